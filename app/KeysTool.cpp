@@ -1,0 +1,157 @@
+// tessera-keys: the share-key codec on the command line, for checking keys that players report
+// and for making keys for tests, one line in, one line out, UTF-8 both ways.
+//
+//   tessera-keys decode   one key per line in; one JSON object per line out:
+//                         {"status","palette","name","map","reserved"}, map as map[x][y]
+//                         (16 arrays of 16 ints) or null when the key is refused
+//   tessera-keys encode   one JSON object per line in: {"palette","name","map","dataIndex"}
+//                         with an optional "seed":[a,b]; one key per line out
+//
+// A refused key is an answer, not an error: decode prints its status and exits 0. An encode line
+// that is not a usable picture prints {"error": ...} instead of a key, and the exit status is 1.
+// The codec's developer log goes to standard error.
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "keys/KeyManager.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Never throws on odd text: a name may hold anything a player typed.
+std::string Dump(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<int> AsInt(const Json& json) {
+  if (!json.is_number_integer()) return std::nullopt;
+  if (json.is_number_unsigned()) {
+    const auto v = json.get<uint64_t>();
+    if (v > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(v);
+  }
+  const auto v = json.get<int64_t>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(v);
+}
+
+Json DecodeLine(std::string_view line) {
+  const DecodedKey key = KeyManager::Decode(line);
+  Json out;
+  out["status"] = key.status;
+  out["palette"] = key.colorIndex;
+  out["name"] = key.name;
+  if (key.map) {
+    Json map = Json::array();
+    for (int x = 0; x < 16; ++x) {
+      Json column = Json::array();
+      for (int y = 0; y < 16; ++y)
+        column.push_back((*key.map)(x, y));
+      map.push_back(std::move(column));
+    }
+    out["map"] = std::move(map);
+  } else {
+    out["map"] = nullptr;
+  }
+  out["reserved"] = key.reserved;
+  return out;
+}
+
+// The key, or the reason there is none.
+struct EncodeOutcome {
+  std::string key;
+  std::string error;
+};
+
+EncodeOutcome EncodeLine(std::string_view line) {
+  const Json in = Json::parse(line, nullptr, false);
+  if (in.is_discarded()) return {{}, "not a JSON text"};
+  if (!in.is_object()) return {{}, "not a JSON object"};
+
+  const auto palette = in.contains("palette") ? AsInt(in["palette"]) : std::nullopt;
+  if (!palette) return {{}, "\"palette\" must be an integer"};
+  if (!in.contains("name") || !in["name"].is_string()) return {{}, "\"name\" must be a string"};
+  const auto dataIndex = in.contains("dataIndex") ? AsInt(in["dataIndex"]) : std::nullopt;
+  if (!dataIndex) return {{}, "\"dataIndex\" must be an integer"};
+
+  if (!in.contains("map") || !in["map"].is_array() || in["map"].size() != 16) {
+    return {{}, "\"map\" must be 16 arrays of 16 integers"};
+  }
+  Grid2<int> map;
+  for (int x = 0; x < 16; ++x) {
+    const Json& column = in["map"][x];
+    if (!column.is_array() || column.size() != 16) {
+      return {{}, "\"map\" must be 16 arrays of 16 integers"};
+    }
+    for (int y = 0; y < 16; ++y) {
+      const auto cell = AsInt(column[y]);
+      if (!cell) return {{}, "\"map\" must be 16 arrays of 16 integers"};
+      map(x, y) = *cell;
+    }
+  }
+
+  std::optional<KeySeeds> seeds;
+  if (in.contains("seed")) {
+    const Json& seed = in["seed"];
+    const auto a = seed.is_array() && seed.size() == 2 ? AsInt(seed[0]) : std::nullopt;
+    const auto b = seed.is_array() && seed.size() == 2 ? AsInt(seed[1]) : std::nullopt;
+    if (!a || !b) return {{}, "\"seed\" must be an array of two integers"};
+    seeds = KeySeeds{*a, *b};
+  }
+
+  const std::string name = in["name"].get<std::string>();
+  const EncodedKey key = seeds ? KeyManager::Encode(*palette, name, map, *dataIndex, *seeds)
+                               : KeyManager::Encode(*palette, name, map, *dataIndex);
+  if (key.status != KeyManager::noError) return {{}, key.status};
+  return {key.key, {}};
+}
+
+int Usage() {
+  std::cerr << "usage: tessera-keys decode|encode < lines\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return Usage();
+  const std::string_view command = argv[1];
+  if (command != "decode" && command != "encode") return Usage();
+  std::ios::sync_with_stdio(false);
+
+  int status = 0;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    try {
+      if (command == "decode") {
+        std::cout << Dump(DecodeLine(line)) << '\n';
+      } else {
+        const EncodeOutcome outcome = EncodeLine(line);
+        if (outcome.error.empty()) {
+          std::cout << outcome.key << '\n';
+        } else {
+          std::cout << Dump(Json{{"error", outcome.error}}) << '\n';
+          status = 1;
+        }
+      }
+    } catch (const std::exception& e) {
+      // Nothing above should throw; if it does, this line gets an answer and the rest still run.
+      std::cout << Dump(Json{{"error", e.what()}}) << '\n';
+      status = 1;
+    }
+    // The log keeps every line for tests to read back; a long batch must not pile them up.
+    Log::Clear();
+  }
+  std::cout.flush();
+  return status;
+}

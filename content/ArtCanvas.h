@@ -1,0 +1,105 @@
+// The small drawing kit behind the procedural sprites: a float canvas, signed distances of soft
+// shapes and anti-aliased coverage, so every sprite stays smooth at any tint and any size.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+
+namespace artkit {
+
+inline constexpr float kPi = 3.14159265358979f;
+
+// A picture being drawn. Pixels hold premultiplied colour so that layers composite without
+// fringes; ToImage turns them back into the straight alpha the atlas stores.
+struct Canvas {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba> px;  // rows top to bottom
+
+  Canvas(int w, int h) : width(w), height(h), px(static_cast<size_t>(w) * h, Rgba(0.0f)) {}
+
+  // Composites a straight-alpha colour over pixel (x, y).
+  void Over(int x, int y, Rgba c) {
+    Rgba& d = px[static_cast<size_t>(y) * width + x];
+    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    d = Rgba(Float3(c) * a, a) + d * (1.0f - a);
+  }
+
+  // Runs shade(p) at every pixel centre p (pixels, y down) and composites what it returns.
+  template <typename F>
+  void Paint(F&& shade) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        Rgba c = shade(Float2(x + 0.5f, y + 0.5f));
+        if (c.a > 0.0f) Over(x, y, c);
+      }
+  }
+
+  // Fully transparent pixels take the grey `clearGrey`: a filtered edge then fades towards the
+  // shape's own edge colour instead of towards black.
+  Image ToImage(float clearGrey = 1.0f) const;
+
+  Float2 Size() const { return Float2(width, height); }
+  Float2 Centre() const { return Size() * 0.5f; }
+};
+
+// Coverage of a pixel by a shape from its signed distance in pixels (negative inside): a
+// one-pixel ramp, which is what makes every edge anti-aliased.
+inline float Cover(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+
+inline float Smooth(float e0, float e1, float x) {
+  float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+inline float Mix(float a, float b, float t) { return a + (b - a) * t; }
+
+inline Rgba Grey(float v, float a = 1.0f) { return Rgba(v, v, v, a); }
+
+// Signed distances (pixels, negative inside).
+inline float Circle(Float2 p, Float2 c, float r) { return glm::length(p - c) - r; }
+
+inline float RoundBox(Float2 p, Float2 c, Float2 half, float r) {
+  Float2 q = glm::abs(p - c) - half + r;
+  return glm::length(glm::max(q, Float2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+inline float Segment(Float2 p, Float2 a, Float2 b) {
+  Float2 pa = p - a, ba = b - a;
+  float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+  return glm::length(pa - ba * h);
+}
+
+// A star of n points around c with outer radius r, pointing up; sharpness m runs from 2 (a
+// plain polygon) to n (the sharpest star).
+float Star(Float2 p, Float2 c, float r, int n, float m);
+// An equilateral triangle pointing up, centred on c, with half-side r.
+float Triangle(Float2 p, Float2 c, float r);
+
+// The outward direction of a distance field at p, by central differences.
+template <typename F>
+Float2 Normal(F&& field, Float2 p) {
+  const float e = 0.5f;
+  Float2 g(field(p + Float2(e, 0)) - field(p - Float2(e, 0)),
+           field(p + Float2(0, e)) - field(p - Float2(0, e)));
+  float len = glm::length(g);
+  return len > 1e-6f ? g / len : Float2(0.0f);
+}
+
+// Light comes from the top left, as on every bevel in the game.
+inline Float2 LightDir() { return glm::normalize(Float2(-1.0f, -1.2f)); }
+
+// A soft shadow under a shape: its distance blurred over `blur` pixels.
+inline float ShadowAlpha(float d, float blur) { return 1.0f - Smooth(-blur, blur, d); }
+
+// Fixed hash noise in 0..1 for paper grain; the same numbers every run.
+float Hash(int x, int y, uint32_t seed);
+// Smooth value noise over cells of `scale` pixels.
+float ValueNoise(Float2 p, float scale, uint32_t seed);
+
+}  // namespace artkit

@@ -1,0 +1,15 @@
+// Start-up loading of everything the game ships with: the sprite atlas and the audio clips.
+#include "content/Content.h"
+
+#include "content/ContentArt.h"
+#include "content/ContentSounds.h"
+#include "engine/Resources.h"
+
+void LoadContent() {
+  // Every test and every scene start may call this; the content is drawn once per run.
+  if (Resources::Loaded()) return;
+  DrawContentArt(Resources::Atlas());
+  for (AudioClip& clip : SynthesiseContentSounds())
+    if (!Resources::FindClip(clip.name)) Resources::AddClip(std::move(clip));
+  Resources::Loaded() = true;
+}

@@ -1,0 +1,718 @@
+// Every sprite of the game, drawn from soft shapes at start-up. Tintable sprites stay greyscale
+// with a pure white face, so a tint shows its colour exactly where it matters.
+#include "content/ContentArt.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ArtCanvas.h"
+#include "content/Content.h"
+
+using namespace artkit;
+
+namespace {
+
+constexpr float kCellPpu = 64.0f;  // one editor or puzzle cell per world unit
+constexpr float kUiPpu = 100.0f;
+constexpr float kFxPpu = 64.0f;
+
+struct Drawn {
+  const char* name;
+  Image image;
+  float pixelsPerUnit;
+  glm::vec4 border;  // left, bottom, right, top
+};
+
+// Collects the pictures first so that they can go into the atlas tallest first, which keeps the
+// shelf packing tight and leaves room for what other content adds later.
+class Sheet {
+ public:
+  void Add(const char* name, const Canvas& c, float ppu, float clearGrey = 1.0f,
+           glm::vec4 border = glm::vec4(0.0f)) {
+    drawn_.push_back({name, c.ToImage(clearGrey), ppu, border});
+  }
+  void PackInto(SpriteAtlas& atlas) {
+    std::stable_sort(drawn_.begin(), drawn_.end(),
+                     [](const Drawn& a, const Drawn& b) { return a.image.height > b.image.height; });
+    for (const Drawn& d : drawn_) {
+      if (atlas.Find(d.name)) continue;
+      Sprite& s = atlas.Add(d.name, d.image, d.pixelsPerUnit, Float2(0.5f));
+      s.border = d.border;
+    }
+  }
+
+ private:
+  std::vector<Drawn> drawn_;
+};
+
+// Nine-slice borders in the atlas order (left, bottom, right, top).
+glm::vec4 Border(float left, float bottom, float right, float top) {
+  return glm::vec4(left, bottom, right, top);
+}
+
+Float2 Rotate(Float2 p, Float2 c, float degrees) {
+  const float a = degrees * kPi / 180.0f;
+  const float s = std::sin(a), co = std::cos(a);
+  Float2 d = p - c;
+  return c + Float2(d.x * co - d.y * s, d.x * s + d.y * co);
+}
+
+// The grey of a raised tile at a point `depth` pixels inside its edge whose outward normal is
+// n: a flat face, and a rim `width` wide that is lighter towards the light and darker away.
+struct Bevel {
+  float face = 1.0f;
+  float lit = 1.0f;
+  float shade = 0.72f;
+  float width = 6.0f;
+  float outline = 0.82f;  // the last pixel at the very edge, so tiles read on white
+};
+
+float BevelGrey(float depth, Float2 n, const Bevel& b) {
+  const float rim = 1.0f - Smooth(0.0f, b.width, depth);
+  const float l = glm::dot(n, LightDir());
+  const float side = (b.lit + b.shade) * 0.5f;
+  const float edge = l > 0.0f ? Mix(side, b.lit, l) : Mix(side, b.shade, -l);
+  const float v = Mix(b.face, edge, rim);
+  return v * Mix(b.outline, 1.0f, Smooth(0.0f, 1.6f, depth));
+}
+
+// Draws a raised tile of field `shape` with bevel b onto c.
+template <typename F>
+void PaintTile(Canvas& c, F&& shape, const Bevel& b) {
+  c.Paint([&](Float2 p) {
+    const float d = shape(p);
+    if (d > 1.0f) return Rgba(0.0f);
+    return Grey(BevelGrey(-d, Normal(shape, p), b), Cover(d));
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editor cells
+
+void DrawCells(Sheet& sheet) {
+  const Float2 mid(32.0f);
+
+  // The painted cell is a mosaic tile: a hairline of grout shows between neighbours, and the
+  // middle of the face stays pure white so the palette colour reads true.
+  {
+    Canvas c(64, 64);
+    auto tile = [&](Float2 p) { return RoundBox(p, mid, Float2(31.0f), 9.0f); };
+    PaintTile(c, tile, Bevel{1.0f, 1.0f, 0.74f, 7.0f, 0.8f});
+    sheet.Add(art::kCellPainted, c, kCellPpu, 0.8f);
+  }
+
+  // Empty cells are paper, and each is turned by a quarter at random on the canvas, so their
+  // textures are gentle and look right at any rotation.
+  auto edgeShade = [](Float2 p) {
+    const float e = std::min(std::min(p.x, 64.0f - p.x), std::min(p.y, 64.0f - p.y));
+    return 1.0f - 0.035f * (1.0f - Smooth(0.0f, 3.0f, e));
+  };
+  {  // plain paper with soft fibres
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      float v = 0.965f + 0.03f * (ValueNoise(p, 14.0f, 11) - 0.5f) +
+                0.018f * (ValueNoise(p, 3.0f, 12) - 0.5f);
+      // Fibres: thin streaks where a stretched noise crosses a level.
+      const float f = ValueNoise(Float2(p.x * 0.35f, p.y * 1.6f), 6.0f, 13);
+      v -= 0.025f * (1.0f - Smooth(0.0f, 0.035f, std::abs(f - 0.5f)));
+      return Grey(v * edgeShade(p));
+    });
+    sheet.Add(art::kCellEmpty[0], c, kCellPpu);
+  }
+  {  // a soft two-by-two checker, the classic see-through board
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      const float sx = Smooth(-0.7f, 0.7f, p.x - 32.0f) * 2.0f - 1.0f;
+      const float sy = Smooth(-0.7f, 0.7f, p.y - 32.0f) * 2.0f - 1.0f;
+      const float checker = 0.5f + 0.5f * sx * sy;  // 1 on the top-left and bottom-right squares
+      float v = Mix(0.985f, 0.925f, checker) + 0.012f * (ValueNoise(p, 5.0f, 21) - 0.5f);
+      return Grey(v * edgeShade(p));
+    });
+    sheet.Add(art::kCellEmpty[1], c, kCellPpu);
+  }
+  {  // dotted paper: one dot in the middle and four faint ones around it
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      float v = 0.975f + 0.016f * (ValueNoise(p, 9.0f, 31) - 0.5f);
+      v = Mix(v, 0.86f, Cover(Circle(p, Float2(32.0f), 3.2f)));
+      for (Float2 q : {Float2(16, 16), Float2(48, 16), Float2(16, 48), Float2(48, 48)})
+        v = Mix(v, 0.915f, Cover(Circle(p, q, 1.7f)));
+      return Grey(v * edgeShade(p));
+    });
+    sheet.Add(art::kCellEmpty[2], c, kCellPpu);
+  }
+  {  // linen: a fine diagonal weave
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      const float a = std::abs(std::fmod(p.x + p.y, 8.0f) - 4.0f) / 4.0f;
+      const float b = std::abs(std::fmod(p.x - p.y + 64.0f, 8.0f) - 4.0f) / 4.0f;
+      float v = 0.975f - 0.035f * Smooth(0.55f, 1.0f, a) - 0.015f * Smooth(0.6f, 1.0f, b);
+      v += 0.014f * (ValueNoise(p, 11.0f, 41) - 0.5f);
+      return Grey(v * edgeShade(p));
+    });
+    sheet.Add(art::kCellEmpty[3], c, kCellPpu);
+  }
+
+  {  // cursor: a rounded outline with a soft halo inside and out
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      const float ring = std::abs(RoundBox(p, mid, Float2(27.0f), 10.0f)) - 2.6f;
+      const float halo = 0.38f * (1.0f - Smooth(0.0f, 5.5f, ring));
+      return Grey(1.0f, std::max(Cover(ring), halo));
+    });
+    sheet.Add(art::kCellCursor, c, kCellPpu);
+  }
+}
+
+// The two looks of the board's grid: 32 pixels a cell, lines on every cell edge.
+void DrawGrids(Sheet& sheet) {
+  constexpr int kSize = 512;
+  constexpr float kStep = 32.0f;
+  // Distance from coordinate s to grid line i of width w, kept inside the picture at the edges.
+  auto lineDist = [](float s, int i, float w) {
+    const float at = std::clamp(i * kStep, w * 0.5f, kSize - w * 0.5f);
+    return std::abs(s - at) - w * 0.5f;
+  };
+  {
+    Canvas c(kSize, kSize);
+    c.Paint([&](Float2 p) {
+      float a = 0.0f;
+      for (float s : {p.x, p.y}) {
+        const int i = static_cast<int>(std::lround(s / kStep));
+        const bool edge = i == 0 || i == 16;
+        a = std::max(a, (edge ? 0.7f : 0.42f) * Cover(lineDist(s, i, edge ? 2.5f : 1.4f)));
+      }
+      return Grey(1.0f, a);
+    });
+    sheet.Add(art::kGridThin, c, kStep);
+  }
+  {
+    Canvas c(kSize, kSize);
+    c.Paint([&](Float2 p) {
+      float a = 0.0f;
+      const Float2 along(p.y, p.x);  // the coordinate running along each line, for dashes
+      for (int k = 0; k < 2; ++k) {
+        const float s = k == 0 ? p.x : p.y;
+        const int i = static_cast<int>(std::lround(s / kStep));
+        float w = 2.0f, alpha = 0.5f;
+        if (i == 0 || i == 16 || i == 8) {
+          w = 4.0f;
+          alpha = 0.9f;
+        } else if (i == 4 || i == 12) {
+          // Quarter guides are dashed, centred on each cell so the dashes sit evenly.
+          const float phase = std::fmod(along[k] + kStep * 0.25f, kStep * 0.5f) / (kStep * 0.5f);
+          const float dash = Smooth(0.0f, 0.1f, phase) * (1.0f - Smooth(0.55f, 0.65f, phase));
+          w = 3.0f;
+          alpha = Mix(0.5f, 0.85f, dash);
+        }
+        a = std::max(a, alpha * Cover(lineDist(s, i, w)));
+      }
+      // A small diamond marks the very centre.
+      const Float2 q = glm::abs(p - Float2(kSize * 0.5f));
+      a = std::max(a, 0.95f * Cover((q.x + q.y - 9.0f) * 0.7071f));
+      return Grey(1.0f, a);
+    });
+    sheet.Add(art::kGridGuides, c, kStep);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interface
+
+// A white face over a darker lip `lip` pixels deep; both share the rounded outline of `box`.
+Rgba LippedFace(Float2 p, Float2 centre, Float2 half, float radius, float lip) {
+  const float body = RoundBox(p, centre, half, radius);
+  if (body > 1.0f) return Rgba(0.0f);
+  const Float2 faceCentre = centre - Float2(0.0f, lip * 0.5f);
+  const Float2 faceHalf = half - Float2(0.0f, lip * 0.5f);
+  const float face = RoundBox(p, faceCentre, faceHalf, radius);
+  // The lip darkens towards its bottom, like the side of a soft plastic key.
+  const float lipGrey = Mix(0.8f, 0.7f, Smooth(centre.y, centre.y + half.y, p.y));
+  const float rim = 1.0f - 0.06f * (1.0f - Smooth(0.0f, 3.0f, -face));
+  const float v = Mix(lipGrey, rim, Cover(face));
+  return Grey(v, Cover(body));
+}
+
+// Layers a straight-alpha colour over another (for shapes over their own shadow).
+Rgba Layer(Rgba under, Rgba over) {
+  const float a = over.a + under.a * (1.0f - over.a);
+  if (a <= 0.0f) return Rgba(0.0f);
+  Float3 rgb = (Float3(over) * over.a + Float3(under) * under.a * (1.0f - over.a)) / a;
+  return Rgba(rgb, a);
+}
+
+void DrawButtons(Sheet& sheet) {
+  {
+    Canvas c(128, 128);
+    c.Paint([](Float2 p) { return LippedFace(p, Float2(64.0f), Float2(63.5f), 30.0f, 10.0f); });
+    sheet.Add(art::kButton, c, kUiPpu, 0.7f, Border(34, 44, 34, 34));
+  }
+  {
+    Canvas c(144, 144);
+    const Float2 centre(72.0f, 66.0f), half(63.5f, 61.5f);
+    c.Paint([&](Float2 p) {
+      const float sd = RoundBox(p, centre + Float2(0.0f, 6.0f), half - Float2(2.0f), 30.0f);
+      const Rgba shadow = Grey(0.0f, 0.3f * ShadowAlpha(sd, 8.0f));
+      return Layer(shadow, LippedFace(p, centre, half, 30.0f, 10.0f));
+    });
+    sheet.Add(art::kButtonShadow, c, kUiPpu, 0.0f, Border(42, 58, 42, 38));
+  }
+  {
+    Canvas c(128, 128);
+    const Float2 centre(64.0f, 60.0f);
+    c.Paint([&](Float2 p) {
+      const Rgba shadow =
+          Grey(0.0f, 0.3f * ShadowAlpha(Circle(p, centre + Float2(0, 9), 50.0f), 7.0f));
+      const float body = Circle(p, centre + Float2(0, 3), 52.0f);  // face plus lip
+      const float face = Circle(p, centre - Float2(0, 3), 52.0f - 3.0f);
+      const float lipGrey = Mix(0.8f, 0.7f, Smooth(centre.y, centre.y + 55.0f, p.y));
+      const float rim = 1.0f - 0.06f * (1.0f - Smooth(0.0f, 3.0f, -face));
+      const Rgba button = Grey(Mix(lipGrey, rim, Cover(face)), Cover(body));
+      return Layer(shadow, button);
+    });
+    sheet.Add(art::kButtonRound, c, kUiPpu, 0.0f);
+  }
+}
+
+void DrawPanels(Sheet& sheet) {
+  {
+    Canvas c(128, 128);
+    c.Paint([](Float2 p) {
+      const float d = RoundBox(p, Float2(64.0f), Float2(63.5f), 40.0f);
+      const float v = 1.0f - 0.05f * (1.0f - Smooth(1.0f, 5.0f, -d));
+      return Grey(v, Cover(d));
+    });
+    sheet.Add(art::kPanel, c, kUiPpu, 0.95f, Border(44, 44, 44, 44));
+  }
+  {
+    Canvas c(128, 128);
+    c.Paint([](Float2 p) {
+      const float d = RoundBox(p, Float2(64.0f), Float2(48.0f), 32.0f);
+      return Grey(0.0f, 0.35f * ShadowAlpha(d, 14.0f));
+    });
+    sheet.Add(art::kShadow, c, kUiPpu, 0.0f, Border(48, 48, 48, 48));
+  }
+  // A flat-faced shape whose lower rim is a touch darker, so white on white still reads.
+  auto softFace = [](float d, Float2 n) {
+    const float rim = 1.0f - Smooth(0.0f, 4.0f, -d);
+    return Grey(1.0f - 0.1f * rim * std::max(0.0f, n.y) - 0.03f * rim, Cover(d));
+  };
+  {
+    Canvas c(128, 68);
+    auto shape = [](Float2 p) { return RoundBox(p, Float2(64, 34), Float2(63.5f, 33.5f), 33.5f); };
+    c.Paint([&](Float2 p) { return softFace(shape(p), Normal(shape, p)); });
+    sheet.Add(art::kPill, c, kUiPpu, 0.9f, Border(34, 33, 34, 33));
+  }
+  {
+    Canvas c(128, 80);
+    auto shape = [](Float2 p) {
+      const float rounded = RoundBox(p, Float2(64, 40), Float2(63.5f, 39.5f), 28.0f);
+      const float lower = RoundBox(p, Float2(64, 60), Float2(63.5f, 20.0f), 0.0f);
+      return std::min(rounded, lower);
+    };
+    c.Paint([&](Float2 p) { return softFace(shape(p), Normal(shape, p)); });
+    sheet.Add(art::kTab, c, kUiPpu, 0.9f, Border(32, 4, 32, 32));
+  }
+  {
+    Canvas c(160, 96);
+    const Float2 centre(80.0f, 44.0f), half(68.0f, 36.0f);
+    c.Paint([&](Float2 p) {
+      const Rgba shadow =
+          Grey(0.0f, 0.28f * ShadowAlpha(RoundBox(p, centre + Float2(0, 5), half, 30.0f), 9.0f));
+      const float d = RoundBox(p, centre, half, 30.0f);
+      const float v = 1.0f - 0.05f * (1.0f - Smooth(0.0f, 3.0f, -d));
+      return Layer(shadow, Grey(v, Cover(d)));
+    });
+    sheet.Add(art::kToast, c, kUiPpu, 0.0f, Border(48, 48, 48, 40));
+  }
+  {  // progress track: sunken, shadowed under its upper edge
+    Canvas c(96, 40);
+    auto shape = [](Float2 p) { return RoundBox(p, Float2(48, 20), Float2(47.5f, 19.5f), 19.5f); };
+    c.Paint([&](Float2 p) {
+      const float d = shape(p);
+      const Float2 n = Normal(shape, p);
+      const float rim = 1.0f - Smooth(0.0f, 6.0f, -d);
+      float v = 0.8f - 0.2f * rim * std::max(0.0f, -n.y) + 0.14f * rim * std::max(0.0f, n.y);
+      return Grey(v, Cover(d));
+    });
+    sheet.Add(art::kProgressBack, c, kUiPpu, 0.8f, Border(20, 19, 20, 19));
+  }
+  {  // progress fill: raised, with a glossy band along its top
+    Canvas c(96, 40);
+    auto shape = [](Float2 p) { return RoundBox(p, Float2(48, 20), Float2(47.5f, 19.5f), 19.5f); };
+    c.Paint([&](Float2 p) {
+      const float d = shape(p);
+      const Float2 n = Normal(shape, p);
+      const float rim = 1.0f - Smooth(0.0f, 5.0f, -d);
+      float v = 0.93f - 0.16f * rim * std::max(0.0f, n.y);
+      const float gloss = RoundBox(p, Float2(48, 11.5f), Float2(38.0f, 4.0f), 4.0f);
+      v = Mix(v, 1.0f, 0.85f * (1.0f - Smooth(-1.5f, 1.5f, gloss)));
+      return Grey(v, Cover(d));
+    });
+    sheet.Add(art::kProgressFill, c, kUiPpu, 0.8f, Border(20, 19, 20, 19));
+  }
+}
+
+void DrawShapesUi(Sheet& sheet) {
+  {
+    Canvas c(128, 128);
+    c.Paint([](Float2 p) { return Grey(1.0f, Cover(Circle(p, Float2(64.0f), 63.5f))); });
+    sheet.Add(art::kCircle, c, kUiPpu);
+  }
+  {
+    Canvas c(128, 128);
+    c.Paint([](Float2 p) {
+      return Grey(1.0f, Cover(std::abs(Circle(p, Float2(64.0f), 58.5f)) - 5.0f));
+    });
+    sheet.Add(art::kRing, c, kUiPpu);
+  }
+  for (int selected = 0; selected < 2; ++selected) {
+    Canvas c(96, 96);
+    // The selected swatch sits pressed in: a shallower lip and a dark ring inside its face.
+    const float lip = selected ? 3.0f : 7.0f;
+    const Float2 centre(48.0f, 48.0f + (selected ? 2.0f : 0.0f));
+    const Float2 half(47.5f, 47.5f - (selected ? 2.0f : 0.0f));
+    c.Paint([&](Float2 p) {
+      Rgba col = LippedFace(p, centre, half, 24.0f, lip);
+      if (selected && col.a > 0.0f) {
+        const Float2 faceCentre = centre - Float2(0.0f, lip * 0.5f);
+        const float ring = std::abs(RoundBox(p, faceCentre, Float2(30.0f), 14.0f)) - 3.5f;
+        col = Rgba(Float3(Mix(col.r, 0.42f, Cover(ring))), col.a);
+      }
+      return col;
+    });
+    sheet.Add(selected ? art::kSwatchSelected : art::kSwatch, c, kUiPpu, 0.7f);
+  }
+  {
+    Canvas c(64, 64);
+    c.Paint([](Float2 p) {
+      const float d = std::min(Segment(p, Float2(15, 34), Float2(27, 46)),
+                               Segment(p, Float2(27, 46), Float2(50, 19))) -
+                      5.0f;
+      return Grey(1.0f, Cover(d));
+    });
+    sheet.Add(art::kCheck, c, kUiPpu);
+  }
+}
+
+void DrawListLines(Sheet& sheet) {
+  const Float2 centre(128.0f, 56.0f), half(127.5f, 55.5f);
+  for (int look = 0; look < 3; ++look) {
+    Canvas c(256, 112);
+    c.Paint([&](Float2 p) {
+      Rgba col = LippedFace(p, centre, half, 26.0f, 8.0f);
+      if (look == 1) {
+        // An accent tab inside the left edge; it lengthens when the line stretches.
+        const float tab = RoundBox(p, Float2(19.0f, 52.0f), Float2(6.0f, 30.0f), 6.0f);
+        col = Rgba(Float3(Mix(col.r, 0.8f, Cover(tab) * (col.a > 0.0f))), col.a);
+      } else if (look == 2) {
+        // A ticket: half-round notches bitten out of both sides.
+        const float notch =
+            std::min(Circle(p, Float2(0.0f, 52.0f), 13.0f), Circle(p, Float2(256.0f, 52.0f), 13.0f));
+        col.a *= 1.0f - Cover(-notch);
+        const float edge = 1.0f - Smooth(0.0f, 3.0f, notch);
+        col = Rgba(Float3(col.r * (1.0f - 0.08f * edge)), col.a);
+      }
+      return col;
+    });
+    sheet.Add(art::kListLine[look], c, kUiPpu, 0.7f, Border(40, 42, 40, 32));
+  }
+}
+
+void DrawBackdrops(Sheet& sheet) {
+  {
+    Canvas c(8, 256);
+    c.Paint([](Float2 p) { return Grey(1.0f, 1.0f - Smooth(0.0f, 256.0f, p.y)); });
+    sheet.Add(art::kGradientFade, c, kUiPpu);
+  }
+  {
+    Canvas c(8, 256);
+    c.Paint([](Float2 p) { return Grey(Mix(1.0f, 0.55f, Smooth(0.0f, 256.0f, p.y))); });
+    sheet.Add(art::kGradientShade, c, kUiPpu);
+  }
+  {
+    Canvas c(128, 256);
+    c.Paint([&](Float2 p) {
+      const Float2 q = (p - c.Centre()) / c.Centre();
+      return Grey(0.0f, 0.6f * Smooth(0.45f, 1.45f, glm::length(q)));
+    });
+    sheet.Add(art::kVignette, c, kUiPpu, 0.0f);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effects and transitions
+
+void DrawEffects(Sheet& sheet) {
+  {
+    Canvas c(128, 128);
+    c.Paint([](Float2 p) {
+      const float r = glm::length(p - Float2(64.0f)) / 64.0f;
+      return Grey(1.0f, std::exp(-r * r * 4.5f) * (1.0f - Smooth(0.75f, 1.0f, r)));
+    });
+    sheet.Add(art::kGlow, c, kFxPpu);
+  }
+  {
+    Canvas c(64, 64);
+    const Float2 mid(32.0f);
+    c.Paint([&](Float2 p) {
+      const float big = Star(p, mid, 31.0f, 4, 3.6f);
+      const float small = Star(Rotate(p, mid, 45.0f), mid, 15.0f, 4, 3.4f);
+      const float r = glm::length(p - mid) / 32.0f;
+      const float core = 0.85f * std::exp(-r * r * 14.0f);
+      return Grey(1.0f, std::max({Cover(big), 0.75f * Cover(small), core}));
+    });
+    sheet.Add(art::kSparkle, c, kFxPpu);
+  }
+  {
+    Canvas c(64, 64);
+    auto star = [](Float2 p) { return Star(p, Float2(32.0f, 34.0f), 27.0f, 5, 2.6f) - 3.0f; };
+    c.Paint([&](Float2 p) {
+      const float d = star(p);
+      if (d > 1.0f) return Rgba(0.0f);
+      return Grey(BevelGrey(-d, Normal(star, p), Bevel{1.0f, 1.0f, 0.8f, 5.0f, 0.9f}), Cover(d));
+    });
+    sheet.Add(art::kStar, c, kFxPpu, 0.9f);
+  }
+}
+
+void DrawTransitions(Sheet& sheet) {
+  {
+    Canvas c(256, 256);
+    c.Paint([](Float2 p) { return Grey(1.0f, Cover(Circle(p, Float2(128.0f), 127.5f))); });
+    sheet.Add(art::kIris, c, kFxPpu);
+  }
+  {
+    Canvas c(256, 128);
+    const float k = 1.0f / std::sqrt(1.25f);
+    c.Paint([&](Float2 p) {
+      const float left = (64.0f - p.y * 0.5f - p.x) * k;
+      const float right = (p.x - (256.0f - p.y * 0.5f)) * k;
+      return Grey(1.0f, Cover(std::max(left, right)));
+    });
+    sheet.Add(art::kBand, c, kFxPpu);
+  }
+  {
+    Canvas c(64, 64);
+    c.Paint([](Float2 p) { return Grey(1.0f, Cover(RoundBox(p, Float2(32.0f), Float2(31.0f), 12.0f))); });
+    sheet.Add(art::kMosaicTile, c, kFxPpu);
+  }
+  {
+    Canvas c(256, 128);
+    c.Paint([](Float2 p) {
+      float d = p.y - 96.0f;
+      for (float x : {32.0f, 96.0f, 160.0f, 224.0f}) d = std::min(d, Circle(p, Float2(x, 96.0f), 31.5f));
+      return Grey(1.0f, Cover(d));
+    });
+    sheet.Add(art::kCurtain, c, kFxPpu);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Puzzle pieces
+
+void DrawPieces(Sheet& sheet) {
+  const Float2 mid(32.0f);
+  auto cell = [&](Float2 p) { return RoundBox(p, mid, Float2(30.5f), 8.0f); };
+  {
+    Canvas c(64, 64);
+    PaintTile(c, cell, Bevel{0.94f, 1.0f, 0.62f, 6.0f, 0.62f});
+    sheet.Add(art::kPieceCell, c, kCellPpu, 0.62f);
+  }
+  {  // a hole: the rim at the top left throws a shadow into the cell, the far lip catches light
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      const float d = cell(p);
+      if (d > 1.0f) return Rgba(0.0f);
+      const float lit = RoundBox(p, mid + Float2(3.5f), Float2(29.0f), 8.0f);
+      float v = Mix(0.64f, 0.4f, Smooth(-3.0f, 4.0f, lit));
+      const float rim = 1.0f - Smooth(0.0f, 3.0f, -d);
+      v += 0.22f * rim * std::max(0.0f, -glm::dot(Normal(cell, p), LightDir()));
+      return Grey(v, Cover(d));
+    });
+    sheet.Add(art::kHole, c, kCellPpu, 0.5f);
+  }
+  {  // the "!" badge
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      const float disc = Circle(p, mid, 21.0f);
+      const float halo = 0.35f * (1.0f - Smooth(-2.0f, 8.0f, disc));
+      const float mark = std::min(Segment(p, Float2(32, 21), Float2(32, 35)) - 3.6f,
+                                  Circle(p, Float2(32, 43.5f), 3.8f));
+      const float v = Mix(1.0f, 0.25f, Cover(mark));
+      return Layer(Grey(1.0f, halo), Grey(v, Cover(disc)));
+    });
+    sheet.Add(art::kHint, c, kCellPpu);
+  }
+  {  // the cross-hatched frame: marks a cell while leaving its colour visible
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      const float box = RoundBox(p, mid, Float2(29.0f), 8.0f);
+      const float u = std::abs(std::fmod(p.x + p.y, 12.0f) - 6.0f);
+      const float w = std::abs(std::fmod(p.x - p.y + 64.0f, 12.0f) - 6.0f);
+      const float hatch = 0.5f * Cover(std::min(u, w) - 1.1f) * Cover(box + 1.0f);
+      const float frame = Cover(std::abs(box) - 1.8f);
+      return Grey(1.0f, std::max(hatch, 0.95f * frame));
+    });
+    sheet.Add(art::kHintHatch, c, kCellPpu);
+  }
+  {
+    Canvas c(64, 64);
+    c.Paint([](Float2 p) {
+      const float shaft = Segment(p, Float2(13, 32), Float2(47, 32));
+      const float head = std::min(Segment(p, Float2(32, 15), Float2(49, 32)),
+                                  Segment(p, Float2(49, 32), Float2(32, 49)));
+      return Grey(1.0f, Cover(std::min(shaft, head) - 5.5f));
+    });
+    sheet.Add(art::kArrow, c, kCellPpu);
+  }
+  {  // a selection cell: dashes along a rounded outline, centred on each side
+    Canvas c(64, 64);
+    c.Paint([&](Float2 p) {
+      const float box = RoundBox(p, mid, Float2(28.0f), 9.0f);
+      const Float2 q = glm::abs(p - mid);
+      const float along = q.x > q.y ? p.y : p.x;
+      const float phase = std::fmod((along - 32.0f) / 12.8f + 64.5f, 1.0f);
+      const float dash = Smooth(0.12f, 0.22f, phase) * (1.0f - Smooth(0.78f, 0.88f, phase));
+      const float outline = Cover(std::abs(box) - 2.2f) * dash;
+      return Grey(1.0f, std::max(outline, 0.22f * Cover(box)));
+    });
+    sheet.Add(art::kShapeCell, c, kCellPpu);
+  }
+}
+
+void DrawSelectionShapes(Sheet& sheet) {
+  auto outlined = [](float d) { return Grey(1.0f, std::max(Cover(std::abs(d) - 3.0f), 0.2f * Cover(d))); };
+  const std::array<std::pair<const char*, float (*)(Float2)>, 4> shapes = {{
+      {art::kShapeLine,
+       [](Float2 p) { return Segment(p, Float2(18, 64), Float2(110, 64)) - 12.0f; }},
+      {art::kShapeTriangle,
+       [](Float2 p) { return Triangle(p, Float2(64, 74), 52.0f) - 5.0f; }},
+      {art::kShapeSquare,
+       [](Float2 p) { return RoundBox(p, Float2(64), Float2(56.0f), 14.0f); }},
+      {art::kShapeCircle, [](Float2 p) { return Circle(p, Float2(64), 57.0f); }},
+  }};
+  for (const auto& [name, field] : shapes) {
+    Canvas c(128, 128);
+    c.Paint([&](Float2 p) { return outlined(field(p)); });
+    sheet.Add(name, c, 128.0f);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Title pixel art, laid as mosaic tiles with grout between them
+
+struct Ink {
+  char key;
+  Rgba colour;
+};
+
+Rgba Hex(uint32_t rgb) {
+  return Rgba(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
+              1.0f);
+}
+
+template <size_t Rows>
+Canvas MosaicArt(const std::array<std::string_view, Rows>& rows, const std::vector<Ink>& inks,
+                 int tile) {
+  const int cols = static_cast<int>(rows[0].size());
+  Canvas c(cols * tile, static_cast<int>(Rows) * tile);
+  const float t = static_cast<float>(tile);
+  const Float2 centre(t * 0.5f);
+  const Float2 half(t * 0.5f - 0.45f);
+  auto shape = [&](Float2 q) { return RoundBox(q, centre, half, t * 0.22f); };
+  c.Paint([&](Float2 p) {
+    const int tx = static_cast<int>(p.x / t), ty = static_cast<int>(p.y / t);
+    const char key = rows[ty][tx];
+    const Ink* ink = nullptr;
+    for (const Ink& i : inks)
+      if (i.key == key) ink = &i;
+    if (!ink) return Rgba(0.0f);
+    const Float2 q = p - Float2(tx * t, ty * t);
+    const float d = shape(q);
+    // Each tile is its colour with a gentle bevel; the grout between them is a darker shade.
+    const float g = BevelGrey(-d, Normal(shape, q), Bevel{1.0f, 1.22f, 0.76f, t * 0.3f, 0.9f});
+    const Float3 lit = glm::min(Float3(ink->colour) * g + Float3(std::max(0.0f, g - 1.0f)), Float3(1.0f));
+    const Float3 grout = Float3(ink->colour) * 0.55f;
+    return Rgba(glm::mix(grout, lit, Cover(d)), 1.0f);
+  });
+  return c;
+}
+
+void DrawTitleArt(Sheet& sheet) {
+  constexpr std::array<std::string_view, 16> heart = {
+      "................", "..OOOO....OOOO..", ".OWHPPO..OPPPPO.", "OWHPPPPOOPPPPPSO",
+      "OHPPPPPPPPPPPPSO", "OHPPPPPPPPPPPPSO", "OPPPPPPPPPPPPSSO", ".OPPPPPPPPPPPSO.",
+      ".OPPPPPPPPPPSSO.", "..OPPPPPPPPSSO..", "...OPPPPPPSSO...", "....OPPPPSSO....",
+      ".....OPPSSO.....", "......OSSO......", ".......OO.......", "................",
+  };
+  sheet.Add(art::kLogoHeart,
+            MosaicArt(heart,
+                      {{'O', Hex(0x6B2D4F)},
+                       {'P', Hex(0xF2607E)},
+                       {'S', Hex(0xC9406A)},
+                       {'H', Hex(0xFF9FB2)},
+                       {'W', Hex(0xFFF0F3)}},
+                      8),
+            64.0f, 0.4f);
+
+  // A mosaic medallion: rings of six warm colours around a cream heart, lighter on alternate
+  // tiles as real tesserae never match exactly.
+  std::array<std::string, 16> ringRows;
+  constexpr std::string_view ringKeys = "CRGMBPRO";  // by distance from the middle, 1..8
+  for (int y = 0; y < 16; ++y) {
+    ringRows[y].assign(16, '.');
+    for (int x = 0; x < 16; ++x) {
+      const int d = static_cast<int>(std::abs(x - 7.5f) + std::abs(y - 7.5f));  // 1..15
+      if (d > 8) continue;
+      const char key = ringKeys[d - 1];
+      ringRows[y][x] = ((x + y) % 2 && key != 'O') ? static_cast<char>(key + 32) : key;
+    }
+  }
+  std::array<std::string_view, 16> mosaic;
+  for (int y = 0; y < 16; ++y) mosaic[y] = ringRows[y];
+  std::vector<Ink> inks;
+  auto both = [&](char key, uint32_t rgb) {
+    const Rgba c = Hex(rgb);
+    inks.push_back({key, c});
+    inks.push_back({static_cast<char>(key + 32), Rgba(glm::mix(Float3(c), Float3(1.0f), 0.16f), 1.0f)});
+  };
+  both('C', 0xFFF1D6);
+  both('R', 0xFF7A6B);
+  both('G', 0xFFC857);
+  both('M', 0x6FD6A8);
+  both('B', 0x5AA9E6);
+  both('P', 0x8A5CC2);
+  inks.push_back({'O', Hex(0x3B2D4F)});
+  sheet.Add(art::kLogoMosaic, MosaicArt(mosaic, inks, 8), 64.0f, 0.3f);
+
+  constexpr std::array<std::string_view, 9> star = {
+      "....W....", "...WWL...", "WWWWWLLLL", ".WWWWLLL.", "..WWWLL..",
+      "..WWDLL..", ".WWD.DLL.", ".WD...DL.", "D.......D",
+  };
+  sheet.Add(art::kPixelStar,
+            MosaicArt(star, {{'W', Grey(1.0f)}, {'L', Grey(0.86f)}, {'D', Grey(0.68f)}}, 8),
+            64.0f, 0.6f);
+}
+
+}  // namespace
+
+void DrawContentArt(SpriteAtlas& atlas) {
+  Sheet sheet;
+  DrawCells(sheet);
+  DrawGrids(sheet);
+  DrawButtons(sheet);
+  DrawPanels(sheet);
+  DrawShapesUi(sheet);
+  DrawListLines(sheet);
+  DrawBackdrops(sheet);
+  DrawEffects(sheet);
+  DrawTransitions(sheet);
+  DrawPieces(sheet);
+  DrawSelectionShapes(sheet);
+  DrawTitleArt(sheet);
+  sheet.PackInto(atlas);
+}

@@ -1,0 +1,299 @@
+// Every sound of the game, synthesised at start-up: soft plucks, wooden clicks, bells and
+// filtered noise, all in one warm key (D major and its neighbours) so they sit well together.
+#include "content/ContentSounds.h"
+
+#include <array>
+#include <utility>
+
+#include "content/Content.h"
+#include "content/SoundSynth.h"
+
+using namespace synth;
+
+namespace {
+
+// A bell tone: a fundamental and a few partials, the higher ones dying sooner.
+void AddBell(std::vector<float>& s, float start, float hz, float decay, float amp) {
+  constexpr std::array<std::pair<float, float>, 4> kPartials = {
+      {{1.0f, 1.0f}, {2.0f, 0.28f}, {2.76f, 0.12f}, {5.4f, 0.04f}}};
+  const size_t from = static_cast<size_t>(start * kRate);
+  for (const auto& [ratio, gain] : kPartials) {
+    Osc o;
+    const float d = decay / (1.0f + (ratio - 1.0f) * 0.8f);
+    for (size_t i = from; i < s.size(); ++i) {
+      const float t = TimeOf(i - from);
+      s[i] += amp * gain * Pluck(t, 0.002f, d) * o.Sine(hz * ratio);
+    }
+  }
+}
+
+// A marimba bar: a round fundamental with its fourth and tenth partials struck briefly.
+void AddMarimba(std::vector<float>& s, float start, float hz, float decay, float amp) {
+  constexpr std::array<std::pair<float, float>, 3> kPartials = {
+      {{1.0f, 1.0f}, {3.93f, 0.22f}, {9.2f, 0.05f}}};
+  const size_t from = static_cast<size_t>(start * kRate);
+  for (const auto& [ratio, gain] : kPartials) {
+    Osc o;
+    const float d = decay / ratio;
+    for (size_t i = from; i < s.size(); ++i) {
+      const float t = TimeOf(i - from);
+      s[i] += amp * gain * Pluck(t, 0.0015f, d) * o.Sine(hz * ratio);
+    }
+  }
+}
+
+// A short knock of band-passed noise: the contact of a click or a wooden piece.
+void AddKnock(std::vector<float>& s, float start, float hz, float decay, float amp, uint32_t seed) {
+  Noise n(seed);
+  Svf f;
+  const size_t from = static_cast<size_t>(start * kRate);
+  const size_t to = std::min(s.size(), from + static_cast<size_t>(decay * 8.0f * kRate));
+  for (size_t i = from; i < to; ++i) {
+    const float t = TimeOf(i - from);
+    s[i] += amp * Pluck(t, 0.0005f, decay) * f.BandPass(n.Next(), hz, 2.5f);
+  }
+}
+
+// A bubble pop: a sine whose pitch springs from `from` to `to` while it fades.
+void AddPop(std::vector<float>& s, float start, float from, float to, float glide, float decay,
+            float amp) {
+  Osc o;
+  const size_t at = static_cast<size_t>(start * kRate);
+  for (size_t i = at; i < s.size(); ++i) {
+    const float t = TimeOf(i - at);
+    const float hz = to + (from - to) * std::exp(-t / glide);
+    s[i] += amp * Pluck(t, 0.002f, decay) * (o.Sine(hz) + 0.18f * SinCycles(o.phase * 2.0f));
+  }
+}
+
+std::vector<float> Paint(float hz) {
+  auto s = Buffer(0.14f);
+  AddPop(s, 0.0f, hz * 1.7f, hz, 0.012f, 0.032f, 1.0f);
+  AddKnock(s, 0.0f, 3200.0f, 0.003f, 0.25f, 7);
+  return s;
+}
+
+std::vector<float> Fill() {
+  auto s = Buffer(0.55f);
+  constexpr std::array<float, 3> kNotes = {440.0f, 554.37f, 659.25f};  // A, C sharp, E
+  for (size_t k = 0; k < kNotes.size(); ++k) {
+    Osc o;
+    const size_t from = static_cast<size_t>(k * 0.1f * kRate);
+    for (size_t i = from; i < s.size(); ++i) {
+      const float t = TimeOf(i - from);
+      const float hz = kNotes[k] * (1.0f + 0.5f * std::min(t / 0.07f, 1.0f));
+      s[i] += Pluck(t, 0.004f, 0.055f) * o.Warm(hz, 0.15f);
+    }
+  }
+  AddRoom(s, 0.25f);
+  return s;
+}
+
+std::vector<float> Erase() {
+  auto s = Buffer(0.32f);
+  Noise n(3);
+  Svf f;
+  LowPass lp;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = TimeOf(i);
+    const float hz = 2600.0f * std::exp(-t * 3.6f) + 700.0f;
+    const float env = Rise(t / 0.05f) * std::exp(-std::max(0.0f, t - 0.05f) / 0.08f);
+    s[i] = env * lp.Run(f.BandPass(n.Next(), hz, 1.6f), 5000.0f);
+  }
+  return s;
+}
+
+std::vector<float> Undo() {
+  auto s = Buffer(0.2f);
+  Osc o;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = TimeOf(i);
+    // A pop played backwards: it swells instead of dying, and its pitch falls.
+    const float swell = std::pow(std::min(t / 0.15f, 1.0f), 2.2f);
+    const float release = t > 0.15f ? std::exp(-(t - 0.15f) / 0.012f) : 1.0f;
+    const float hz = 520.0f + 420.0f * std::exp(-t / 0.06f);
+    s[i] = swell * release * (o.Sine(hz) + 0.2f * SinCycles(o.phase * 2.0f));
+  }
+  return s;
+}
+
+std::vector<float> Click() {
+  auto s = Buffer(0.07f);
+  AddMarimba(s, 0.0f, 1174.66f, 0.012f, 1.0f);  // D6
+  AddKnock(s, 0.0f, 2400.0f, 0.002f, 0.5f, 11);
+  return s;
+}
+
+std::vector<float> Tab() {
+  auto s = Buffer(0.13f);
+  AddMarimba(s, 0.0f, 880.0f, 0.014f, 0.8f);
+  AddMarimba(s, 0.045f, 1318.51f, 0.016f, 1.0f);
+  AddKnock(s, 0.0f, 2000.0f, 0.002f, 0.3f, 13);
+  AddKnock(s, 0.045f, 2600.0f, 0.002f, 0.3f, 14);
+  return s;
+}
+
+std::vector<float> Save() {
+  auto s = Buffer(1.0f);
+  AddBell(s, 0.0f, 1174.66f, 0.28f, 0.8f);  // D6
+  AddBell(s, 0.12f, 1760.0f, 0.42f, 1.0f);  // A6
+  AddRoom(s, 0.3f);
+  return s;
+}
+
+std::vector<float> Error() {
+  auto s = Buffer(0.36f);
+  // Two low soft buzzes, the second a little lower: "uh-uh". Detuned pairs beat gently.
+  constexpr std::array<std::pair<float, float>, 2> kPulses = {{{0.0f, 146.83f}, {0.17f, 138.59f}}};
+  for (const auto& [start, hz] : kPulses) {
+    Osc a, b;
+    LowPass lp;
+    const size_t from = static_cast<size_t>(start * kRate);
+    for (size_t i = from; i < s.size(); ++i) {
+      const float t = TimeOf(i - from);
+      const float env = Swell(t, 0.16f);
+      const float tone = a.Triangle(hz) + b.Triangle(hz * 1.018f);
+      s[i] += env * lp.Run(tone, 900.0f);
+    }
+  }
+  return s;
+}
+
+std::vector<float> Whoosh() {
+  auto s = Buffer(0.65f);
+  Noise n(5);
+  Svf f, g;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = TimeOf(i);
+    const float arc = Swell(t, 0.62f);
+    const float hz = 280.0f + 1500.0f * arc * arc;
+    const float x = n.Next();
+    s[i] = std::pow(arc, 1.5f) * (f.BandPass(x, hz, 1.2f) + 0.4f * g.BandPass(x, hz * 2.1f, 2.0f));
+  }
+  return s;
+}
+
+std::vector<float> Settle() {
+  auto s = Buffer(0.32f);
+  Osc o;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = TimeOf(i);
+    const float hz = 55.0f + 110.0f * std::exp(-t / 0.03f);
+    s[i] = Pluck(t, 0.003f, 0.09f) * o.Sine(hz);
+  }
+  AddKnock(s, 0.0f, 700.0f, 0.012f, 0.6f, 17);
+  AddMarimba(s, 0.0f, 587.33f, 0.03f, 0.12f);  // a hint of pitch so the thunk is warm
+  return s;
+}
+
+std::vector<float> Move(float hz) {
+  auto s = Buffer(0.08f);
+  AddMarimba(s, 0.0f, hz, 0.018f, 1.0f);
+  AddKnock(s, 0.0f, hz * 2.4f, 0.0025f, 0.4f, 19);
+  return s;
+}
+
+std::vector<float> Drop() {
+  auto s = Buffer(0.24f);
+  // A wooden block: inharmonic modes that die quickly, a low thump and the knock of contact.
+  constexpr std::array<std::array<float, 3>, 3> kModes = {
+      {{523.0f, 0.05f, 1.0f}, {1342.0f, 0.025f, 0.45f}, {2650.0f, 0.012f, 0.2f}}};
+  for (const auto& m : kModes) {
+    Osc o;
+    for (size_t i = 0; i < s.size(); ++i) s[i] += m[2] * Pluck(TimeOf(i), 0.001f, m[1]) * o.Sine(m[0]);
+  }
+  Osc low;
+  for (size_t i = 0; i < s.size(); ++i) s[i] += 0.7f * Pluck(TimeOf(i), 0.002f, 0.04f) * low.Sine(140.0f);
+  AddKnock(s, 0.0f, 3000.0f, 0.005f, 0.6f, 23);
+  return s;
+}
+
+std::vector<float> Squeeze() {
+  auto s = Buffer(0.3f);
+  Osc o;
+  Noise n(29);
+  LowPass lp;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = TimeOf(i);
+    // A rubbery push: a wobbling tone that sinks as it is squashed, over a soft squish.
+    const float wobble = 1.0f + 0.05f * SinCycles(t * 17.0f);
+    const float hz = (250.0f + 90.0f * std::exp(-t / 0.08f)) * wobble;
+    const float env = Rise(t / 0.025f) * std::exp(-t / 0.09f);
+    s[i] = env * (o.Warm(hz, 0.25f) + 0.5f * lp.Run(n.Next(), 700.0f));
+  }
+  return s;
+}
+
+std::vector<float> Enter() {
+  auto s = Buffer(0.4f);
+  Osc o, shimmer;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = TimeOf(i);
+    const float hz = 330.0f + 440.0f * (1.0f - std::exp(-t / 0.07f));
+    const float env = Rise(t / 0.03f) * std::exp(-t / 0.09f);
+    s[i] = env * (o.Sine(hz) + 0.2f * shimmer.Sine(hz * 2.0f + 3.0f));
+  }
+  AddRoom(s, 0.2f);
+  return s;
+}
+
+std::vector<float> Complete() {
+  auto s = Buffer(1.8f);
+  // Up the D major chord, then the chord itself rings out as bells.
+  constexpr std::array<float, 5> kRun = {587.33f, 739.99f, 880.0f, 1174.66f, 1479.98f};
+  for (size_t k = 0; k < kRun.size(); ++k) AddMarimba(s, k * 0.085f, kRun[k], 0.16f, 0.7f);
+  for (float hz : {587.33f, 739.99f, 880.0f, 1174.66f}) AddBell(s, 0.46f, hz, 0.7f, 0.32f);
+  AddRoom(s, 0.3f);
+  return s;
+}
+
+std::vector<float> Hint() {
+  auto s = Buffer(0.75f);
+  AddBell(s, 0.0f, 1760.0f, 0.3f, 1.0f);
+  AddBell(s, 0.0f, 1763.0f, 0.3f, 0.35f);  // a slow beat makes the ping shimmer
+  AddRoom(s, 0.3f);
+  return s;
+}
+
+std::vector<float> Toast() {
+  auto s = Buffer(0.14f);
+  AddPop(s, 0.0f, 360.0f, 1040.0f, 0.02f, 0.045f, 1.0f);
+  return s;
+}
+
+}  // namespace
+
+std::vector<AudioClip> SynthesiseContentSounds() {
+  std::vector<std::pair<const char*, std::vector<float>>> made;
+  constexpr std::array<float, 4> kPaintNotes = {587.33f, 659.25f, 739.99f, 880.0f};  // D E F# A
+  for (size_t i = 0; i < sfx::kPaint.size(); ++i) made.emplace_back(sfx::kPaint[i], Paint(kPaintNotes[i]));
+  made.emplace_back(sfx::kFill, Fill());
+  made.emplace_back(sfx::kErase, Erase());
+  made.emplace_back(sfx::kUndo, Undo());
+  made.emplace_back(sfx::kClick, Click());
+  made.emplace_back(sfx::kTab, Tab());
+  made.emplace_back(sfx::kSave, Save());
+  made.emplace_back(sfx::kError, Error());
+  made.emplace_back(sfx::kWhoosh, Whoosh());
+  made.emplace_back(sfx::kSettle, Settle());
+  constexpr std::array<float, 3> kMoveNotes = {880.0f, 987.77f, 1108.73f};  // A B C#
+  for (size_t i = 0; i < sfx::kMove.size(); ++i) made.emplace_back(sfx::kMove[i], Move(kMoveNotes[i]));
+  made.emplace_back(sfx::kDrop, Drop());
+  made.emplace_back(sfx::kSqueeze, Squeeze());
+  made.emplace_back(sfx::kEnter, Enter());
+  made.emplace_back(sfx::kComplete, Complete());
+  made.emplace_back(sfx::kHint, Hint());
+  made.emplace_back(sfx::kToast, Toast());
+
+  std::vector<AudioClip> clips;
+  clips.reserve(made.size());
+  for (auto& [name, samples] : made) {
+    Finish(samples);
+    AudioClip clip;
+    clip.name = name;
+    clip.sampleRate = kRate;
+    clip.samples = std::move(samples);
+    clips.push_back(std::move(clip));
+  }
+  return clips;
+}

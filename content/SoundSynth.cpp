@@ -1,0 +1,54 @@
+// The synthesiser's room and finishing pass.
+#include "content/SoundSynth.h"
+
+#include <array>
+
+namespace synth {
+
+void AddRoom(std::vector<float>& s, float mix) {
+  // Comb lengths with no common factor, so their echoes never line up into a pitch.
+  constexpr std::array<size_t, 4> kCombs = {1116, 1277, 1422, 1617};
+  constexpr std::array<size_t, 2> kAllPasses = {556, 341};
+  std::vector<float> wet(s.size(), 0.0f);
+  for (size_t len : kCombs) {
+    std::vector<float> line(len, 0.0f);
+    float damp = 0.0f;
+    size_t at = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      const float out = line[at];
+      damp += 0.35f * (out - damp);  // high echoes die first, as in a soft-furnished room
+      line[at] = s[i] + damp * 0.62f;
+      wet[i] += out * 0.25f;
+      at = at + 1 == len ? 0 : at + 1;
+    }
+  }
+  for (size_t len : kAllPasses) {
+    std::vector<float> line(len, 0.0f);
+    size_t at = 0;
+    for (float& w : wet) {
+      const float delayed = line[at];
+      const float in = w;
+      line[at] = in + delayed * 0.5f;
+      w = delayed - in * 0.5f;
+      at = at + 1 == len ? 0 : at + 1;
+    }
+  }
+  for (size_t i = 0; i < s.size(); ++i) s[i] += wet[i] * mix;
+}
+
+void Finish(std::vector<float>& s, float peak) {
+  float top = 0.0f;
+  for (float v : s) top = std::max(top, std::abs(v));
+  if (top > 0.0f)
+    for (float& v : s) v *= peak / top;
+  // A 1 ms fade in and an 8 ms fade out, ending on exact silence.
+  const size_t in = std::min(s.size(), static_cast<size_t>(kRate / 1000));
+  for (size_t i = 0; i < in; ++i) s[i] *= static_cast<float>(i) / in;
+  const size_t out = std::min(s.size(), static_cast<size_t>(kRate * 8 / 1000));
+  for (size_t i = 0; i < out; ++i) {
+    const float g = static_cast<float>(i) / out;
+    s[s.size() - 1 - i] *= g * g;
+  }
+}
+
+}  // namespace synth

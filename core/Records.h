@@ -1,0 +1,114 @@
+// The records the game keeps: the library record and the settings record (each saved as a JSON
+// file in the private data folder), the keys inside them, and the read-only tables the game
+// ships with (palettes and tip texts).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+// Names the file a record is saved in.
+class ISerializableData {
+ public:
+  virtual ~ISerializableData() = default;
+  virtual std::string FileName() const = 0;
+  // Writes the record as indented JSON, and overwrites it from JSON text (only the members
+  // present; false, with the record untouched, when the text is not a record of this kind).
+  virtual std::string ToPrettyJson() const = 0;
+  virtual bool OverwriteFromJson(const std::string& text, std::string* error) = 0;
+  // Puts back the values the game ships with.
+  virtual void ResetToBuiltIn() = 0;
+};
+
+// One saved key: a drawing of the bank or an entry of the puzzle library.
+struct KeyVessel {
+  std::string name;
+  // Earlier keys of this entry, oldest first; empty until the key is first replaced.
+  std::vector<std::string> oldeList;
+  std::string key;
+
+  // Sets the name and the key; a replaced key goes into the history, which is thinned once it
+  // holds 13 keys.
+  void AddKey(const std::string& code, const std::string& newName);
+
+  template <typename V>
+  void Fields(V& v) {
+    v("name", name);
+    v("oldeList", oldeList);
+    v("key", key);
+  }
+  bool operator==(const KeyVessel&) const = default;
+};
+
+// The library record: the drawing bank, the imported keys, and per entry its puzzle state and
+// progress. jigsawData, outlineData and completeness always have the same length.
+struct KeysData : ISerializableData {
+  std::vector<KeyVessel> drawData;
+  std::vector<KeyVessel> jigsawData;
+  std::vector<std::string> outlineData;
+  std::vector<int> completeness;
+
+  std::string FileName() const override { return "KeysData"; }
+  std::string ToPrettyJson() const override;
+  bool OverwriteFromJson(const std::string& text, std::string* error) override;
+  void ResetToBuiltIn() override;
+  void Save();
+  void Load();
+
+  template <typename V>
+  void Fields(V& v) {
+    v("drawData", drawData);
+    v("jigsawData", jigsawData);
+    v("outlineData", outlineData);
+    v("completeness", completeness);
+  }
+
+  // The application's built-in record object, shared by every holder.
+  static KeysData& BuiltIn();
+};
+
+// The settings record: display quality and the name entered at first start.
+struct DrawQuality : ISerializableData {
+  int Quality = 0;  // 0 normal, 1 high, 2 ultimate
+  std::string lovename;
+
+  std::string FileName() const override { return "DrawQualityData"; }
+  std::string ToPrettyJson() const override;
+  bool OverwriteFromJson(const std::string& text, std::string* error) override;
+  void ResetToBuiltIn() override;
+
+  template <typename V>
+  void Fields(V& v) {
+    v("Quality", Quality);
+    v("lovename", lovename);
+  }
+
+  static DrawQuality& BuiltIn();
+};
+
+struct ColorVessel {
+  int index = 0;
+  std::vector<Rgba> colors;
+};
+
+// The palette table, indexed by palette number.
+struct ColorsData {
+  std::vector<ColorVessel> vessels;
+  std::vector<std::string> names;
+
+  void ResetToBuiltIn();
+  static ColorsData& BuiltIn();
+};
+
+struct TipsString {
+  std::vector<std::string> inDrawTips;  // text 0 is the rare one
+  std::string inJigsawTips;
+
+  void ResetToBuiltIn();
+  static TipsString& BuiltIn();
+};
+
+// Puts every built-in record back to the values the game ships with (at start-up, and before
+// each test).
+void ResetBuiltInRecords();

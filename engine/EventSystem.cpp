@@ -1,0 +1,3 @@
+#include "engine/EventSystem.h"
+
+void EventSystem::Process() {}

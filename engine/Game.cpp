@@ -1,0 +1,109 @@
+#include "engine/Game.h"
+
+#include <chrono>
+
+#include "engine/AudioMixer.h"
+#include "engine/Camera.h"
+#include "engine/Clipboard.h"
+#include "engine/EventSystem.h"
+#include "engine/GlyphCache.h"
+#include "engine/Input.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
+
+Game* Game::current_ = nullptr;
+
+Game::Game(Backend& backend) : backend_(backend) {
+  current_ = this;
+  Clipboard::SetBackend(&backend_);
+  GlyphCache::Get().SetBackend(&backend_);
+  Storage::SetFolder(backend_.DataFolder());
+  const Int2 size = backend_.ScreenSize();
+  Screen::width = size.x;
+  Screen::height = size.y;
+  // The whole atlas goes up once; later frames send only the rows that changed.
+  SpriteAtlas& atlas = Resources::Atlas();
+  atlas.MarkDirty(0, atlas.image().height - 1);
+}
+
+Game::~Game() {
+  if (current_ == this) current_ = nullptr;
+  Clipboard::SetBackend(nullptr);
+  GlyphCache::Get().SetBackend(nullptr);
+}
+
+double Game::NextDelta() {
+  if (fixedStep_ > 0.0) return fixedStep_;
+  using clock = std::chrono::steady_clock;
+  const double now = std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+  double dt = lastClock_ < 0.0 ? 1.0 / 60.0 : now - lastClock_;
+  lastClock_ = now;
+  // A long stall (the app was in the background) must not make sequences jump far ahead.
+  if (dt > 0.1) dt = 0.1;
+  return dt;
+}
+
+bool Game::Frame() {
+  current_ = this;
+  // 1. Events.
+  Time::Advance(NextDelta());
+  InputState& input = Input::State();
+  input.BeginFrame();
+  if (!backend_.PollEvents(input)) return false;
+  const Int2 size = backend_.ScreenSize();
+  Screen::width = size.x;
+  Screen::height = size.y;
+
+  SceneManager& scenes = SceneManager::Get();
+  // 2. Starts.
+  scenes.RunStarts();
+  // 3. UI events.
+  EventSystem::Process();
+  // 4. Updates.
+  scenes.CollectUpdatable(updateList_);
+  for (Component* c : updateList_) {
+    if (!c->isActiveAndEnabled() || c->gameObject().destroyed()) continue;
+    if (!c->started()) {
+      c->gameObject().scene().RunStarts();
+      if (!c->started()) continue;
+    }
+    c->Update();
+  }
+  // 5. Sequences.
+  RoutineScheduler::Get().Tick();
+  // 6. LateUpdate: components created during this frame are in the list by now.
+  scenes.CollectUpdatable(updateList_);
+  for (Component* c : updateList_) {
+    if (!c->started() || !c->isActiveAndEnabled() || c->gameObject().destroyed()) continue;
+    c->LateUpdate();
+  }
+  // 7. Drawing.
+  if (drawEnabled) {
+    Renderer::Get().BuildFrame(renderList_);
+    int top = 0, bottom = 0;
+    if (Resources::Atlas().TakeDirty(top, bottom))
+      backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
+    backend_.Draw(renderList_);
+  }
+  // 8. End of frame.
+  RoutineScheduler::Get().TickEndOfFrame();
+  // 9. Destroys and scene changes.
+  scenes.EndFrame();
+  backend_.PumpAudio(Time::deltaTime);
+  return true;
+}
+
+void Game::ResetWorld() {
+  SceneManager::Get().Reset();
+  RoutineScheduler::Get().Clear();
+  Renderer::Get().Clear();
+  AudioMixer::StopAll();
+  Camera::main = nullptr;
+  Time::Reset();
+  Input::State() = InputState{};
+}

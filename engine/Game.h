@@ -1,0 +1,56 @@
+// The frame loop. One call of Frame() runs one frame, so a browser can drive the loop too.
+//
+// Frame order:
+//   1. backend events -> Input (pointer down / held / up this frame, position; Escape and Home;
+//      text input);
+//   2. Start() of components created or enabled since the last frame;
+//   3. UI events: the press actions of buttons run here, before any Update();
+//   4. Update() of every active component, by each class's kUpdateOrder, then creation order
+//      (a component created during this pass waits for the next frame; one that has not started
+//      yet starts first);
+//   5. timed sequences waiting on game time, real time, the next frame or a predicate;
+//   6. LateUpdate();
+//   7. drawing;
+//   8. sequences waiting for the end of the frame;
+//   9. deferred destroys, then scene loading and activation.
+// The drawing editor relies on 3 before 4: its undo history compares after the bucket's first
+// cell and after a direction button's press, and copies before the eraser's first clear.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/RenderList.h"
+
+class Component;
+
+class Game {
+ public:
+  explicit Game(Backend& backend);
+  ~Game();
+
+  static Game* Current() { return current_; }
+  Backend& backend() { return backend_; }
+  const RenderList& lastFrame() const { return renderList_; }
+
+  // A fixed step (tests and replays) or the real clock (step <= 0).
+  void SetFixedStep(double step) { fixedStep_ = step; }
+  double fixedStep() const { return fixedStep_; }
+  // Whether frames are turned into draw calls (a replay without screenshots skips drawing).
+  bool drawEnabled = true;
+
+  // Runs one frame; false when the player closed the game.
+  bool Frame();
+  // Forgets every scene, object and sequence and resets the clock (tests start afresh).
+  static void ResetWorld();
+
+ private:
+  double NextDelta();
+  Backend& backend_;
+  RenderList renderList_;
+  std::vector<Component*> updateList_;
+  double fixedStep_ = 1.0 / 60.0;
+  double lastClock_ = -1.0;
+  static Game* current_;
+};

@@ -1,0 +1,193 @@
+// Objects, their transforms and their components: the building blocks of every scene.
+//
+// A scene owns its objects; everything else holds plain non-owning pointers. Components get
+// Awake when their object first becomes active (after the scene or template that builds them has
+// wired their references), OnEnable/OnDisable as they turn on and off, Start once before their
+// first Update, and OnDestroy when their object is destroyed at the end of a frame.
+#pragma once
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+class GameObject;
+class Scene;
+class Component;
+
+class Transform {
+ public:
+  Float3 localPosition{0.0f};
+  // Euler angles in degrees: z turns in the drawing plane, x and y tilt in depth (the wobble of
+  // the jigsaw pieces). Applied in the order z, x, y, as the editor of the original scenes did.
+  Float3 localEulerAngles{0.0f};
+  Float3 localScale{1.0f};
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform* parent() const { return parent_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const { return children_.at(i); }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+  // Re-parents; with worldPositionStays the world position is kept (rotation and scale are kept
+  // local, which is all the game needs).
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+
+  glm::mat4 localToWorldMatrix() const;
+  Float3 position() const;
+  void SetPosition(Float3 world);
+  Float3 lossyScale() const;
+  Float3 TransformPoint(Float3 local) const;
+  Float3 InverseTransformPoint(Float3 world) const;
+  glm::quat localRotation() const;
+
+  Transform* Find(std::string_view name) const;  // direct children by name, "a/b" paths too
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_ = nullptr;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+class Component {
+ public:
+  // Lower runs earlier in the per-frame Update pass; ties go by creation order.
+  static constexpr int kUpdateOrder = 0;
+
+  virtual ~Component() = default;
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  T* GetComponentInChildren() const;
+
+  int updateOrder() const { return updateOrder_; }
+  uint64_t creationIndex() const { return creationIndex_; }
+  bool started() const { return started_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool onEnabled_ = false;  // OnEnable ran and OnDisable has not
+  bool destroyed_ = false;
+  int updateOrder_ = 0;
+  uint64_t creationIndex_ = 0;
+};
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  Transform transform;
+
+  Scene& scene() const { return *scene_; }
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool on);
+  bool destroyed() const { return destroyPending_; }
+
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    ref.updateOrder_ = T::kUpdateOrder;
+    Attach(std::move(c));
+    return ref;
+  }
+
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // This object and its descendants, depth first, parents first; active objects only unless
+  // includeInactive.
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform.children())
+      if (T* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+  template <typename T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* ch : transform.children())
+      ch->gameObject().CollectInChildren(out, includeInactive);
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // The path from the root, "Canvas/Panel/SaveButton", for replays and dumps.
+  std::string Path() const;
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  void Attach(std::unique_ptr<Component> c);
+  // Runs Awake/OnEnable or OnDisable down the hierarchy after an activity change.
+  void PropagateActive(bool nowActive);
+
+  Scene* scene_;
+  bool activeSelf_ = true;
+  bool destroyPending_ = false;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren() const {
+  return gameObject_->GetComponentInChildren<T>();
+}

@@ -1,0 +1,22 @@
+// The shared random source, with Unity-like ranges. The game never seeds it; tests and replays do,
+// so that a run repeats exactly.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Math.h"
+
+class Random {
+ public:
+  static void Seed(uint32_t seed);
+  // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+  static int Range(int minInclusive, int maxExclusive);
+  // Uniform float in [minInclusive, maxInclusive].
+  static float Range(float minInclusive, float maxInclusive);
+  static float value() { return Range(0.0f, 1.0f); }
+  // A colour from hue, saturation and value ranges (each 0..1), alpha 1.
+  static Rgba ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                       float valueMin, float valueMax);
+  // A raw 32-bit draw, for code that needs whole numbers over the full range.
+  static uint32_t NextUInt();
+};

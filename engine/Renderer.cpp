@@ -1,0 +1,99 @@
+#include "engine/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
+
+void WorldDrawable::OnEnable() {
+  Renderer::Get().Add(this);
+}
+void WorldDrawable::OnDisable() {
+  Renderer::Get().Remove(this);
+}
+void OverlayDrawable::OnEnable() {
+  Renderer::Get().Add(this);
+}
+void OverlayDrawable::OnDisable() {
+  Renderer::Get().Remove(this);
+}
+
+Renderer& Renderer::Get() {
+  static Renderer r;
+  return r;
+}
+
+void Renderer::Add(WorldDrawable* d) {
+  world_.push_back(d);
+}
+void Renderer::Remove(WorldDrawable* d) {
+  auto it = std::find(world_.begin(), world_.end(), d);
+  if (it != world_.end()) world_.erase(it);
+}
+void Renderer::Add(OverlayDrawable* d) {
+  overlays_.push_back(d);
+}
+void Renderer::Remove(OverlayDrawable* d) {
+  auto it = std::find(overlays_.begin(), overlays_.end(), d);
+  if (it != overlays_.end()) overlays_.erase(it);
+}
+void Renderer::Clear() {
+  world_.clear();
+  overlays_.clear();
+}
+
+void Renderer::BuildFrame(RenderList& out) {
+  out.Clear();
+  Camera* cam = Camera::main;
+  if (cam) out.clearColor = cam->backgroundColor;
+  if (cam && cam->isActiveAndEnabled()) {
+    WorldView view;
+    const Float3 c = cam->transform().position();
+    view.center = Float2(c.x, c.y);
+    view.screenSize = Float2(Screen::width, Screen::height);
+    view.pixelsPerUnit = Screen::height / (2.0f * cam->orthographicSize);
+    sortedWorld_.assign(world_.begin(), world_.end());
+    // Stable: equal keys keep the order in which they were enabled.
+    std::stable_sort(sortedWorld_.begin(), sortedWorld_.end(),
+                     [](const WorldDrawable* a, const WorldDrawable* b) {
+                       const float za = a->SortDepth(), zb = b->SortDepth();
+                       if (za != zb) return za > zb;
+                       return a->sortingOrder < b->sortingOrder;
+                     });
+    for (WorldDrawable* d : sortedWorld_)
+      d->Draw(out, view);
+  }
+  sortedOverlays_.assign(overlays_.begin(), overlays_.end());
+  std::stable_sort(sortedOverlays_.begin(), sortedOverlays_.end(),
+                   [](const OverlayDrawable* a, const OverlayDrawable* b) {
+                     return a->sortingOrder < b->sortingOrder;
+                   });
+  for (OverlayDrawable* d : sortedOverlays_)
+    d->Draw(out);
+}
+
+void EmitSprite(RenderList& out, const WorldView& view, const glm::mat4& m, const Sprite& sprite,
+                Rgba tint, BlendMode blend, Float2 size) {
+  if (tint.a <= 0.0f) return;
+  const Float2 lo = -sprite.pivot * size;
+  const Float2 hi = lo + size;
+  const Float3 local[4] = {Float3(lo.x, hi.y, 0), Float3(hi.x, hi.y, 0), Float3(hi.x, lo.y, 0),
+                           Float3(lo.x, lo.y, 0)};
+  Float2 pos[4];
+  for (int i = 0; i < 4; ++i)
+    pos[i] = view.ToScreen(Float3(m * glm::vec4(local[i], 1.0f)));
+  const Float2 uv[4] = {Float2(sprite.uv0.x, sprite.uv0.y), Float2(sprite.uv1.x, sprite.uv0.y),
+                        Float2(sprite.uv1.x, sprite.uv1.y), Float2(sprite.uv0.x, sprite.uv1.y)};
+  out.AddQuad(pos, uv, tint, blend);
+}
+
+void SpriteRenderer::Draw(RenderList& out, const WorldView& view) {
+  if (!sprite) return;
+  Float2 s = size.x != 0.0f || size.y != 0.0f ? size : sprite->WorldSize();
+  glm::mat4 m = transform().localToWorldMatrix();
+  if (flipX)
+    m = m * glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0),
+                      glm::vec4(0, 0, 0, 1));
+  EmitSprite(out, view, m, *sprite, color, blend, s);
+}

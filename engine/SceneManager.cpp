@@ -1,0 +1,134 @@
+#include "engine/SceneManager.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+SceneManager& SceneManager::Get() {
+  static SceneManager manager;
+  return manager;
+}
+
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+  for (Entry& e : builders_) {
+    if (e.name == name) {
+      e.builder = std::move(builder);
+      return;
+    }
+  }
+  builders_.push_back({std::move(name), std::move(builder)});
+}
+
+bool SceneManager::Has(std::string_view name) const {
+  return FindBuilder(name) != nullptr;
+}
+
+const SceneBuilder* SceneManager::FindBuilder(std::string_view name) const {
+  for (const Entry& e : builders_)
+    if (e.name == name) return &e.builder;
+  return nullptr;
+}
+
+void SceneManager::Reset() {
+  staged_.reset();
+  active_.reset();
+  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+  immediate_.clear();
+  ops_.clear();
+  pendingOp_ = nullptr;
+  backgroundLoadingPriority = ThreadPriority::Normal;
+}
+
+std::unique_ptr<Scene> SceneManager::Build(std::string_view name, bool live) {
+  const SceneBuilder* b = FindBuilder(name);
+  if (!b) return nullptr;
+  auto scene = std::make_unique<Scene>(std::string(name), live);
+  scene->BeginBuild();
+  (*b)(*scene);
+  scene->EndBuild();
+  return scene;
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+  if (!Has(name)) {
+    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    return;
+  }
+  immediate_ = std::string(name);
+}
+
+AsyncOperation* SceneManager::LoadSceneAsync(std::string_view name) {
+  if (!Has(name)) {
+    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
+    return nullptr;
+  }
+  ops_.push_back(std::make_unique<AsyncOperation>());
+  AsyncOperation* op = ops_.back().get();
+  op->sceneName = std::string(name);
+  op->priority = static_cast<int>(backgroundLoadingPriority);
+  if (pendingOp_) pendingOp_->isDone = true;  // a newer load supersedes it
+  staged_.reset();
+  pendingOp_ = op;
+  // Keep only the recent handles; callers hold at most the last one.
+  if (ops_.size() > 8) ops_.erase(ops_.begin());
+  return op;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& root) {
+  Scene& from = root.scene();
+  from.MoveRootTo(root, *persistent_);
+}
+
+GameObject* SceneManager::Find(std::string_view nameOrPath, bool includeInactive) const {
+  if (active_)
+    if (GameObject* o = active_->Find(nameOrPath, includeInactive)) return o;
+  return persistent_->Find(nameOrPath, includeInactive);
+}
+
+void SceneManager::RunStarts() {
+  persistent_->RunStarts();
+  if (active_) active_->RunStarts();
+}
+
+void SceneManager::CollectUpdatable(std::vector<Component*>& out) {
+  // Both lists are already sorted; merging keeps the frame free of sorting.
+  mergeA_.clear();
+  mergeB_.clear();
+  persistent_->CollectUpdatable(mergeA_);
+  if (active_) active_->CollectUpdatable(mergeB_);
+  out.clear();
+  std::merge(mergeA_.begin(), mergeA_.end(), mergeB_.begin(), mergeB_.end(),
+             std::back_inserter(out), [](const Component* a, const Component* b) {
+               if (a->updateOrder() != b->updateOrder()) return a->updateOrder() < b->updateOrder();
+               return a->creationIndex() < b->creationIndex();
+             });
+}
+
+void SceneManager::EndFrame() {
+  persistent_->FlushDestroys();
+  if (active_) active_->FlushDestroys();
+
+  if (!immediate_.empty()) {
+    std::string name;
+    name.swap(immediate_);
+    active_.reset();
+    active_ = Build(name, true);
+    return;
+  }
+  if (!pendingOp_) return;
+  if (!staged_) {
+    staged_ = Build(pendingOp_->sceneName, false);
+    pendingOp_->progress = 0.9f;
+    return;  // loaded this frame; activation, if allowed, happens at the end of a later frame
+  }
+  if (pendingOp_->allowSceneActivation) {
+    active_.reset();  // the old scene's components hear OnDisable and OnDestroy first
+    active_ = std::move(staged_);
+    active_->Activate();
+    pendingOp_->progress = 1.0f;
+    pendingOp_->isDone = true;
+    pendingOp_ = nullptr;
+  }
+}

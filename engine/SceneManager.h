@@ -1,0 +1,81 @@
+// Scene loading: every screen is registered by name with the function that builds it. A load in
+// the background builds the next scene while the current one keeps running and holds it back
+// until its activation is allowed, as the transition overlay needs.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Scene.h"
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// A pending background load. Its progress stops at 0.9 while the activation is held back, and
+// reaches 1 with isDone when the new scene has replaced the old one.
+struct AsyncOperation {
+  std::string sceneName;
+  float progress = 0.0f;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+  int priority = 0;
+};
+
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
+
+class SceneManager {
+ public:
+  static SceneManager& Get();
+
+  void Register(std::string name, SceneBuilder builder);
+  bool Has(std::string_view name) const;
+  // Forgets every scene and object (tests start each case afresh).
+  void Reset();
+
+  // Replaces the active scene at the end of this frame.
+  void LoadScene(std::string_view name);
+  // Builds the scene at the end of this frame into a staged scene; it replaces the active one at
+  // the end of the first frame in which allowSceneActivation is true. An unknown name logs an
+  // error and returns nullptr.
+  AsyncOperation* LoadSceneAsync(std::string_view name);
+
+  Scene* activeScene() const { return active_.get(); }
+  Scene& persistent() { return *persistent_; }
+  // Keeps a root object (and everything under it) alive across scene changes.
+  void DontDestroyOnLoad(GameObject& root);
+
+  // Looks in the active scene, then in the persistent one.
+  GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
+
+  ThreadPriority backgroundLoadingPriority = ThreadPriority::Normal;
+  // Frame steps, called by Game.
+  void RunStarts();
+  void CollectUpdatable(std::vector<Component*>& out);
+  void EndFrame();
+  // Every scene whose objects take part in a frame: the persistent set, then the active scene.
+  template <typename F>
+  void ForEachScene(F f) {
+    f(*persistent_);
+    if (active_) f(*active_);
+  }
+
+ private:
+  SceneManager();
+  const SceneBuilder* FindBuilder(std::string_view name) const;
+  std::unique_ptr<Scene> Build(std::string_view name, bool live);
+
+  struct Entry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::vector<Entry> builders_;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> staged_;
+  std::string immediate_;  // scene to load at the end of the frame
+  std::vector<std::unique_ptr<AsyncOperation>> ops_;
+  AsyncOperation* pendingOp_ = nullptr;
+  std::vector<Component*> mergeA_, mergeB_;
+};

@@ -1,0 +1,81 @@
+#include "engine/Sprite.h"
+
+#include <algorithm>
+#include <cassert>
+
+SpriteAtlas::SpriteAtlas(int size) : image_(size, size) {
+  // A white pixel block at the origin serves untextured quads (solid rectangles, glow).
+  Image white(4, 4);
+  white.Fill(Rgba(1.0f));
+  Add("white", white, 4.0f);
+}
+
+Sprite& SpriteAtlas::Add(std::string_view name, const Image& picture, float pixelsPerUnit,
+                         Float2 pivot) {
+  assert(!Find(name) && "SpriteAtlas::Add: sprite names must be unique");
+  const int gw = picture.width + 2, gh = picture.height + 2;
+  if (shelfX_ + gw > image_.width) {
+    shelfX_ = 1;
+    shelfY_ += shelfH_;
+    shelfH_ = 0;
+  }
+  assert(shelfY_ + gh <= kGlyphRegionTop && "SpriteAtlas is full: make it larger");
+  const int ox = shelfX_ + 1, oy = shelfY_ + 1;
+  for (int y = -1; y <= picture.height; ++y) {
+    for (int x = -1; x <= picture.width; ++x) {
+      int sx = std::min(std::max(x, 0), picture.width - 1);
+      int sy = std::min(std::max(y, 0), picture.height - 1);
+      image_.Set(ox + x, oy + y, picture.Get(sx, sy));
+    }
+  }
+  shelfX_ += gw;
+  shelfH_ = std::max(shelfH_, gh);
+
+  auto s = std::make_unique<Sprite>();
+  s->name = std::string(name);
+  s->x = ox;
+  s->y = oy;
+  s->w = picture.width;
+  s->h = picture.height;
+  s->pivot = pivot;
+  s->pixelsPerUnit = pixelsPerUnit;
+  const float inv = 1.0f / static_cast<float>(image_.width);
+  // Sample a little inside the rectangle so nearest and linear filtering both stay inside.
+  s->uv0 = Float2((ox + 0.01f) * inv, (oy + 0.01f) * inv);
+  s->uv1 = Float2((ox + s->w - 0.01f) * inv, (oy + s->h - 0.01f) * inv);
+  sprites_.push_back(std::move(s));
+  MarkDirty(oy - 1, oy + picture.height);
+  return *sprites_.back();
+}
+
+const Sprite* SpriteAtlas::Find(std::string_view name) const {
+  for (const auto& s : sprites_)
+    if (s->name == name) return s.get();
+  return nullptr;
+}
+
+const Sprite& SpriteAtlas::Get(std::string_view name) const {
+  const Sprite* s = Find(name);
+  assert(s && "SpriteAtlas::Get: no sprite of that name; content/ must draw it");
+  return *s;
+}
+
+void SpriteAtlas::MarkDirty(int top, int bottom) {
+  if (dirtyBottom_ < dirtyTop_) {
+    dirtyTop_ = top;
+    dirtyBottom_ = bottom;
+  } else {
+    dirtyTop_ = std::min(dirtyTop_, top);
+    dirtyBottom_ = std::max(dirtyBottom_, bottom);
+  }
+  ++version_;
+}
+
+bool SpriteAtlas::TakeDirty(int& top, int& bottom) {
+  if (dirtyBottom_ < dirtyTop_) return false;
+  top = std::max(0, dirtyTop_);
+  bottom = std::min(image_.height - 1, dirtyBottom_);
+  dirtyTop_ = 0;
+  dirtyBottom_ = -1;
+  return true;
+}

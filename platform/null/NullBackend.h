@@ -1,0 +1,54 @@
+// The backend the tests run on: it draws nothing and plays nothing, but keeps time, the
+// clipboard and the text-input flag, and lays text out with made-up glyph metrics.
+#pragma once
+
+#include <string>
+
+#include "engine/Backend.h"
+
+class NullBackend : public Backend {
+ public:
+  explicit NullBackend(std::string dataFolder, Int2 screenSize = Int2(1080, 2160));
+
+  // Input is whatever the test wrote into Input::State(); this only reports a requested quit.
+  bool PollEvents(InputState& input) override;
+  Int2 ScreenSize() const override { return screenSize_; }
+
+  void UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) override;
+  void Draw(const RenderList& list) override;
+  bool ReadFrame(Image& out) override { return false; }
+
+  // Every printable code point exists. ASCII advances half the size and everything else a full
+  // size, and the ink is a filled box, so layout tests can work out positions by hand.
+  bool RenderGlyph(FontFace face, int pixelSize, uint32_t codepoint, GlyphBitmap& out) override;
+  FontMetrics Metrics(FontFace face, int pixelSize) override;
+
+  // Moves the voices on with game time, so a clip stops playing when it would have ended.
+  void PumpAudio(float deltaTime) override;
+
+  std::string GetClipboardText() override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = std::string(text); }
+  void StartTextInput() override { textInputActive_ = true; }
+  void StopTextInput() override { textInputActive_ = false; }
+
+  void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+  std::string DataFolder() override { return dataFolder_; }
+
+  // For tests.
+  void SetScreenSize(Int2 size) { screenSize_ = size; }
+  void RequestQuit() { quitRequested_ = true; }
+  bool TextInputActive() const { return textInputActive_; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  int DrawCount() const { return drawCount_; }
+  int AtlasUploadCount() const { return atlasUploadCount_; }
+
+ private:
+  std::string dataFolder_;
+  Int2 screenSize_;
+  std::string clipboard_;
+  bool textInputActive_ = false;
+  bool quitRequested_ = false;
+  int targetFrameRate_ = 0;
+  int drawCount_ = 0;
+  int atlasUploadCount_ = 0;
+};

@@ -1,0 +1,273 @@
+// The frame loop's order, the lifecycle of components and the timing of sequences.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Records every call it receives, tagged with its name.
+class Probe : public Component {
+ public:
+  static constexpr int kUpdateOrder = 0;
+  std::string tag = "p";
+  Routine (*routine)(Probe&) = nullptr;
+  void Awake() override { calls.push_back(tag + ".Awake"); }
+  void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
+  void Start() override {
+    calls.push_back(tag + ".Start");
+    if (routine) StartRoutine(routine(*this));
+  }
+  void Update() override { calls.push_back(tag + ".Update"); }
+  void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
+  void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+};
+
+class EarlyProbe : public Probe {
+ public:
+  static constexpr int kUpdateOrder = -10;
+};
+
+Routine EveryPhase(Probe& p) {
+  calls.push_back("seq.begin");
+  co_await NextFrame();
+  calls.push_back("seq.nextFrame");
+  co_await EndOfFrame();
+  calls.push_back("seq.endOfFrame");
+}
+
+class FrameOrder : public ::testing::Test {
+ protected:
+  void SetUp() override { calls.clear(); }
+  Harness h;
+  Scene& Fresh() {
+    SceneManager::Get().Register("Probe", [](Scene&) {});
+    h.Load("Probe");
+    return *SceneManager::Get().activeScene();
+  }
+};
+
+TEST_F(FrameOrder, LifecycleAndPhasesRunInOrder) {
+  Scene& scene = Fresh();
+  scene.BeginBuild();
+  Probe& late = scene.CreateObject("late").AddComponent<Probe>();
+  late.tag = "late";
+  late.routine = EveryPhase;
+  EarlyProbe& early = scene.CreateObject("early").AddComponent<EarlyProbe>();
+  early.tag = "early";
+  // Nothing wakes while the scene is being built: references are wired first.
+  EXPECT_TRUE(calls.empty());
+  scene.EndBuild();
+  EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "early.Awake",
+                                             "early.OnEnable"}));
+  calls.clear();
+  h.Frame();
+  h.Frame();
+  // Starts first, updates by kUpdateOrder, the sequence after Update and before LateUpdate,
+  // end-of-frame waits after LateUpdate.
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "late.Start", "seq.begin", "early.Start", "early.Update", "late.Update",
+                       "early.LateUpdate", "late.LateUpdate",  // frame 1
+                       "early.Update", "late.Update", "seq.nextFrame", "early.LateUpdate",
+                       "late.LateUpdate", "seq.endOfFrame"}));  // frame 2
+}
+
+// Spawns a new object from its Update; the new one must start before its first Update.
+class Spawner : public Component {
+ public:
+  bool spawned = false;
+  void Update() override {
+    if (spawned) return;
+    spawned = true;
+    Instantiate(
+        [](Scene& s, GameObject* parent) -> GameObject& {
+          GameObject& o = s.CreateObject("child", parent);
+          o.AddComponent<Probe>().tag = "child";
+          return o;
+        },
+        gameObject().scene());
+  }
+};
+
+TEST_F(FrameOrder, StartRunsOnceBeforeFirstUpdateForObjectsMadeMidFrame) {
+  Scene& scene = Fresh();
+  scene.CreateObject("spawner").AddComponent<Spawner>();
+  h.Frames(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start",
+                                             "child.Update", "child.LateUpdate", "child.Update",
+                                             "child.LateUpdate"}));
+}
+
+TEST_F(FrameOrder, DestroyIsDeferredToTheEndOfTheFrame) {
+  Scene& scene = Fresh();
+  GameObject& o = scene.CreateObject("victim");
+  o.AddComponent<Probe>().tag = "v";
+  h.Frame();
+  calls.clear();
+  scene.Destroy(o);
+  EXPECT_TRUE(o.destroyed());
+  EXPECT_EQ(scene.Find("victim"), nullptr) << "a destroyed object is no longer found";
+  EXPECT_TRUE(calls.empty()) << "but it is only torn down at the end of the frame";
+  h.Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"v.OnDisable", "v.OnDestroy"}));
+  EXPECT_EQ(scene.Find("victim", true), nullptr);
+}
+
+Routine Ticker(int& count) {
+  for (;;) {
+    ++count;
+    co_await Wait(0.02f);
+  }
+}
+
+class Holder : public Component {};
+
+TEST_F(FrameOrder, WaitLandsOnTheFixedStepAndNeverResumesInTheFrameOfTheCall) {
+  Scene& scene = Fresh();
+  Holder& holder = scene.CreateObject("holder").AddComponent<Holder>();
+  h.Frame();
+  int count = 0;
+  std::vector<int64_t> frames;
+  auto seq = [](int& n, std::vector<int64_t>& f) -> Routine {
+    for (int i = 0; i < 3; ++i) {
+      f.push_back(Time::frameCount);
+      co_await Wait(0.0f);  // even a zero wait resumes on a later frame
+      ++n;
+    }
+  };
+  const int64_t start = Time::frameCount;
+  holder.StartRoutine(seq(count, frames));
+  EXPECT_EQ(count, 0);
+  h.Frames(3);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(frames, (std::vector<int64_t>{start, start + 1, start + 2}));
+
+  // 0.02 s on a 1/60 s step: 1.2 frames, so every wait takes two frames.
+  int ticks = 0;
+  holder.StartRoutine(Ticker(ticks));
+  EXPECT_EQ(ticks, 1);
+  h.Frames(1);
+  EXPECT_EQ(ticks, 1);
+  h.Frames(1);
+  EXPECT_EQ(ticks, 2);
+  // A 0.5 s wait ends on exactly the 30th frame, not the 31st.
+  bool done = false;
+  auto half = [](bool& d) -> Routine {
+    co_await Wait(0.5f);
+    d = true;
+  };
+  holder.StartRoutine(half(done));
+  h.Frames(29);
+  EXPECT_FALSE(done);
+  h.Frames(1);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(FrameOrder, SequencesEndWithTheirComponent) {
+  Scene& scene = Fresh();
+  struct Case {
+    const char* how;
+    void (*end)(Scene&, GameObject&, Holder&);
+  };
+  const Case cases[] = {
+      {"destroyed", [](Scene& s, GameObject& o, Holder&) { s.Destroy(o); }},
+      {"object deactivated", [](Scene&, GameObject& o, Holder&) { o.SetActive(false); }},
+      {"component disabled", [](Scene&, GameObject&, Holder& c) { c.SetEnabled(false); }},
+      {"stopped", [](Scene&, GameObject&, Holder& c) { c.StopAllRoutines(); }},
+  };
+  for (const Case& c : cases) {
+    GameObject& o = scene.CreateObject(c.how);
+    Holder& holder = o.AddComponent<Holder>();
+    h.Frame();
+    int ticks = 0;
+    holder.StartRoutine(Ticker(ticks));
+    h.Frames(2);
+    ASSERT_EQ(ticks, 2) << c.how;
+    c.end(scene, o, holder);
+    h.Frames(10);
+    EXPECT_EQ(ticks, 2) << c.how;
+  }
+  // A single sequence can be stopped by its handle while another runs on.
+  Holder& holder = scene.CreateObject("two").AddComponent<Holder>();
+  h.Frame();
+  int a = 0, b = 0;
+  RoutineHandle ha = holder.StartRoutine(Ticker(a));
+  holder.StartRoutine(Ticker(b));
+  holder.StopRoutine(ha);
+  h.Frames(4);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 3);
+}
+
+TEST_F(FrameOrder, NestedSequencesResumeTheirCaller) {
+  Scene& scene = Fresh();
+  Holder& holder = scene.CreateObject("holder").AddComponent<Holder>();
+  h.Frame();
+  std::vector<std::string> steps;
+  auto inner = [](std::vector<std::string>& s) -> Routine {
+    s.push_back("inner.begin");
+    co_await NextFrame();
+    s.push_back("inner.end");
+  };
+  auto outer = [inner](std::vector<std::string>& s) -> Routine {
+    s.push_back("outer.begin");
+    co_await inner(s);
+    s.push_back("outer.end");
+  };
+  holder.StartRoutine(outer(steps));
+  EXPECT_EQ(steps, (std::vector<std::string>{"outer.begin", "inner.begin"}));
+  h.Frame();
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"outer.begin", "inner.begin", "inner.end", "outer.end"}));
+}
+
+class Counter : public Component {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+TEST_F(FrameOrder, ASurvivingObjectKeepsItsStateAcrossSceneChanges) {
+  Scene& scene = Fresh();
+  GameObject& keep = scene.CreateObject("keeper");
+  Counter& counter = keep.AddComponent<Counter>();
+  scene.CreateObject("local").AddComponent<Counter>();
+  SceneManager::Get().DontDestroyOnLoad(keep);
+  h.Frames(5);
+  SceneManager::Get().Register("Other", [](Scene& s) { s.CreateObject("other"); });
+  h.Load("Other");
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Other");
+  EXPECT_EQ(SceneManager::Get().Find("keeper"), &keep);
+  EXPECT_EQ(SceneManager::Get().Find("local"), nullptr);
+  const int before = counter.updates;
+  h.Frames(2);
+  EXPECT_EQ(counter.updates, before + 2);
+}
+
+TEST_F(FrameOrder, BackgroundLoadWaitsForActivation) {
+  Fresh();
+  SceneManager::Get().Register(
+      "Next", [](Scene& s) { s.CreateObject("next").AddComponent<Probe>().tag = "n"; });
+  AsyncOperation* op = SceneManager::Get().LoadSceneAsync("Next");
+  ASSERT_NE(op, nullptr);
+  op->allowSceneActivation = false;
+  h.Frames(3);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_TRUE(calls.empty()) << "nothing of a held-back scene wakes";
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Probe");
+  op->allowSceneActivation = true;
+  h.Frame();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Next");
+  EXPECT_EQ(calls, (std::vector<std::string>{"n.Awake", "n.OnEnable"}));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The tessera-keys command-line tool, run as a separate process the way a developer runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "keys/KeyManager.h"
+#include "tests/keys/KeyTestSupport.h"
+
+namespace {
+
+struct ToolRun {
+  int exitCode;
+  std::vector<std::string> lines;
+};
+
+// Feeds `input` to the tool on standard input and collects its standard output by lines.
+ToolRun RunTool(const std::string& command, const std::string& input) {
+  const std::filesystem::path dir = testing::TempDir();
+  const std::filesystem::path in = dir / "keys_tool_in.txt";
+  const std::filesystem::path out = dir / "keys_tool_out.txt";
+  std::ofstream(in, std::ios::binary) << input;
+  const std::string tool = std::string(TESSERA_BINARY_DIR) + "/tessera-keys";
+  const std::string shell = "\"" + tool + "\" " + command + " < \"" + in.string() + "\" > \"" +
+                            out.string() + "\" 2>/dev/null";
+  const int status = std::system(shell.c_str());
+  ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
+  std::ifstream read(out, std::ios::binary);
+  for (std::string line; std::getline(read, line);) run.lines.push_back(line);
+  return run;
+}
+
+nlohmann::json MapJson(const Grid2<int>& map) {
+  nlohmann::json columns = nlohmann::json::array();
+  for (int x = 0; x < 16; ++x) {
+    nlohmann::json column = nlohmann::json::array();
+    for (int y = 0; y < 16; ++y) column.push_back(map(x, y));
+    columns.push_back(column);
+  }
+  return columns;
+}
+
+class KeysTool : public keytest::KeyTest {
+ protected:
+  void SetUp() override {
+    keytest::KeyTest::SetUp();
+    ASSERT_TRUE(std::filesystem::exists(std::string(TESSERA_BINARY_DIR) + "/tessera-keys"))
+        << "build the tessera-keys target";
+  }
+};
+
+TEST_F(KeysTool, EncodesAndDecodesLineByLine) {
+  const Grid2<int> map = keytest::NoisePicture(4);
+  const nlohmann::json picture = {{"palette", 12},   {"name", "小猫 ^"}, {"map", MapJson(map)},
+                                  {"dataIndex", 3},  {"seed", {40, 41}}};
+  const ToolRun encoded = RunTool("encode", picture.dump() + "\n" + picture.dump() + "\n");
+  ASSERT_EQ(encoded.exitCode, 0);
+  ASSERT_EQ(encoded.lines.size(), 2u);
+  // Fixed seeds make the tool's key the codec's key.
+  EXPECT_EQ(encoded.lines[0], KeyManager::Encode(12, "小猫 ^", map, 3, KeySeeds{40, 41}).key);
+  EXPECT_EQ(encoded.lines[1], encoded.lines[0]);
+
+  const ToolRun decoded = RunTool("decode", encoded.lines[0] + "\nnot a key\n");
+  ASSERT_EQ(decoded.exitCode, 0);  // a refused key is an answer, not a failure of the tool
+  ASSERT_EQ(decoded.lines.size(), 2u);
+  const auto good = nlohmann::json::parse(decoded.lines[0]);
+  EXPECT_EQ(good, (nlohmann::json{{"status", "no"},
+                                  {"palette", 12},
+                                  {"name", "小猫 ^"},
+                                  {"map", MapJson(map)},
+                                  {"reserved", 0}}));
+  const auto refused = nlohmann::json::parse(decoded.lines[1]);
+  EXPECT_EQ(refused, (nlohmann::json{{"status", "非密匙或密匙串不完整"},
+                                     {"palette", -1},
+                                     {"name", ""},
+                                     {"map", nullptr},
+                                     {"reserved", -1}}));
+}
+
+TEST_F(KeysTool, BadLinesGetAnErrorAndTheRestStillRun) {
+  nlohmann::json good = {{"palette", 1}, {"name", "a"}, {"map", MapJson(keytest::FilledPicture(0))},
+                         {"dataIndex", 0}};
+  nlohmann::json wrongPalette = good;
+  wrongPalette["palette"] = 256;
+  nlohmann::json shortMap = good;
+  shortMap["map"].erase(0);
+  nlohmann::json badSeed = good;
+  badSeed["seed"] = {1};
+  const std::string input = "{\n" + wrongPalette.dump() + "\n" + shortMap.dump() + "\n" +
+                            badSeed.dump() + "\n\xFF\xFE\n" + good.dump() + "\n";
+  const ToolRun run = RunTool("encode", input);
+  EXPECT_EQ(run.exitCode, 1);
+  ASSERT_EQ(run.lines.size(), 6u);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const auto error = nlohmann::json::parse(run.lines[i], nullptr, false);
+    ASSERT_TRUE(error.is_object());
+    EXPECT_TRUE(error.contains("error"));
+  }
+  EXPECT_EQ(nlohmann::json::parse(run.lines[1])["error"], "调色板编号超出密匙范围");
+  EXPECT_EQ(KeyManager::Decode(run.lines[5]).status, "no");
+}
+
+TEST_F(KeysTool, BrokenBytesStillGiveValidJson) {
+  // A name field of invalid UTF-8 decodes to replacement characters, and the line is still JSON.
+  const std::string key = KeyManager::Encode(0, "n", keytest::FilledPicture(1), 0, {2, 3}).key;
+  std::string broken = key;
+  broken.insert(key.find('^', key.find('^') + 1) + 1, "\xC3\x28\xFF");
+  const ToolRun run = RunTool("decode", broken + "\n" + std::string(1 << 20, '\xFF') + "\n");
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 2u);
+  const auto read = nlohmann::json::parse(run.lines[0]);
+  EXPECT_EQ(read["status"], "no");
+  EXPECT_EQ(read["name"], "\uFFFC'\uFFFCn");
+  EXPECT_EQ(nlohmann::json::parse(run.lines[1])["status"], "非密匙或密匙串不完整");
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "tests/support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Registry.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace fs = std::filesystem;
+
+Harness::Harness(uint32_t seed, Int2 screen) {
+  Game::ResetWorld();
+  Log::SetEcho(false);
+  Log::Clear();
+  Random::Seed(seed);
+  static int counter = 0;
+  dataDir_ = (fs::temp_directory_path() /
+              ("tessera-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
+                 .string();
+  fs::remove_all(dataDir_);
+  fs::create_directories(dataDir_);
+  backend_ = std::make_unique<HarnessBackend>(dataDir_ + "/", screen);
+  RegisterGame();
+  game_ = std::make_unique<Game>(*backend_);
+  game_->SetFixedStep(1.0 / 60.0);
+}
+
+Harness::~Harness() {
+  Game::ResetWorld();
+  game_.reset();
+  backend_.reset();
+  std::error_code ec;
+  fs::remove_all(dataDir_, ec);
+}
+
+void Harness::Frame() {
+  game_->Frame();
+}
+
+void Harness::Frames(int n) {
+  for (int i = 0; i < n; ++i)
+    Frame();
+}
+
+void Harness::Step(float seconds) {
+  const int n = static_cast<int>(seconds / game_->fixedStep() + 0.5);
+  Frames(n);
+}
+
+void Harness::Load(const std::string& scene) {
+  SceneManager::Get().LoadScene(scene);
+  Frame();
+}
+
+bool HarnessBackend::PollEvents(InputState& input) {
+  if (!NullBackend::PollEvents(input)) return false;
+  if (hasPointer_) {
+    input.pointerPosition = pointer_;
+    if (down_) {
+      input.pointerDown = true;
+      input.pointerHeld = true;
+    }
+    if (up_) {
+      input.pointerUp = true;
+      input.pointerHeld = false;
+    }
+    hasPointer_ = down_ = up_ = false;
+  }
+  for (KeyCode k : keys_)
+    input.keyDown[static_cast<int>(k)] = true;
+  keys_.clear();
+  input.text += text_;
+  text_.clear();
+  return true;
+}
+
+void HarnessBackend::QueuePointer(Float2 screen, bool down, bool up) {
+  hasPointer_ = true;
+  pointer_ = screen;
+  down_ = down;
+  up_ = up;
+}
+
+void Harness::Type(const std::string& text) {
+  backend_->QueueText(text);
+  Frame();
+}
+
+void Harness::PointerDown(Float2 screen) {
+  // The frame loop clears the per-frame flags before polling, so they go through the backend.
+  backend_->QueuePointer(screen, true, false);
+  Frame();
+}
+
+void Harness::PointerMove(Float2 screen) {
+  backend_->QueuePointer(screen, false, false);
+  Frame();
+}
+
+void Harness::PointerUp() {
+  backend_->QueuePointer(Input::State().pointerPosition, false, true);
+  Frame();
+}
+
+void Harness::TapScreen(Float2 screen) {
+  PointerDown(screen);
+  PointerUp();
+}
+
+Float2 Harness::WorldToScreen(Float2 world) const {
+  Camera* cam = Camera::main;
+  EXPECT_NE(cam, nullptr) << "the scene has no main camera";
+  if (!cam) return world;
+  Float3 p = cam->WorldToScreenPoint(Float3(world, 0.0f));
+  return Float2(p.x, p.y);
+}
+
+void Harness::TapWorld(float x, float y) {
+  TapScreen(WorldToScreen(Float2(x, y)));
+}
+
+void Harness::Drag(const std::vector<Float2>& worldPoints) {
+  if (worldPoints.empty()) return;
+  PointerDown(WorldToScreen(worldPoints.front()));
+  for (size_t i = 1; i < worldPoints.size(); ++i)
+    PointerMove(WorldToScreen(worldPoints[i]));
+  PointerUp();
+}
+
+void Harness::HoldWorld(float x, float y, float seconds) {
+  PointerDown(WorldToScreen(Float2(x, y)));
+  const int n = static_cast<int>(seconds / game_->fixedStep() + 0.5);
+  for (int i = 1; i < n; ++i)
+    PointerMove(WorldToScreen(Float2(x, y)));
+  PointerUp();
+}
+
+void Harness::Key(KeyCode key) {
+  backend_->QueueKey(key);
+  Frame();
+}
+
+GameObject& Harness::Get(const std::string& nameOrPath) {
+  GameObject* o = SceneManager::Get().Find(nameOrPath);
+  if (!o) {
+    ADD_FAILURE() << "no active object named " << nameOrPath;
+    static Scene dummy("missing");
+    static GameObject& none = dummy.CreateObject("missing");
+    return none;
+  }
+  return *o;
+}
+
+void Harness::Tap(const std::string& objectName) {
+  Tap(Get(objectName));
+}
+
+std::string Harness::ReadDataFile(const std::string& fileName) const {
+  std::ifstream f(dataDir_ + "/" + fileName, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+bool Harness::DataFileExists(const std::string& fileName) const {
+  return fs::exists(dataDir_ + "/" + fileName);
+}
+
+void Harness::WriteDataFile(const std::string& fileName, const std::string& text) const {
+  std::ofstream f(dataDir_ + "/" + fileName, std::ios::binary | std::ios::trunc);
+  f << text;
+}
+
+int Harness::LogCount(const std::string& text) {
+  int n = 0;
+  for (const auto& l : Log::Lines())
+    if (l.text == text) ++n;
+  return n;
+}

@@ -1,0 +1,81 @@
+// The headless harness: a real engine and real scenes on the null backend, with a temporary data
+// folder, an in-memory clipboard, a seeded random source and a fixed step. It drives the game
+// the way a finger does and reads components, save files and log lines back.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "platform/null/NullBackend.h"
+
+// The null backend plus a queue of what a finger and a keyboard did, delivered at the next poll.
+class HarnessBackend : public NullBackend {
+ public:
+  using NullBackend::NullBackend;
+  bool PollEvents(InputState& input) override;
+  void QueuePointer(Float2 screen, bool down, bool up);
+  void QueueKey(KeyCode key) { keys_.push_back(key); }
+  void QueueText(std::string text) { text_ += text; }
+
+ private:
+  bool hasPointer_ = false;
+  Float2 pointer_{0.0f};
+  bool down_ = false, up_ = false;
+  std::vector<KeyCode> keys_;
+  std::string text_;
+};
+
+class Harness {
+ public:
+  explicit Harness(uint32_t seed = 1234, Int2 screen = Int2(1080, 2160));
+  ~Harness();
+
+  HarnessBackend& backend() { return *backend_; }
+  Game& game() { return *game_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+  // One frame, or as many frames as make up `seconds` on the fixed step.
+  void Frame();
+  void Frames(int n);
+  void Step(float seconds);
+
+  // Loads a registered scene at once (the end of one frame) without the transition.
+  void Load(const std::string& scene);
+
+  // Pointer at a screen point (pixels, origin bottom-left): down in one frame, up in the next.
+  void PointerDown(Float2 screen);
+  void PointerMove(Float2 screen);  // one frame held at the new point
+  void PointerUp();                 // up at the last position, one frame
+  void TapScreen(Float2 screen);
+  // The same through the main camera, in world units.
+  Float2 WorldToScreen(Float2 world) const;
+  void TapWorld(float x, float y);
+  // Down at the first point, one point per frame, up at the last.
+  void Drag(const std::vector<Float2>& worldPoints);
+  void HoldWorld(float x, float y, float seconds);
+  void Key(KeyCode key);
+  // Typed text arrives in the next frame, as from a keyboard.
+  void Type(const std::string& text);
+
+  // Press of a named widget: down and up at the centre of its screen rectangle.
+  void Tap(const std::string& objectName);
+  void Tap(GameObject& widget);
+  // The active object of that name in the active or the persistent scene; fails the test if none.
+  GameObject& Get(const std::string& nameOrPath);
+
+  std::string ReadDataFile(const std::string& fileName) const;
+  bool DataFileExists(const std::string& fileName) const;
+  void WriteDataFile(const std::string& fileName, const std::string& text) const;
+  // How many log lines equal `text` exactly.
+  static int LogCount(const std::string& text);
+
+ private:
+  std::string dataDir_;
+  std::unique_ptr<HarnessBackend> backend_;
+  std::unique_ptr<Game> game_;
+};
