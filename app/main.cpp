@@ -1,3 +1,74 @@
-int main() {
+// The tessera binary: the game in a window, or a replay script played headless.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/Registry.h"
+#include "app/Replay.h"
+#include "engine/Game.h"
+#include "engine/SceneManager.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: tessera [--scene NAME] [--data-dir DIR]\n"
+               "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool headless = false;
+  std::string dataDir, replay, scene;
+  for (int i = 1; i < argc; ++i) {
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    if (!std::strcmp(argv[i], "--headless")) {
+      headless = true;
+    } else if (!std::strcmp(argv[i], "--data-dir")) {
+      if (!value(dataDir)) return Usage();
+    } else if (!std::strcmp(argv[i], "--replay")) {
+      if (!value(replay)) return Usage();
+    } else if (!std::strcmp(argv[i], "--scene")) {
+      if (!value(scene)) return Usage();
+    } else {
+      return Usage();
+    }
+  }
+
+  if (headless) {
+    if (dataDir.empty() || replay.empty()) return Usage();
+    ReplayOptions o;
+    o.dataDir = dataDir;
+    o.scriptPath = replay;
+    if (!scene.empty()) o.firstScene = scene;
+    return RunReplay(o);
+  }
+
+  SdlBackendOptions o;
+  o.dataFolderOverride = dataDir;
+  SdlBackend backend(o);
+  if (!backend.Ready()) return 1;
+  RegisterGame();
+  Game game(backend);
+  game.SetFixedStep(0.0);  // the real clock
+  if (scene.empty()) scene = SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics";
+  if (!SceneManager::Get().Has(scene)) {
+    std::fprintf(stderr, "no scene named %s\n", scene.c_str());
+    return 2;
+  }
+  SceneManager::Get().LoadScene(scene);
+  for (;;) {
+    const double start = SdlBackend::Now();
+    if (!game.Frame()) break;
+    backend.LimitFrameRate(start);
+  }
+  Game::ResetWorld();
   return 0;
 }

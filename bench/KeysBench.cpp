@@ -12,7 +12,8 @@ namespace {
 Grid2<int> BenchPicture() {
   Grid2<int> map;
   for (int x = 0; x < 16; ++x)
-    for (int y = 0; y < 16; ++y) map(x, y) = (x * 7 + y * 3 + x * y) % 7 - 1;
+    for (int y = 0; y < 16; ++y)
+      map(x, y) = (x * 7 + y * 3 + x * y) % 7 - 1;
   return map;
 }
 
@@ -26,13 +27,15 @@ BENCHMARK(KeyEncode);
 
 void KeyEncodeDrawnSeeds(benchmark::State& state) {
   const Grid2<int> map = BenchPicture();
-  for (auto _ : state) benchmark::DoNotOptimize(KeyManager::Encode(3, "小猫 Tessera", map, 5));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(KeyManager::Encode(3, "小猫 Tessera", map, 5));
 }
 BENCHMARK(KeyEncodeDrawnSeeds);
 
 void KeyDecode(benchmark::State& state) {
   const std::string key = KeyManager::Encode(3, "小猫 Tessera", BenchPicture(), 5, {123, 45}).key;
-  for (auto _ : state) benchmark::DoNotOptimize(KeyManager::Decode(key));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(KeyManager::Decode(key));
 }
 BENCHMARK(KeyDecode);
 
@@ -50,7 +53,8 @@ BENCHMARK(KeyDecodeMegabyteOfText);
 
 void KeyShuffle(benchmark::State& state) {
   int seed = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(KeyManager::Shuffle(seed++ % 65026));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(KeyManager::Shuffle(seed++ % 65026));
 }
 BENCHMARK(KeyShuffle);
 

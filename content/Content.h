@@ -25,7 +25,7 @@ inline constexpr std::array<const char*, 4> kCellEmpty = {"cell_empty_0", "cell_
                                                           "cell_empty_2", "cell_empty_3"};
 // A rounded outline with a soft halo: the cell under the finger or the selected cell.
 inline constexpr const char* kCellCursor = "cell_cursor";
-// Grid overlays for the whole 16 x 16 board: 512 x 512 pixels at 32 pixels per unit, so it
+// Grid overlays for the whole 16 x 16 board: 384 x 384 pixels at 24 pixels per unit, so it
 // spans the board (16 units) when placed on the board's centre. Translucent white lines, to be
 // tinted with the line colour. Thin: hairlines; guides: bolder lines with the centre lines and
 // dashed quarter lines picked out, the look while the eraser shifts the picture.
@@ -98,7 +98,7 @@ inline constexpr const char* kHintHatch = "piece_hint_hatch";
 inline constexpr const char* kArrow = "piece_arrow";
 // One cell of a selection: a dashed rounded outline over a faint fill.
 inline constexpr const char* kShapeCell = "shape_cell";
-// The four selection shapes as outlines over a faint fill, 128 x 128 at 128 pixels per unit
+// The four selection shapes as outlines over a faint fill, 96 x 96 at 96 pixels per unit
 // (one unit across); scale them by the selection's size.
 inline constexpr const char* kShapeLine = "shape_line";
 inline constexpr const char* kShapeTriangle = "shape_triangle";

@@ -167,53 +167,67 @@ void DrawCells(Sheet& sheet) {
   }
 }
 
-// The two looks of the board's grid: 32 pixels a cell, lines on every cell edge.
+// The two looks of the board's grid, 24 pixels a cell with a line on every cell edge. A line's
+// alpha depends on one coordinate (and a dash on the other), so both are drawn from profiles
+// across one axis: the board-sized pictures are the largest the game draws.
 void DrawGrids(Sheet& sheet) {
-  constexpr int kSize = 512;
-  constexpr float kStep = 32.0f;
-  // Distance from coordinate s to grid line i of width w, kept inside the picture at the edges.
-  auto lineDist = [](float s, int i, float w) {
-    const float at = std::clamp(i * kStep, w * 0.5f, kSize - w * 0.5f);
-    return std::abs(s - at) - w * 0.5f;
+  constexpr int kCells = 16;
+  constexpr int kStep = 24;
+  constexpr int kSize = kCells * kStep;
+  struct Profile {
+    std::array<float, kSize> cover{};  // coverage by the nearest line
+    std::array<int, kSize> line{};     // which line, 0..16
+    std::array<float, kSize> dash{};   // 1 on a dash of the quarter guides, 0 between dashes
   };
-  {
+  // Lines are kept inside the picture at its edges, so the border shows whole.
+  auto profile = [](auto width) {
+    Profile pr;
+    for (int s = 0; s < kSize; ++s) {
+      const float at = s + 0.5f;
+      const int i = static_cast<int>(std::lround(at / kStep));
+      const float w = width(i);
+      const float centre = std::clamp(static_cast<float>(i * kStep), w * 0.5f, kSize - w * 0.5f);
+      pr.cover[s] = Cover(std::abs(at - centre) - w * 0.5f);
+      pr.line[s] = i;
+      // Two dashes a cell, centred on the cell.
+      const float phase = std::fmod(at + kStep * 0.25f, kStep * 0.5f) / (kStep * 0.5f);
+      pr.dash[s] = Smooth(0.0f, 0.12f, phase) * (1.0f - Smooth(0.55f, 0.67f, phase));
+    }
+    return pr;
+  };
+  auto isFrame = [](int i) { return i == 0 || i == kCells; };
+  auto isCentre = [](int i) { return i == kCells / 2; };
+  auto isQuarter = [](int i) { return i == kCells / 4 || i == 3 * kCells / 4; };
+
+  auto draw = [&](const Profile& pr, auto alphaOf) {
     Canvas c(kSize, kSize);
-    c.Paint([&](Float2 p) {
-      float a = 0.0f;
-      for (float s : {p.x, p.y}) {
-        const int i = static_cast<int>(std::lround(s / kStep));
-        const bool edge = i == 0 || i == 16;
-        a = std::max(a, (edge ? 0.7f : 0.42f) * Cover(lineDist(s, i, edge ? 2.5f : 1.4f)));
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const float a = std::max(pr.cover[x] * alphaOf(pr.line[x], pr.dash[y]),
+                                 pr.cover[y] * alphaOf(pr.line[y], pr.dash[x]));
+        c.px[static_cast<size_t>(y) * kSize + x] = Rgba(a);
       }
-      return Grey(1.0f, a);
-    });
+    return c;
+  };
+
+  {
+    const Profile pr = profile([&](int i) { return isFrame(i) ? 2.2f : 1.2f; });
+    Canvas c = draw(pr, [&](int i, float) { return isFrame(i) ? 0.7f : 0.42f; });
     sheet.Add(art::kGridThin, c, kStep);
   }
   {
-    Canvas c(kSize, kSize);
+    const Profile pr = profile([&](int i) {
+      return isFrame(i) || isCentre(i) ? 3.2f : isQuarter(i) ? 2.4f : 1.7f;
+    });
+    Canvas c = draw(pr, [&](int i, float dash) {
+      if (isFrame(i) || isCentre(i)) return 0.9f;
+      if (isQuarter(i)) return Mix(0.5f, 0.85f, dash);
+      return 0.5f;
+    });
+    // A small diamond marks the very centre.
     c.Paint([&](Float2 p) {
-      float a = 0.0f;
-      const Float2 along(p.y, p.x);  // the coordinate running along each line, for dashes
-      for (int k = 0; k < 2; ++k) {
-        const float s = k == 0 ? p.x : p.y;
-        const int i = static_cast<int>(std::lround(s / kStep));
-        float w = 2.0f, alpha = 0.5f;
-        if (i == 0 || i == 16 || i == 8) {
-          w = 4.0f;
-          alpha = 0.9f;
-        } else if (i == 4 || i == 12) {
-          // Quarter guides are dashed, centred on each cell so the dashes sit evenly.
-          const float phase = std::fmod(along[k] + kStep * 0.25f, kStep * 0.5f) / (kStep * 0.5f);
-          const float dash = Smooth(0.0f, 0.1f, phase) * (1.0f - Smooth(0.55f, 0.65f, phase));
-          w = 3.0f;
-          alpha = Mix(0.5f, 0.85f, dash);
-        }
-        a = std::max(a, alpha * Cover(lineDist(s, i, w)));
-      }
-      // A small diamond marks the very centre.
-      const Float2 q = glm::abs(p - Float2(kSize * 0.5f));
-      a = std::max(a, 0.95f * Cover((q.x + q.y - 9.0f) * 0.7071f));
-      return Grey(1.0f, a);
+      const Float2 q = glm::abs(p - c.Centre());
+      return Grey(1.0f, 0.95f * Cover((q.x + q.y - 7.0f) * 0.7071f));
     });
     sheet.Add(art::kGridGuides, c, kStep);
   }
@@ -399,26 +413,26 @@ void DrawShapesUi(Sheet& sheet) {
 }
 
 void DrawListLines(Sheet& sheet) {
-  const Float2 centre(128.0f, 56.0f), half(127.5f, 55.5f);
+  const Float2 centre(96.0f, 48.0f), half(95.5f, 47.5f);
   for (int look = 0; look < 3; ++look) {
-    Canvas c(256, 112);
+    Canvas c(192, 96);
     c.Paint([&](Float2 p) {
       Rgba col = LippedFace(p, centre, half, 26.0f, 8.0f);
       if (look == 1) {
         // An accent tab inside the left edge; it lengthens when the line stretches.
-        const float tab = RoundBox(p, Float2(19.0f, 52.0f), Float2(6.0f, 30.0f), 6.0f);
+        const float tab = RoundBox(p, Float2(18.0f, 44.0f), Float2(6.0f, 24.0f), 6.0f);
         col = Rgba(Float3(Mix(col.r, 0.8f, Cover(tab) * (col.a > 0.0f))), col.a);
       } else if (look == 2) {
         // A ticket: half-round notches bitten out of both sides.
         const float notch =
-            std::min(Circle(p, Float2(0.0f, 52.0f), 13.0f), Circle(p, Float2(256.0f, 52.0f), 13.0f));
+            std::min(Circle(p, Float2(0.0f, 44.0f), 12.0f), Circle(p, Float2(192.0f, 44.0f), 12.0f));
         col.a *= 1.0f - Cover(-notch);
         const float edge = 1.0f - Smooth(0.0f, 3.0f, notch);
         col = Rgba(Float3(col.r * (1.0f - 0.08f * edge)), col.a);
       }
       return col;
     });
-    sheet.Add(art::kListLine[look], c, kUiPpu, 0.7f, Border(40, 42, 40, 32));
+    sheet.Add(art::kListLine[look], c, kUiPpu, 0.7f, Border(36, 38, 36, 30));
   }
 }
 
@@ -434,7 +448,7 @@ void DrawBackdrops(Sheet& sheet) {
     sheet.Add(art::kGradientShade, c, kUiPpu);
   }
   {
-    Canvas c(128, 256);
+    Canvas c(64, 128);
     c.Paint([&](Float2 p) {
       const Float2 q = (p - c.Centre()) / c.Centre();
       return Grey(0.0f, 0.6f * Smooth(0.45f, 1.45f, glm::length(q)));
@@ -481,16 +495,16 @@ void DrawEffects(Sheet& sheet) {
 
 void DrawTransitions(Sheet& sheet) {
   {
-    Canvas c(256, 256);
-    c.Paint([](Float2 p) { return Grey(1.0f, Cover(Circle(p, Float2(128.0f), 127.5f))); });
+    Canvas c(160, 160);
+    c.Paint([](Float2 p) { return Grey(1.0f, Cover(Circle(p, Float2(80.0f), 79.5f))); });
     sheet.Add(art::kIris, c, kFxPpu);
   }
   {
-    Canvas c(256, 128);
+    Canvas c(192, 96);
     const float k = 1.0f / std::sqrt(1.25f);
     c.Paint([&](Float2 p) {
-      const float left = (64.0f - p.y * 0.5f - p.x) * k;
-      const float right = (p.x - (256.0f - p.y * 0.5f)) * k;
+      const float left = (48.0f - p.y * 0.5f - p.x) * k;
+      const float right = (p.x - (192.0f - p.y * 0.5f)) * k;
       return Grey(1.0f, Cover(std::max(left, right)));
     });
     sheet.Add(art::kBand, c, kFxPpu);
@@ -501,10 +515,10 @@ void DrawTransitions(Sheet& sheet) {
     sheet.Add(art::kMosaicTile, c, kFxPpu);
   }
   {
-    Canvas c(256, 128);
+    Canvas c(192, 96);
     c.Paint([](Float2 p) {
-      float d = p.y - 96.0f;
-      for (float x : {32.0f, 96.0f, 160.0f, 224.0f}) d = std::min(d, Circle(p, Float2(x, 96.0f), 31.5f));
+      float d = p.y - 72.0f;
+      for (float x : {24.0f, 72.0f, 120.0f, 168.0f}) d = std::min(d, Circle(p, Float2(x, 72.0f), 23.5f));
       return Grey(1.0f, Cover(d));
     });
     sheet.Add(art::kCurtain, c, kFxPpu);
@@ -585,20 +599,20 @@ void DrawPieces(Sheet& sheet) {
 }
 
 void DrawSelectionShapes(Sheet& sheet) {
-  auto outlined = [](float d) { return Grey(1.0f, std::max(Cover(std::abs(d) - 3.0f), 0.2f * Cover(d))); };
+  auto outlined = [](float d) { return Grey(1.0f, std::max(Cover(std::abs(d) - 2.4f), 0.2f * Cover(d))); };
   const std::array<std::pair<const char*, float (*)(Float2)>, 4> shapes = {{
       {art::kShapeLine,
-       [](Float2 p) { return Segment(p, Float2(18, 64), Float2(110, 64)) - 12.0f; }},
+       [](Float2 p) { return Segment(p, Float2(14, 48), Float2(82, 48)) - 9.0f; }},
       {art::kShapeTriangle,
-       [](Float2 p) { return Triangle(p, Float2(64, 74), 52.0f) - 5.0f; }},
+       [](Float2 p) { return Triangle(p, Float2(48, 55.5f), 39.0f) - 4.0f; }},
       {art::kShapeSquare,
-       [](Float2 p) { return RoundBox(p, Float2(64), Float2(56.0f), 14.0f); }},
-      {art::kShapeCircle, [](Float2 p) { return Circle(p, Float2(64), 57.0f); }},
+       [](Float2 p) { return RoundBox(p, Float2(48), Float2(42.0f), 11.0f); }},
+      {art::kShapeCircle, [](Float2 p) { return Circle(p, Float2(48), 43.0f); }},
   }};
   for (const auto& [name, field] : shapes) {
-    Canvas c(128, 128);
+    Canvas c(96, 96);
     c.Paint([&](Float2 p) { return outlined(field(p)); });
-    sheet.Add(name, c, 128.0f);
+    sheet.Add(name, c, 96.0f);
   }
 }
 

@@ -12,18 +12,17 @@ using namespace synth;
 
 namespace {
 
+size_t SampleAt(float seconds) { return static_cast<size_t>(seconds * kRate); }
+
 // A bell tone: a fundamental and a few partials, the higher ones dying sooner.
 void AddBell(std::vector<float>& s, float start, float hz, float decay, float amp) {
   constexpr std::array<std::pair<float, float>, 4> kPartials = {
       {{1.0f, 1.0f}, {2.0f, 0.28f}, {2.76f, 0.12f}, {5.4f, 0.04f}}};
-  const size_t from = static_cast<size_t>(start * kRate);
   for (const auto& [ratio, gain] : kPartials) {
     Osc o;
-    const float d = decay / (1.0f + (ratio - 1.0f) * 0.8f);
-    for (size_t i = from; i < s.size(); ++i) {
-      const float t = TimeOf(i - from);
-      s[i] += amp * gain * Pluck(t, 0.002f, d) * o.Sine(hz * ratio);
-    }
+    Pluck env(0.002f, decay / (1.0f + (ratio - 1.0f) * 0.8f));
+    for (size_t i = SampleAt(start); i < s.size() && !env.Done(); ++i)
+      s[i] += amp * gain * env.Next() * o.Sine(hz * ratio);
   }
 }
 
@@ -31,14 +30,11 @@ void AddBell(std::vector<float>& s, float start, float hz, float decay, float am
 void AddMarimba(std::vector<float>& s, float start, float hz, float decay, float amp) {
   constexpr std::array<std::pair<float, float>, 3> kPartials = {
       {{1.0f, 1.0f}, {3.93f, 0.22f}, {9.2f, 0.05f}}};
-  const size_t from = static_cast<size_t>(start * kRate);
   for (const auto& [ratio, gain] : kPartials) {
     Osc o;
-    const float d = decay / ratio;
-    for (size_t i = from; i < s.size(); ++i) {
-      const float t = TimeOf(i - from);
-      s[i] += amp * gain * Pluck(t, 0.0015f, d) * o.Sine(hz * ratio);
-    }
+    Pluck env(0.0015f, decay / ratio);
+    for (size_t i = SampleAt(start); i < s.size() && !env.Done(); ++i)
+      s[i] += amp * gain * env.Next() * o.Sine(hz * ratio);
   }
 }
 
@@ -46,23 +42,20 @@ void AddMarimba(std::vector<float>& s, float start, float hz, float decay, float
 void AddKnock(std::vector<float>& s, float start, float hz, float decay, float amp, uint32_t seed) {
   Noise n(seed);
   Svf f;
-  const size_t from = static_cast<size_t>(start * kRate);
-  const size_t to = std::min(s.size(), from + static_cast<size_t>(decay * 8.0f * kRate));
-  for (size_t i = from; i < to; ++i) {
-    const float t = TimeOf(i - from);
-    s[i] += amp * Pluck(t, 0.0005f, decay) * f.BandPass(n.Next(), hz, 2.5f);
-  }
+  Pluck env(0.0005f, decay);
+  for (size_t i = SampleAt(start); i < s.size() && !env.Done(); ++i)
+    s[i] += amp * env.Next() * f.BandPass(n.Next(), hz, 2.5f);
 }
 
 // A bubble pop: a sine whose pitch springs from `from` to `to` while it fades.
 void AddPop(std::vector<float>& s, float start, float from, float to, float glide, float decay,
             float amp) {
   Osc o;
-  const size_t at = static_cast<size_t>(start * kRate);
-  for (size_t i = at; i < s.size(); ++i) {
-    const float t = TimeOf(i - at);
-    const float hz = to + (from - to) * std::exp(-t / glide);
-    s[i] += amp * Pluck(t, 0.002f, decay) * (o.Sine(hz) + 0.18f * SinCycles(o.phase * 2.0f));
+  Decay spring(glide);
+  Pluck env(0.002f, decay);
+  for (size_t i = SampleAt(start); i < s.size() && !env.Done(); ++i) {
+    const float hz = to + (from - to) * spring.Next();
+    s[i] += amp * env.Next() * (o.Sine(hz) + 0.18f * SinCycles(o.phase * 2.0f));
   }
 }
 
@@ -78,11 +71,12 @@ std::vector<float> Fill() {
   constexpr std::array<float, 3> kNotes = {440.0f, 554.37f, 659.25f};  // A, C sharp, E
   for (size_t k = 0; k < kNotes.size(); ++k) {
     Osc o;
-    const size_t from = static_cast<size_t>(k * 0.1f * kRate);
-    for (size_t i = from; i < s.size(); ++i) {
-      const float t = TimeOf(i - from);
+    Pluck env(0.004f, 0.055f);
+    for (size_t i = SampleAt(k * 0.1f); i < s.size() && !env.Done(); ++i) {
+      const float t = TimeOf(i) - k * 0.1f;
+      // Each blip rises half an octave, like a bubble climbing.
       const float hz = kNotes[k] * (1.0f + 0.5f * std::min(t / 0.07f, 1.0f));
-      s[i] += Pluck(t, 0.004f, 0.055f) * o.Warm(hz, 0.15f);
+      s[i] += env.Next() * o.Warm(hz, 0.15f);
     }
   }
   AddRoom(s, 0.25f);
@@ -94,10 +88,11 @@ std::vector<float> Erase() {
   Noise n(3);
   Svf f;
   LowPass lp;
+  Decay sweep(0.28f), fall(0.08f);
   for (size_t i = 0; i < s.size(); ++i) {
     const float t = TimeOf(i);
-    const float hz = 2600.0f * std::exp(-t * 3.6f) + 700.0f;
-    const float env = Rise(t / 0.05f) * std::exp(-std::max(0.0f, t - 0.05f) / 0.08f);
+    const float hz = 2600.0f * sweep.Next() + 700.0f;
+    const float env = t < 0.05f ? Rise(t / 0.05f) : fall.Next();
     s[i] = env * lp.Run(f.BandPass(n.Next(), hz, 1.6f), 5000.0f);
   }
   return s;
@@ -106,13 +101,15 @@ std::vector<float> Erase() {
 std::vector<float> Undo() {
   auto s = Buffer(0.2f);
   Osc o;
+  Decay pitch(0.06f), release(0.012f);
   for (size_t i = 0; i < s.size(); ++i) {
     const float t = TimeOf(i);
     // A pop played backwards: it swells instead of dying, and its pitch falls.
-    const float swell = std::pow(std::min(t / 0.15f, 1.0f), 2.2f);
-    const float release = t > 0.15f ? std::exp(-(t - 0.15f) / 0.012f) : 1.0f;
-    const float hz = 520.0f + 420.0f * std::exp(-t / 0.06f);
-    s[i] = swell * release * (o.Sine(hz) + 0.2f * SinCycles(o.phase * 2.0f));
+    const float x = std::min(t / 0.15f, 1.0f);
+    const float swell = x * x * (0.6f + 0.4f * x);
+    const float cut = t > 0.15f ? release.Next() : 1.0f;
+    const float hz = 520.0f + 420.0f * pitch.Next();
+    s[i] = swell * cut * (o.Sine(hz) + 0.2f * SinCycles(o.phase * 2.0f));
   }
   return s;
 }
@@ -148,12 +145,9 @@ std::vector<float> Error() {
   for (const auto& [start, hz] : kPulses) {
     Osc a, b;
     LowPass lp;
-    const size_t from = static_cast<size_t>(start * kRate);
-    for (size_t i = from; i < s.size(); ++i) {
-      const float t = TimeOf(i - from);
-      const float env = Swell(t, 0.16f);
-      const float tone = a.Triangle(hz) + b.Triangle(hz * 1.018f);
-      s[i] += env * lp.Run(tone, 900.0f);
+    for (size_t i = SampleAt(start); i < std::min(s.size(), SampleAt(start + 0.16f)); ++i) {
+      const float env = Swell(TimeOf(i) - start, 0.16f);
+      s[i] += env * lp.Run(a.Triangle(hz) + b.Triangle(hz * 1.018f), 900.0f);
     }
   }
   return s;
@@ -164,11 +158,10 @@ std::vector<float> Whoosh() {
   Noise n(5);
   Svf f, g;
   for (size_t i = 0; i < s.size(); ++i) {
-    const float t = TimeOf(i);
-    const float arc = Swell(t, 0.62f);
+    const float arc = Swell(TimeOf(i), 0.62f);
     const float hz = 280.0f + 1500.0f * arc * arc;
     const float x = n.Next();
-    s[i] = std::pow(arc, 1.5f) * (f.BandPass(x, hz, 1.2f) + 0.4f * g.BandPass(x, hz * 2.1f, 2.0f));
+    s[i] = arc * std::sqrt(arc) * (f.BandPass(x, hz, 1.2f) + 0.4f * g.BandPass(x, hz * 2.1f, 2.0f));
   }
   return s;
 }
@@ -176,11 +169,9 @@ std::vector<float> Whoosh() {
 std::vector<float> Settle() {
   auto s = Buffer(0.32f);
   Osc o;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const float t = TimeOf(i);
-    const float hz = 55.0f + 110.0f * std::exp(-t / 0.03f);
-    s[i] = Pluck(t, 0.003f, 0.09f) * o.Sine(hz);
-  }
+  Decay pitch(0.03f);
+  Pluck env(0.003f, 0.09f);
+  for (size_t i = 0; i < s.size(); ++i) s[i] = env.Next() * o.Sine(55.0f + 110.0f * pitch.Next());
   AddKnock(s, 0.0f, 700.0f, 0.012f, 0.6f, 17);
   AddMarimba(s, 0.0f, 587.33f, 0.03f, 0.12f);  // a hint of pitch so the thunk is warm
   return s;
@@ -196,14 +187,15 @@ std::vector<float> Move(float hz) {
 std::vector<float> Drop() {
   auto s = Buffer(0.24f);
   // A wooden block: inharmonic modes that die quickly, a low thump and the knock of contact.
-  constexpr std::array<std::array<float, 3>, 3> kModes = {
-      {{523.0f, 0.05f, 1.0f}, {1342.0f, 0.025f, 0.45f}, {2650.0f, 0.012f, 0.2f}}};
-  for (const auto& m : kModes) {
+  constexpr std::array<std::array<float, 3>, 4> kModes = {{{523.0f, 0.05f, 1.0f},
+                                                           {1342.0f, 0.025f, 0.45f},
+                                                           {2650.0f, 0.012f, 0.2f},
+                                                           {140.0f, 0.04f, 0.7f}}};
+  for (const auto& [hz, decay, gain] : kModes) {
     Osc o;
-    for (size_t i = 0; i < s.size(); ++i) s[i] += m[2] * Pluck(TimeOf(i), 0.001f, m[1]) * o.Sine(m[0]);
+    Pluck env(0.001f, decay);
+    for (size_t i = 0; i < s.size() && !env.Done(); ++i) s[i] += gain * env.Next() * o.Sine(hz);
   }
-  Osc low;
-  for (size_t i = 0; i < s.size(); ++i) s[i] += 0.7f * Pluck(TimeOf(i), 0.002f, 0.04f) * low.Sine(140.0f);
   AddKnock(s, 0.0f, 3000.0f, 0.005f, 0.6f, 23);
   return s;
 }
@@ -213,12 +205,13 @@ std::vector<float> Squeeze() {
   Osc o;
   Noise n(29);
   LowPass lp;
+  Decay sink(0.08f), fall(0.09f);
   for (size_t i = 0; i < s.size(); ++i) {
     const float t = TimeOf(i);
     // A rubbery push: a wobbling tone that sinks as it is squashed, over a soft squish.
     const float wobble = 1.0f + 0.05f * SinCycles(t * 17.0f);
-    const float hz = (250.0f + 90.0f * std::exp(-t / 0.08f)) * wobble;
-    const float env = Rise(t / 0.025f) * std::exp(-t / 0.09f);
+    const float hz = (250.0f + 90.0f * sink.Next()) * wobble;
+    const float env = Rise(t / 0.025f) * fall.Next();
     s[i] = env * (o.Warm(hz, 0.25f) + 0.5f * lp.Run(n.Next(), 700.0f));
   }
   return s;
@@ -227,10 +220,11 @@ std::vector<float> Squeeze() {
 std::vector<float> Enter() {
   auto s = Buffer(0.4f);
   Osc o, shimmer;
+  Decay climb(0.07f), fall(0.09f);
   for (size_t i = 0; i < s.size(); ++i) {
     const float t = TimeOf(i);
-    const float hz = 330.0f + 440.0f * (1.0f - std::exp(-t / 0.07f));
-    const float env = Rise(t / 0.03f) * std::exp(-t / 0.09f);
+    const float hz = 330.0f + 440.0f * (1.0f - climb.Next());
+    const float env = Rise(t / 0.03f) * fall.Next();
     s[i] = env * (o.Sine(hz) + 0.2f * shimmer.Sine(hz * 2.0f + 3.0f));
   }
   AddRoom(s, 0.2f);

@@ -15,7 +15,11 @@ inline constexpr float kPi = 3.14159265358979f;
 // sin(2 pi x) for any x, from a refined parabola: within 0.1 % and far cheaper than std::sin,
 // which matters because every start-up synthesises every clip.
 inline float SinCycles(float x) {
-  x -= std::floor(x + 0.5f);
+  // Fold into -0.5..0.5 (a cast rather than floor, which is a library call on plain x86-64).
+  const float r = x + 0.5f;
+  int whole = static_cast<int>(r);
+  if (r < static_cast<float>(whole)) --whole;
+  x -= static_cast<float>(whole);
   const float y = 8.0f * x - 16.0f * x * std::abs(x);
   return 0.225f * (y * std::abs(y) - y) + y;
 }
@@ -24,25 +28,27 @@ inline float SinCycles(float x) {
 struct Osc {
   float phase = 0.0f;
   float Sine(float hz) {
-    const float s = SinCycles(phase);
+    // The phase stays in 0..1, so the fold into -0.5..0.5 needs no floor.
+    const float x = phase < 0.5f ? phase : phase - 1.0f;
+    const float y = 8.0f * x - 16.0f * x * std::abs(x);
     Advance(hz);
-    return s;
+    return 0.225f * (y * std::abs(y) - y) + y;
   }
   // A soft triangle: warmer than a sine, without the buzz of a saw.
   float Triangle(float hz) {
-    const float p = phase - std::floor(phase);
+    const float p = phase;
     Advance(hz);
     return 4.0f * std::abs(p - 0.5f) - 1.0f;
   }
   // A sine with some of the triangle of the same phase mixed in: a rounder, woodier tone.
   float Warm(float hz, float triangle) {
-    const float p = phase - std::floor(phase);
+    const float p = phase;
     const float tri = 4.0f * std::abs(p - 0.5f) - 1.0f;
     return (1.0f - triangle) * Sine(hz) + triangle * tri;
   }
   void Advance(float hz) {
     phase += hz / kRate;
-    if (phase > 1024.0f) phase -= 1024.0f;
+    if (phase >= 1.0f) phase -= 1.0f;
   }
 };
 
@@ -100,7 +106,7 @@ struct Pluck {
   Decay rise, fall;
   Pluck(float attack, float decay) : rise(attack), fall(decay) {}
   float Next() { return (1.0f - rise.Next()) * fall.Next(); }
-  bool Done() const { return fall.value < 1e-4f; }
+  bool Done() const { return fall.value < 1e-3f; }
 };
 
 // A smooth rise from 0 at x = 0 to 1 at x = 1, held at both ends.

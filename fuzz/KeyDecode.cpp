@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(key.colorIndex == -1 && key.name.empty() && !key.map && key.reserved == -1);
   } else {
     Require(key.colorIndex >= 0 && key.colorIndex <= 255 && key.map && key.reserved == 0);
-    for (int cell : key.map->cells) Require(cell >= -1 && cell <= 5);
+    for (int cell : key.map->cells)
+      Require(cell >= -1 && cell <= 5);
 
     // Made again from what was read, with the key's own seed numbers, the key must come back
     // character for character up to its last field, which carries no meaning.

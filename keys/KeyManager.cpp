@@ -22,7 +22,8 @@ struct AlphabetEntry {
 };
 constexpr std::array<AlphabetEntry, 256> sortedAlphabet = [] {
   std::array<AlphabetEntry, 256> table{};
-  for (int i = 0; i < 256; ++i) table[i] = {KeyManager::str[i], static_cast<uint8_t>(i)};
+  for (int i = 0; i < 256; ++i)
+    table[i] = {KeyManager::str[i], static_cast<uint8_t>(i)};
   std::sort(table.begin(), table.end(),
             [](const AlphabetEntry& l, const AlphabetEntry& r) { return l.c < r.c; });
   return table;
@@ -56,8 +57,25 @@ EncodedKey16 Refuse(std::string_view logText, std::string_view status) {
 // The name's units shifted by `delta` with 16-bit wrap-around.
 std::u16string Shifted(std::u16string_view text, int delta) {
   std::u16string out(text);
-  for (char16_t& c : out) c = static_cast<char16_t>(c + delta);
+  for (char16_t& c : out)
+    c = static_cast<char16_t>(c + delta);
   return out;
+}
+
+// The shuffle as positions in `str`: order[k] is the alphabet position of the character that
+// lands at shuffled position k.
+std::array<uint8_t, 256> ShuffledOrder(int seed) {
+  std::array<uint8_t, 256> order{};
+  for (int i = 0; i < 256; ++i)
+    order[i] = static_cast<uint8_t>(i);
+  KeyRandom random(seed);
+  for (int i = 0; i < 256; ++i) {
+    // The upper bound 255 is exclusive, so the last character stays where it is; keys depend on
+    // this exact draw, quirk included.
+    const int j = random.Range(i, 255);
+    std::swap(order[i], order[j]);
+  }
+  return order;
 }
 
 }  // namespace
@@ -70,14 +88,10 @@ int KeyManager::IndexOf(char16_t c) {
 }
 
 std::array<char16_t, 256> KeyManager::Shuffle(int seed) {
-  std::array<char16_t, 256> shuffled = str;
-  KeyRandom random(seed);
-  for (int i = 0; i < 256; ++i) {
-    // The upper bound 255 is exclusive, so the last character stays where it is; keys depend on
-    // this exact draw, quirk included.
-    const int j = random.Range(i, 255);
-    std::swap(shuffled[i], shuffled[j]);
-  }
+  const std::array<uint8_t, 256> order = ShuffledOrder(seed);
+  std::array<char16_t, 256> shuffled{};
+  for (int k = 0; k < 256; ++k)
+    shuffled[k] = str[order[k]];
   return shuffled;
 }
 
@@ -97,8 +111,7 @@ EncodedKey16 KeyManager::Encode(int colorIndex, std::u16string_view name, const 
   }
   const std::u16string shiftedName = Shifted(name, 1);
   if (!Utf::IsWellFormed(shiftedName)) {
-    return Refuse("!IsWellFormed(name + 1)   名字中含有无法保存的字符",
-                  "名字中含有无法保存的字符");
+    return Refuse("!IsWellFormed(name + 1)   名字中含有无法保存的字符", "名字中含有无法保存的字符");
   }
 
   const std::array<char16_t, 256> shuffled = Shuffle(seeds.a * seeds.b);
@@ -123,7 +136,8 @@ EncodedKey16 KeyManager::Encode(int colorIndex, std::u16string_view name, const 
   key += tab;
   key += shiftedName;
   key += tab;
-  for (uint8_t byte : bytes) key += shuffled[byte];
+  for (uint8_t byte : bytes)
+    key += shuffled[byte];
   key += tab;
   key += shuffled[((dataIndex % 256) + 256) % 256];
   return {std::string(noError), std::move(key)};
@@ -177,10 +191,11 @@ DecodedKey16 KeyManager::Decode(std::u16string_view keyCode) {
 
   const int a = IndexOf(codes[0][0]);
   const int b = IndexOf(codes[0][1]);
-  const std::array<char16_t, 256> shuffled = Shuffle(a * b);
+  const std::array<uint8_t, 256> order = ShuffledOrder(a * b);
   // Where each alphabet character landed in the shuffle, by its position in `str`.
   std::array<uint8_t, 256> shuffledPosition{};
-  for (int k = 0; k < 256; ++k) shuffledPosition[IndexOf(shuffled[k])] = static_cast<uint8_t>(k);
+  for (int k = 0; k < 256; ++k)
+    shuffledPosition[order[k]] = static_cast<uint8_t>(k);
   const auto valueOf = [&](char16_t c) { return shuffledPosition[IndexOf(c)]; };
 
   if (codes[1].size() != 1) return Fail("codes[1].Length != 1   非密匙", "非密匙");
@@ -191,13 +206,15 @@ DecodedKey16 KeyManager::Decode(std::u16string_view keyCode) {
     return Fail("codes[3].Length != 96   密匙被错误修改", "密匙被错误修改");
   }
   std::array<uint8_t, pictureLength> bytes{};
-  for (int k = 0; k < pictureLength; ++k) bytes[k] = valueOf(codes[3][k]);
+  for (int k = 0; k < pictureLength; ++k)
+    bytes[k] = valueOf(codes[3][k]);
   Grid2<int> map;
   int bit = 0;
   for (int x = 0; x < 16; ++x) {
     for (int y = 0; y < 16; ++y) {
       int v = 0;
-      for (int n = 0; n < 3; ++n, ++bit) v = (v << 1) | ((bytes[bit / 8] >> (7 - bit % 8)) & 1);
+      for (int n = 0; n < 3; ++n, ++bit)
+        v = (v << 1) | ((bytes[bit / 8] >> (7 - bit % 8)) & 1);
       map(x, y) = v - 1;
     }
   }

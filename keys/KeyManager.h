@@ -29,7 +29,8 @@ namespace KeyAlphabet {
 // the format: changing them makes every key already sent unreadable.
 consteval std::array<char16_t, 256> Make() {
   std::array<char16_t, 256> alphabet{};
-  for (int i = 0; i < 256; ++i) alphabet[i] = static_cast<char16_t>(0x4E00 + i);
+  for (int i = 0; i < 256; ++i)
+    alphabet[i] = static_cast<char16_t>(0x4E00 + i);
   return alphabet;
 }
 

@@ -122,8 +122,11 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
       return;
     }
     SDL_RendererInfo info;
+    // The software renderer reports vsync on a window surface it cannot pace, so only an
+    // accelerated renderer's vsync is trusted to hold the frame rate.
+    const Uint32 paced = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
-      vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+      vsyncActive_ = options_.vsync && (info.flags & paced) == paced;
     OpenAudio();
   }
 }

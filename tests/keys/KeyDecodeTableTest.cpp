@@ -37,7 +37,9 @@ struct Row {
   std::string logged;  // empty when nothing may be logged
 };
 
-std::u16string Alpha(int i) { return std::u16string(1, KeyManager::str[i]); }
+std::u16string Alpha(int i) {
+  return std::u16string(1, KeyManager::str[i]);
+}
 
 TEST_F(KeyDecodeTable, EveryCheckInOrder) {
   const KeySeeds seeds{21, 34};
@@ -51,44 +53,115 @@ TEST_F(KeyDecodeTable, EveryCheckInOrder) {
       // 1: at least five fields.
       {"empty text", [](FieldList) { return u""; }, incomplete, tooFewFields},
       {"no separator", [](FieldList) { return u"密匙 no separator"; }, incomplete, tooFewFields},
-      {"four fields", [](FieldList f) { f.pop_back(); return Join(f); }, incomplete, tooFewFields},
+      {"four fields",
+       [](FieldList f) {
+         f.pop_back();
+         return Join(f);
+       },
+       incomplete, tooFewFields},
       // 2: two seed characters.
-      {"three seed characters", [](FieldList f) { f[0] += Alpha(1); return Join(f); }, notKey,
-       seedLength},
-      {"one seed character", [](FieldList f) { f[0].pop_back(); return Join(f); }, notKey,
-       seedLength},
-      {"no seed characters", [](FieldList f) { f[0].clear(); return Join(f); }, notKey,
-       seedLength},
+      {"three seed characters",
+       [](FieldList f) {
+         f[0] += Alpha(1);
+         return Join(f);
+       },
+       notKey, seedLength},
+      {"one seed character",
+       [](FieldList f) {
+         f[0].pop_back();
+         return Join(f);
+       },
+       notKey, seedLength},
+      {"no seed characters",
+       [](FieldList f) {
+         f[0].clear();
+         return Join(f);
+       },
+       notKey, seedLength},
       {"seed length before alphabet",
-       [](FieldList f) { f[0] = u"abc"; f[3] = u"x"; return Join(f); }, notKey, seedLength},
+       [](FieldList f) {
+         f[0] = u"abc";
+         f[3] = u"x";
+         return Join(f);
+       },
+       notKey, seedLength},
       // 3: fields 0, 1 and 3 hold only alphabet characters.
-      {"foreign seed character", [](FieldList f) { f[0][1] = u'A'; return Join(f); }, notKey,
-       notInAlphabet},
-      {"foreign palette character", [](FieldList f) { f[1] = u"x"; return Join(f); }, notKey,
-       notInAlphabet},
-      {"foreign last picture character", [](FieldList f) { f[3].back() = u'\x4F00'; return Join(f); },
+      {"foreign seed character",
+       [](FieldList f) {
+         f[0][1] = u'A';
+         return Join(f);
+       },
+       notKey, notInAlphabet},
+      {"foreign palette character",
+       [](FieldList f) {
+         f[1] = u"x";
+         return Join(f);
+       },
+       notKey, notInAlphabet},
+      {"foreign last picture character",
+       [](FieldList f) {
+         f[3].back() = u'\x4F00';
+         return Join(f);
+       },
        notKey, notInAlphabet},
       {"alphabet before palette length",
-       [](FieldList f) { f[1] += Alpha(2) + Alpha(3); f[3][0] = u'?'; return Join(f); }, notKey,
-       notInAlphabet},
+       [](FieldList f) {
+         f[1] += Alpha(2) + Alpha(3);
+         f[3][0] = u'?';
+         return Join(f);
+       },
+       notKey, notInAlphabet},
       {"alphabet before picture length",
-       [](FieldList f) { f[3] = u"?" + f[3] + f[3]; return Join(f); }, notKey, notInAlphabet},
+       [](FieldList f) {
+         f[3] = u"?" + f[3] + f[3];
+         return Join(f);
+       },
+       notKey, notInAlphabet},
       // 5: one palette character.
-      {"no palette character", [](FieldList f) { f[1].clear(); return Join(f); }, notKey,
-       paletteLength},
-      {"two palette characters", [](FieldList f) { f[1] += Alpha(0); return Join(f); }, notKey,
-       paletteLength},
+      {"no palette character",
+       [](FieldList f) {
+         f[1].clear();
+         return Join(f);
+       },
+       notKey, paletteLength},
+      {"two palette characters",
+       [](FieldList f) {
+         f[1] += Alpha(0);
+         return Join(f);
+       },
+       notKey, paletteLength},
       {"palette length before picture length",
-       [](FieldList f) { f[1] += Alpha(0); f[3].pop_back(); return Join(f); }, notKey,
-       paletteLength},
+       [](FieldList f) {
+         f[1] += Alpha(0);
+         f[3].pop_back();
+         return Join(f);
+       },
+       notKey, paletteLength},
       // 7: 96 picture characters.
-      {"95 picture characters", [](FieldList f) { f[3].pop_back(); return Join(f); }, altered,
-       pictureLength},
-      {"97 picture characters", [](FieldList f) { f[3] += Alpha(0); return Join(f); }, altered,
-       pictureLength},
-      {"no picture", [](FieldList f) { f[3].clear(); return Join(f); }, altered, pictureLength},
+      {"95 picture characters",
+       [](FieldList f) {
+         f[3].pop_back();
+         return Join(f);
+       },
+       altered, pictureLength},
+      {"97 picture characters",
+       [](FieldList f) {
+         f[3] += Alpha(0);
+         return Join(f);
+       },
+       altered, pictureLength},
+      {"no picture",
+       [](FieldList f) {
+         f[3].clear();
+         return Join(f);
+       },
+       altered, pictureLength},
       // 9: no cell value 6 or more.
-      {"every cell 7", [](FieldList f) { f[3] = Repeat(KeyManager::str[255], 96); return Join(f); },
+      {"every cell 7",
+       [](FieldList f) {
+         f[3] = Repeat(KeyManager::str[255], 96);
+         return Join(f);
+       },
        altered, badCell},
       {"first cell 7",
        [&](FieldList f) {
@@ -97,13 +170,24 @@ TEST_F(KeyDecodeTable, EveryCheckInOrder) {
        },
        altered, badCell},
       {"last cell 7",
-       [&](FieldList f) { f[3] = Repeat(shuffled[0], 95) + shuffled[0b00000111]; return Join(f); },
+       [&](FieldList f) {
+         f[3] = Repeat(shuffled[0], 95) + shuffled[0b00000111];
+         return Join(f);
+       },
        altered, badCell},
       // 10: read; the name and the fifth field are not examined.
       {"valid", [](FieldList f) { return Join(f); }, "no", ""},
       {"anything in the name",
-       [](FieldList f) { f[2] = u"?!😀\uE000"; return Join(f); }, "no", ""},
-      {"anything in the fifth field", [](FieldList f) { f[4] = u"?!😀 extra"; return Join(f); },
+       [](FieldList f) {
+         f[2] = u"?!😀\uE000";
+         return Join(f);
+       },
+       "no", ""},
+      {"anything in the fifth field",
+       [](FieldList f) {
+         f[4] = u"?!😀 extra";
+         return Join(f);
+       },
        "no", ""},
   };
 

@@ -25,7 +25,8 @@ using KeyManagerTest = keytest::KeyTest;
 TEST_F(KeyManagerTest, GoldenKeyNeverChanges) {
   Grid2<int> map;
   for (int x = 0; x < 16; ++x)
-    for (int y = 0; y < 16; ++y) map(x, y) = (x * x * 5 + y * y * 3 + x * y + x) % 7 - 1;
+    for (int y = 0; y < 16; ++y)
+      map(x, y) = (x * x * 5 + y * y * 3 + x * y + x) % 7 - 1;
   const std::u16string golden =
       u"万仈^乢^Ufttfsb!猬^"
       u"仱亘亷事仡互仲付东产亿乕丐下乡仲付东仭他丯乭乶亽乢丙仮交仺亜丫乩乍今丳仹乼仕丛井仅乖"
@@ -35,8 +36,7 @@ TEST_F(KeyManagerTest, GoldenKeyNeverChanges) {
   const EncodedKey16 made = KeyManager::Encode(3, u"Tessera 猫", map, 2, KeySeeds{7, 200});
   EXPECT_EQ(made.status, "no");
   EXPECT_EQ(made.key, golden);
-  EXPECT_EQ(KeyManager::Encode(3, "Tessera 猫", map, 2, KeySeeds{7, 200}).key,
-            Utf::ToUtf8(golden));
+  EXPECT_EQ(KeyManager::Encode(3, "Tessera 猫", map, 2, KeySeeds{7, 200}).key, Utf::ToUtf8(golden));
 
   const DecodedKey read = KeyManager::Decode(Utf::ToUtf8(golden));
   EXPECT_EQ(read.status, "no");
@@ -66,7 +66,8 @@ TEST_F(KeyManagerTest, ShuffleIsAPermutationThatKeepsTheLastCharacter) {
     EXPECT_EQ(shuffled[255], KeyManager::str[255]);
     // A seed of 0 (one seed number 0) is as good as any other: the alphabet is still scrambled.
     int moved = 0;
-    for (int i = 0; i < 256; ++i) moved += shuffled[i] != KeyManager::str[i];
+    for (int i = 0; i < 256; ++i)
+      moved += shuffled[i] != KeyManager::str[i];
     EXPECT_GT(moved, 200);
     EXPECT_EQ(KeyManager::Shuffle(seed), shuffled);
   }
@@ -102,10 +103,10 @@ TEST_F(KeyManagerTest, CellsArePackedThreeBitsEachXMajor) {
     int byteValue;  // its value in the shuffled alphabet
   };
   const Case cases[] = {
-      {0, 0, 5, 0, 0b11000000},    // cell 0: value + 1 = 6 = 110, first in the first byte
-      {0, 2, 2, 0, 0b00000001},    // cell 2: 011 straddles bytes 0 and 1; its last bits follow
-      {1, 0, 3, 6, 0b10000000},    // (1, 0) is cell 16: x-major, bits 48..50
-      {15, 15, 0, 95, 0b00000001}, // the last cell ends the last byte
+      {0, 0, 5, 0, 0b11000000},     // cell 0: value + 1 = 6 = 110, first in the first byte
+      {0, 2, 2, 0, 0b00000001},     // cell 2: 011 straddles bytes 0 and 1; its last bits follow
+      {1, 0, 3, 6, 0b10000000},     // (1, 0) is cell 16: x-major, bits 48..50
+      {15, 15, 0, 95, 0b00000001},  // the last cell ends the last byte
   };
   const KeySeeds seeds{11, 13};
   const auto shuffled = KeyManager::Shuffle(11 * 13);
@@ -231,8 +232,20 @@ TEST_F(KeyManagerTest, EncodeRefusesWhatTheFormatCannotCarry) {
   const std::string seed = "密匙种子超出范围";
   const std::string name = "名字中含有无法保存的字符";
   const Case cases[] = {
-      {"palette -1", -1, u"a", 0, {1, 2}, palette, "colorIndex < 0 || colorIndex > 255   " + palette},
-      {"palette 256", 256, u"a", 0, {1, 2}, palette, "colorIndex < 0 || colorIndex > 255   " + palette},
+      {"palette -1",
+       -1,
+       u"a",
+       0,
+       {1, 2},
+       palette,
+       "colorIndex < 0 || colorIndex > 255   " + palette},
+      {"palette 256",
+       256,
+       u"a",
+       0,
+       {1, 2},
+       palette,
+       "colorIndex < 0 || colorIndex > 255   " + palette},
       {"cell 6", 0, u"a", 6, {1, 2}, cell, "map[item] < -1 || map[item] > 5   " + cell},
       {"cell -2", 0, u"a", -2, {1, 2}, cell, "map[item] < -1 || map[item] > 5   " + cell},
       {"seed -1", 0, u"a", 0, {-1, 2}, seed, "seed < 0 || seed > 255   " + seed},
@@ -240,7 +253,12 @@ TEST_F(KeyManagerTest, EncodeRefusesWhatTheFormatCannotCarry) {
       {"U+D7FF", 0, u"a\uD7FF", 0, {1, 2}, name, "!IsWellFormed(name + 1)   " + name},
       {"dark skin tone", 0, u"👍🏿", 0, {1, 2}, name, "!IsWellFormed(name + 1)   " + name},
       {"plane 16", 0, u"\U0010FC00", 0, {1, 2}, name, "!IsWellFormed(name + 1)   " + name},
-      {"first failure only", 300, u"\uD7FF", 7, {-5, 2}, palette,
+      {"first failure only",
+       300,
+       u"\uD7FF",
+       7,
+       {-5, 2},
+       palette,
        "colorIndex < 0 || colorIndex > 255   " + palette},
   };
   for (const Case& c : cases) {
@@ -284,7 +302,8 @@ TEST_F(KeyManagerTest, BrokenTextNeverBreaksTheDecoder) {
   megabyteName.insert(nameStart, std::string(1 << 20, 'z'));
   std::string noise(1 << 20, '\0');
   std::mt19937 random(99);
-  for (char& c : noise) c = static_cast<char>(random());
+  for (char& c : noise)
+    c = static_cast<char>(random());
   std::string noiseWithoutSeparators = noise;
   std::replace(noiseWithoutSeparators.begin(), noiseWithoutSeparators.end(), '^', 'x');
 

@@ -12,7 +12,8 @@ namespace {
 std::vector<int32_t> Draws(int32_t seed, int count) {
   KeyRandom random(seed);
   std::vector<int32_t> values;
-  for (int i = 0; i < count; ++i) values.push_back(random.Next());
+  for (int i = 0; i < count; ++i)
+    values.push_back(random.Next());
   return values;
 }
 
@@ -20,8 +21,8 @@ TEST(KeyRandom, KnownRawValues) {
   // Values of this generator as it is widely deployed; a drift in any step of seeding or drawing
   // changes them.
   EXPECT_EQ(Draws(0, 1)[0], 1559595546);
-  EXPECT_EQ(Draws(0, 5), (std::vector<int32_t>{1559595546, 1755192844, 1649316166, 1198642031,
-                                               442452829}));
+  EXPECT_EQ(Draws(0, 5),
+            (std::vector<int32_t>{1559595546, 1755192844, 1649316166, 1198642031, 442452829}));
   EXPECT_EQ(Draws(42, 2), (std::vector<int32_t>{1434747710, 302596119}));
 }
 

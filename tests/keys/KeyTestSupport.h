@@ -18,7 +18,8 @@ inline Grid2<int> NoisePicture(unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> cell(-1, 5);
   Grid2<int> map;
-  for (int& c : map.cells) c = cell(random);
+  for (int& c : map.cells)
+    c = cell(random);
   return map;
 }
 
@@ -50,7 +51,9 @@ inline std::u16string Join(const std::vector<std::u16string>& fields) {
   return key;
 }
 
-inline std::u16string Repeat(char16_t c, size_t count) { return std::u16string(count, c); }
+inline std::u16string Repeat(char16_t c, size_t count) {
+  return std::u16string(count, c);
+}
 
 // Keeps the suite's output readable and starts every test with an empty developer log.
 class KeyTest : public testing::Test {

@@ -9,7 +9,12 @@
 namespace {
 
 TEST(KeyUtf, WellFormedTextRoundTrips) {
-  const std::string texts[] = {"", "Tessera", "猫の絵 ^_^", "\x7F~]", "😀👍🏿", "\xEF\xBF\xBF",
+  const std::string texts[] = {"",
+                               "Tessera",
+                               "猫の絵 ^_^",
+                               "\x7F~]",
+                               "😀👍🏿",
+                               "\xEF\xBF\xBF",
                                std::string("a\0b", 3)};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
@@ -25,16 +30,22 @@ TEST(KeyUtf, BrokenUtf8BecomesReplacementCharacters) {
     std::u16string out;
   };
   const Case cases[] = {
-      {"\x80", u"\uFFFD"},                        // stray continuation byte
-      {"a\xBF\xBF" "b", u"a\uFFFD\uFFFDb"},       // one replacement per stray byte
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},              // overlong '/'
-      {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},    // overlong, three bytes
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // an encoded surrogate is not text
+      {"\x80", u"\uFFFD"},  // stray continuation byte
+      {"a\xBF\xBF"
+       "b",
+       u"a\uFFFD\uFFFDb"},                                // one replacement per stray byte
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong '/'
+      {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},            // overlong, three bytes
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate is not text
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-      {"\xF5\xFF\xFE", u"\uFFFD\uFFFD\uFFFD"},    // bytes that never occur
-      {"\xE7\x8C", u"\uFFFD"},                    // cut short at the end: one replacement
-      {"\xE7\x8C" "a", u"\uFFFDa"},               // cut short, the next byte is read afresh
-      {"\xF0\x9F\x98" "\xE7\x8C\xAB", u"\uFFFD猫"},  // cut short before a whole character
+      {"\xF5\xFF\xFE", u"\uFFFD\uFFFD\uFFFD"},            // bytes that never occur
+      {"\xE7\x8C", u"\uFFFD"},                            // cut short at the end: one replacement
+      {"\xE7\x8C"
+       "a",
+       u"\uFFFDa"},  // cut short, the next byte is read afresh
+      {"\xF0\x9F\x98"
+       "\xE7\x8C\xAB",
+       u"\uFFFD猫"},  // cut short before a whole character
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.in));
@@ -52,9 +63,12 @@ TEST(KeyUtf, LoneSurrogatesBecomeReplacementCharacters) {
   };
   const Case cases[] = {
       {u"\xD83D\xDE00", "😀", true},
-      {std::u16string(1, u'\xD83D'), "\uFFFD", false},                  // high at the end
-      {std::u16string{u'\xD83D', u'a'}, "\uFFFD" "a", false},           // high before a non-low
-      {std::u16string{u'\xDE00', u'\xD83D'}, "\uFFFD\uFFFD", false},    // low first, then high
+      {std::u16string(1, u'\xD83D'), "\uFFFD", false},  // high at the end
+      {std::u16string{u'\xD83D', u'a'},
+       "\uFFFD"
+       "a",
+       false},                                                        // high before a non-low
+      {std::u16string{u'\xDE00', u'\xD83D'}, "\uFFFD\uFFFD", false},  // low first, then high
       {std::u16string{u'\xD83D', u'\xD83D', u'\xDE00'}, "\uFFFD😀", false},
       {std::u16string{u'\xDBFF', u'\xDFFF'}, "\xF4\x8F\xBF\xBF", true},  // U+10FFFF
   };

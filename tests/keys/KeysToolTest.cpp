@@ -32,7 +32,8 @@ ToolRun RunTool(const std::string& command, const std::string& input) {
   const int status = std::system(shell.c_str());
   ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
   std::ifstream read(out, std::ios::binary);
-  for (std::string line; std::getline(read, line);) run.lines.push_back(line);
+  for (std::string line; std::getline(read, line);)
+    run.lines.push_back(line);
   return run;
 }
 
@@ -40,7 +41,8 @@ nlohmann::json MapJson(const Grid2<int>& map) {
   nlohmann::json columns = nlohmann::json::array();
   for (int x = 0; x < 16; ++x) {
     nlohmann::json column = nlohmann::json::array();
-    for (int y = 0; y < 16; ++y) column.push_back(map(x, y));
+    for (int y = 0; y < 16; ++y)
+      column.push_back(map(x, y));
     columns.push_back(column);
   }
   return columns;
@@ -57,8 +59,11 @@ class KeysTool : public keytest::KeyTest {
 
 TEST_F(KeysTool, EncodesAndDecodesLineByLine) {
   const Grid2<int> map = keytest::NoisePicture(4);
-  const nlohmann::json picture = {{"palette", 12},   {"name", "小猫 ^"}, {"map", MapJson(map)},
-                                  {"dataIndex", 3},  {"seed", {40, 41}}};
+  const nlohmann::json picture = {{"palette", 12},
+                                  {"name", "小猫 ^"},
+                                  {"map", MapJson(map)},
+                                  {"dataIndex", 3},
+                                  {"seed", {40, 41}}};
   const ToolRun encoded = RunTool("encode", picture.dump() + "\n" + picture.dump() + "\n");
   ASSERT_EQ(encoded.exitCode, 0);
   ASSERT_EQ(encoded.lines.size(), 2u);
@@ -84,8 +89,8 @@ TEST_F(KeysTool, EncodesAndDecodesLineByLine) {
 }
 
 TEST_F(KeysTool, BadLinesGetAnErrorAndTheRestStillRun) {
-  nlohmann::json good = {{"palette", 1}, {"name", "a"}, {"map", MapJson(keytest::FilledPicture(0))},
-                         {"dataIndex", 0}};
+  nlohmann::json good = {
+      {"palette", 1}, {"name", "a"}, {"map", MapJson(keytest::FilledPicture(0))}, {"dataIndex", 0}};
   nlohmann::json wrongPalette = good;
   wrongPalette["palette"] = 256;
   nlohmann::json shortMap = good;

@@ -287,4 +287,12 @@ TEST_F(SdlBackendTest, ServicesWorkHeadless) {
   EXPECT_FALSE(backend.AudioActive());
   backend.SetClipboardText(std::string_view("保存 key\0rest", 15));
   EXPECT_EQ(backend.GetClipboardText(), "保存 key");
+
+  // Without an override the fonts are found beside the binary, where the build copies them.
+  SdlBackendOptions plain = Headless(Int2(8, 8));
+  plain.fontFolderOverride.clear();
+  SdlBackend beside(plain);
+  GlyphBitmap g;
+  EXPECT_TRUE(beside.RenderGlyph(FontFace::Title, 24, 0x4FDD, g));
+  EXPECT_GT(g.image.width, 0);
 }

@@ -29,15 +29,17 @@ Harness::Harness(uint32_t seed, Int2 screen) {
                  .string();
   fs::remove_all(dataDir_);
   fs::create_directories(dataDir_);
-  backend_ = std::make_unique<HarnessBackend>(dataDir_ + "/", screen);
+  backend_ = std::make_unique<NullBackend>(dataDir_ + "/", screen);
+  injector_ = std::make_unique<InjectingBackend>(*backend_);
   RegisterGame();
-  game_ = std::make_unique<Game>(*backend_);
+  game_ = std::make_unique<Game>(*injector_);
   game_->SetFixedStep(1.0 / 60.0);
 }
 
 Harness::~Harness() {
   Game::ResetWorld();
   game_.reset();
+  injector_.reset();
   backend_.reset();
   std::error_code ec;
   fs::remove_all(dataDir_, ec);
@@ -62,53 +64,24 @@ void Harness::Load(const std::string& scene) {
   Frame();
 }
 
-bool HarnessBackend::PollEvents(InputState& input) {
-  if (!NullBackend::PollEvents(input)) return false;
-  if (hasPointer_) {
-    input.pointerPosition = pointer_;
-    if (down_) {
-      input.pointerDown = true;
-      input.pointerHeld = true;
-    }
-    if (up_) {
-      input.pointerUp = true;
-      input.pointerHeld = false;
-    }
-    hasPointer_ = down_ = up_ = false;
-  }
-  for (KeyCode k : keys_)
-    input.keyDown[static_cast<int>(k)] = true;
-  keys_.clear();
-  input.text += text_;
-  text_.clear();
-  return true;
-}
-
-void HarnessBackend::QueuePointer(Float2 screen, bool down, bool up) {
-  hasPointer_ = true;
-  pointer_ = screen;
-  down_ = down;
-  up_ = up;
-}
-
 void Harness::Type(const std::string& text) {
-  backend_->QueueText(text);
+  injector_->QueueText(text);
   Frame();
 }
 
 void Harness::PointerDown(Float2 screen) {
   // The frame loop clears the per-frame flags before polling, so they go through the backend.
-  backend_->QueuePointer(screen, true, false);
+  injector_->QueuePointer(screen, true, false);
   Frame();
 }
 
 void Harness::PointerMove(Float2 screen) {
-  backend_->QueuePointer(screen, false, false);
+  injector_->QueuePointer(screen, false, false);
   Frame();
 }
 
 void Harness::PointerUp() {
-  backend_->QueuePointer(Input::State().pointerPosition, false, true);
+  injector_->QueuePointer(Input::State().pointerPosition, false, true);
   Frame();
 }
 
@@ -146,7 +119,7 @@ void Harness::HoldWorld(float x, float y, float seconds) {
 }
 
 void Harness::Key(KeyCode key) {
-  backend_->QueueKey(key);
+  injector_->QueueKey(key);
   Frame();
 }
 

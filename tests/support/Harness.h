@@ -7,35 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "app/InjectingBackend.h"
 #include "engine/Game.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "platform/null/NullBackend.h"
 
-// The null backend plus a queue of what a finger and a keyboard did, delivered at the next poll.
-class HarnessBackend : public NullBackend {
- public:
-  using NullBackend::NullBackend;
-  bool PollEvents(InputState& input) override;
-  void QueuePointer(Float2 screen, bool down, bool up);
-  void QueueKey(KeyCode key) { keys_.push_back(key); }
-  void QueueText(std::string text) { text_ += text; }
-
- private:
-  bool hasPointer_ = false;
-  Float2 pointer_{0.0f};
-  bool down_ = false, up_ = false;
-  std::vector<KeyCode> keys_;
-  std::string text_;
-};
-
 class Harness {
  public:
   explicit Harness(uint32_t seed = 1234, Int2 screen = Int2(1080, 2160));
   ~Harness();
 
-  HarnessBackend& backend() { return *backend_; }
+  NullBackend& backend() { return *backend_; }
+  InjectingBackend& input() { return *injector_; }
   Game& game() { return *game_; }
   const std::string& dataDir() const { return dataDir_; }
 
@@ -76,6 +61,7 @@ class Harness {
 
  private:
   std::string dataDir_;
-  std::unique_ptr<HarnessBackend> backend_;
+  std::unique_ptr<NullBackend> backend_;
+  std::unique_ptr<InjectingBackend> injector_;
   std::unique_ptr<Game> game_;
 };

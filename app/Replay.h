@@ -1,0 +1,34 @@
+// The replay driver: plays a script of finger and keyboard actions against the real game on a
+// fixed step, without a window. One command per line; blank lines and lines starting with '#'
+// are skipped:
+//
+//   load SCENE                 load a scene at once (no transition)
+//   press NAME                 pointer down and up at the centre of the named active widget
+//   tap-world X Y              pointer down and up at a world point of the main camera
+//   drag-world X1 Y1 X2 Y2 ... down at the first point, one point per frame, up at the last
+//   hold-world X Y SECONDS     down at a world point, held there, then up
+//   key escape|home|return|backspace
+//   type TEXT                  text typed into the focused input field
+//   submit                     the Return key
+//   clipboard TEXT             puts TEXT on the clipboard
+//   wait SECONDS               runs the game for that long
+//   frames N                   runs N frames
+//   screenshot FILE.png        writes the current frame
+//   dump FILE.json             scene, time, clipboard, log, save files and named objects
+//   seed N                     seeds the shared random source
+#pragma once
+
+#include <string>
+
+struct ReplayOptions {
+  std::string dataDir;
+  std::string scriptPath;
+  std::string firstScene = "Boot";
+  int width = 1080;
+  int height = 2160;
+  unsigned seed = 20261223;
+};
+
+// Returns the process exit code: 0 when every line ran, 1 with "line N: ..." on standard error
+// when a line failed.
+int RunReplay(const ReplayOptions& options);

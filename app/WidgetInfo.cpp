@@ -1,0 +1,5 @@
+#include "app/WidgetInfo.h"
+
+std::optional<WidgetInfo> DescribeWidget(const GameObject& object) {
+  return std::nullopt;
+}

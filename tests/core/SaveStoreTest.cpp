@@ -1,0 +1,164 @@
+// The save files: first start, the history of a key, saving drawings, damaged files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/DataManager.h"
+#include "core/JsonSerialization.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Storage.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+class SaveStore : public ::testing::Test {
+ protected:
+  Harness h;
+  // A scene holding only a data manager, as the first scene of the game does.
+  DataManager& StartDataManager() {
+    SceneManager::Get().Register("Store", [](Scene& s) {
+      s.CreateObject("DataManager").AddComponent<DataManager>();
+    });
+    h.Load("Store");
+    EXPECT_NE(DataManager::Instance, nullptr);
+    return *DataManager::Instance;
+  }
+  std::string NotFoundLine(const std::string& file) {
+    return "Unable to find the specified file.at" + h.dataDir() + "/" + file + "\n已按当前数据存档";
+  }
+};
+
+TEST_F(SaveStore, FirstStartCreatesBothFilesAndLogsEachOnce) {
+  StartDataManager();
+  JsonSerialization::Deserialize(DrawQuality::BuiltIn());
+  EXPECT_EQ(h.ReadDataFile("KeysData0.json"),
+            "{\n    \"drawData\": [],\n    \"jigsawData\": [],\n    \"outlineData\": [],\n"
+            "    \"completeness\": []\n}");
+  EXPECT_EQ(h.ReadDataFile("DrawQualityData0.json"),
+            "{\n    \"Quality\": 0,\n    \"lovename\": \"\"\n}");
+  EXPECT_EQ(Harness::LogCount(NotFoundLine("KeysData0.json")), 1);
+  EXPECT_EQ(Harness::LogCount(NotFoundLine("DrawQualityData0.json")), 1);
+}
+
+TEST_F(SaveStore, AddKeyKeepsAThinnedHistory) {
+  KeyVessel v;
+  v.AddKey("k0", "first");
+  EXPECT_EQ(v.key, "k0");
+  EXPECT_TRUE(v.oldeList.empty()) << "a first key leaves no history";
+  v.AddKey("k1", "renamed");
+  EXPECT_EQ(v.name, "renamed");
+  EXPECT_EQ(v.oldeList, std::vector<std::string>{"k0"});
+  for (int i = 2; i <= 13; ++i) v.AddKey("k" + std::to_string(i), "n");
+  // Thirteen earlier keys k0..k12 thin to the oldest, every second older one and the newest.
+  EXPECT_EQ(v.oldeList,
+            (std::vector<std::string>{"k0", "k2", "k4", "k6", "k8", "k10", "k11", "k12"}));
+  EXPECT_EQ(v.key, "k13");
+}
+
+TEST_F(SaveStore, SaveDrawDataAppendsReplacesAndRefusesPastTheEnd) {
+  DataManager& dm = StartDataManager();
+  dm.dataIndex = 0;
+  dm.SaveDrawData("key-a", "猫");
+  dm.dataIndex = 1;
+  dm.SaveDrawData("key-b", "dog");
+  dm.dataIndex = 0;
+  dm.SaveDrawData("key-a2", "猫猫");
+  ASSERT_EQ(dm.data->drawData.size(), 2u);
+  EXPECT_EQ(dm.data->drawData[0], (KeyVessel{"猫猫", {"key-a"}, "key-a2"}));
+  EXPECT_EQ(dm.data->drawData[1], (KeyVessel{"dog", {}, "key-b"}));
+
+  const std::string saved = h.ReadDataFile("KeysData0.json");
+  for (int bad : {3, -1}) {
+    dm.dataIndex = bad;
+    dm.SaveDrawData("key-x", "x");
+    EXPECT_EQ(dm.data->drawData.size(), 2u) << bad;
+  }
+  EXPECT_EQ(Harness::LogCount("DataIndexError"), 2);
+  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), saved) << "a refused save writes nothing";
+
+  // Saving the same record twice gives the same bytes, and loading gives the record back.
+  dm.data->Save();
+  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), saved);
+  KeysData loaded;
+  ASSERT_TRUE(loaded.OverwriteFromJson(saved, nullptr));
+  EXPECT_EQ(loaded.drawData, dm.data->drawData);
+}
+
+TEST_F(SaveStore, PuzzleStatesRoundTripAsEscapedStrings) {
+  KeysData d;
+  d.jigsawData.push_back(KeyVessel{"a", {}, "k"});
+  d.outlineData.push_back("{\"Indexs\":[1,2],\"name\":\"\\\"q\\\"\"}");
+  d.completeness.push_back(520);
+  d.jigsawData.push_back(KeyVessel{"b", {}, "k2"});
+  d.outlineData.push_back("");
+  d.completeness.push_back(0);
+  KeysData back;
+  ASSERT_TRUE(back.OverwriteFromJson(d.ToPrettyJson(), nullptr));
+  EXPECT_EQ(back.outlineData, d.outlineData);
+  EXPECT_EQ(back.completeness, d.completeness);
+}
+
+TEST_F(SaveStore, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
+  const struct {
+    const char* what;
+    const char* text;
+  } cases[] = {
+      {"cut short", "{\n    \"drawData\": [{\"name\": \"a\", \"oldeList\": [], \"key\""},
+      {"wrong type", "{\"drawData\": 5}"},
+      {"not an object", "[1, 2, 3]"},
+      {"lists out of step", "{\"jigsawData\": [{\"key\": \"k\"}], \"outlineData\": []}"},
+      {"not text", "\xff\xfe\x00\x01"},
+  };
+  for (const auto& c : cases) {
+    Harness fresh;
+    fresh.WriteDataFile("KeysData0.json", c.text);
+    SceneManager::Get().Register(
+        "Store", [](Scene& s) { s.CreateObject("DataManager").AddComponent<DataManager>(); });
+    fresh.Load("Store");
+    ASSERT_NE(DataManager::Instance, nullptr) << c.what;
+    EXPECT_TRUE(DataManager::Instance->data->drawData.empty()) << c.what;
+    // The damaged file is kept, byte for byte, under another name, and the log says where.
+    int kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(fresh.dataDir())) {
+      const std::string n = e.path().filename().string();
+      if (n.rfind("KeysData0.json.bad-", 0) == 0) {
+        ++kept;
+        EXPECT_EQ(fresh.ReadDataFile(n), c.text) << c.what;
+      }
+    }
+    EXPECT_EQ(kept, 1) << c.what;
+    bool logged = false;
+    for (const auto& l : Log::Lines())
+      logged |= l.error && l.text.find("was moved to") != std::string::npos;
+    EXPECT_TRUE(logged) << c.what;
+    // And a fresh file stands in its place.
+    KeysData reread;
+    EXPECT_TRUE(reread.OverwriteFromJson(fresh.ReadDataFile("KeysData0.json"), nullptr));
+  }
+}
+
+TEST_F(SaveStore, AFailedWriteIsLoggedAndKeepsThePreviousFile) {
+  DataManager& dm = StartDataManager();
+  dm.dataIndex = 0;
+  dm.SaveDrawData("key-a", "a");
+  const std::string before = h.ReadDataFile("KeysData0.json");
+  Storage::failWriteAtStep = 2;
+  dm.dataIndex = 1;
+  dm.SaveDrawData("key-b", "b");
+  Storage::failWriteAtStep = 0;
+  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), before);
+  EXPECT_FALSE(Log::Lines().empty());
+  EXPECT_TRUE(Log::Lines().back().error);
+}
+
+TEST_F(SaveStore, TheDataManagerSurvivesSceneChanges) {
+  DataManager& dm = StartDataManager();
+  dm.dataIndex = 7;
+  SceneManager::Get().Register("Elsewhere", [](Scene& s) { s.CreateObject("x"); });
+  h.Load("Elsewhere");
+  EXPECT_EQ(DataManager::Instance, &dm);
+  EXPECT_EQ(dm.dataIndex, 7);
+}
+
+}  // namespace
