@@ -27,20 +27,23 @@ Image Canvas::ToImage(float clearGrey) const {
   return out;
 }
 
-float Star(Float2 p, Float2 c, float r, int n, float m) {
+Star::Star(Float2 centre, float r, int n, float m)
+    : centre_(centre),
+      r_(r),
+      sector_(2.0f * kPi / n),
+      acs_(std::cos(kPi / n), std::sin(kPi / n)),
+      ecs_(std::cos(kPi / m), std::sin(kPi / m)) {}
+
+float Star::operator()(Float2 p) const {
   // Fold the plane into one sector of the star and measure against its single edge.
-  p -= c;
-  p.y = -p.y;  // the formula wants y up
-  const float an = kPi / n;
-  const float en = kPi / m;
-  const Float2 acs(std::cos(an), std::sin(an));
-  const Float2 ecs(std::cos(en), std::sin(en));
-  float bn = std::fmod(std::atan2(p.x, p.y), 2.0f * an);
-  if (bn < 0.0f) bn += 2.0f * an;
-  bn -= an;
+  p -= centre_;
+  p.y = -p.y;  // the fold wants y up
+  float bn = std::fmod(std::atan2(p.x, p.y), sector_);
+  if (bn < 0.0f) bn += sector_;
+  bn -= sector_ * 0.5f;
   p = glm::length(p) * Float2(std::cos(bn), std::abs(std::sin(bn)));
-  p -= r * acs;
-  p += ecs * std::clamp(-glm::dot(p, ecs), 0.0f, r * acs.y / ecs.y);
+  p -= r_ * acs_;
+  p += ecs_ * std::clamp(-glm::dot(p, ecs_), 0.0f, r_ * acs_.y / ecs_.y);
   return glm::length(p) * (p.x < 0.0f ? -1.0f : 1.0f);
 }
 

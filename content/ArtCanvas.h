@@ -75,9 +75,18 @@ inline float Segment(Float2 p, Float2 a, Float2 b) {
   return glm::length(pa - ba * h);
 }
 
-// A star of n points around c with outer radius r, pointing up; sharpness m runs from 2 (a
-// plain polygon) to n (the sharpest star).
-float Star(Float2 p, Float2 c, float r, int n, float m);
+// A star of n points with outer radius r, pointing up; sharpness m runs from 2 (a plain
+// polygon) to n (the sharpest star). Its trigonometry is worked out once, not per pixel.
+class Star {
+ public:
+  Star(Float2 centre, float r, int n, float m);
+  float operator()(Float2 p) const;
+
+ private:
+  Float2 centre_;
+  float r_, sector_;
+  Float2 acs_, ecs_;
+};
 // An equilateral triangle pointing up, centred on c, with half-side r.
 float Triangle(Float2 p, Float2 c, float r);
 

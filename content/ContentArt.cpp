@@ -34,6 +34,9 @@ class Sheet {
            glm::vec4 border = glm::vec4(0.0f)) {
     drawn_.push_back({name, c.ToImage(clearGrey), ppu, border});
   }
+  void Add(const char* name, Image image, float ppu) {
+    drawn_.push_back({name, std::move(image), ppu, glm::vec4(0.0f)});
+  }
   void PackInto(SpriteAtlas& atlas) {
     std::stable_sort(drawn_.begin(), drawn_.end(),
                      [](const Drawn& a, const Drawn& b) { return a.image.height > b.image.height; });
@@ -199,38 +202,36 @@ void DrawGrids(Sheet& sheet) {
   auto isCentre = [](int i) { return i == kCells / 2; };
   auto isQuarter = [](int i) { return i == kCells / 4 || i == 3 * kCells / 4; };
 
-  auto draw = [&](const Profile& pr, auto alphaOf) {
-    Canvas c(kSize, kSize);
+  // White with the line's alpha, written straight into the picture: these two are most of the
+  // pixels the game draws, so they skip the float canvas.
+  auto draw = [&](const Profile& pr, auto alphaOf, bool centreMark) {
+    Image out(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
-        const float a = std::max(pr.cover[x] * alphaOf(pr.line[x], pr.dash[y]),
-                                 pr.cover[y] * alphaOf(pr.line[y], pr.dash[x]));
-        c.px[static_cast<size_t>(y) * kSize + x] = Rgba(a);
+        float a = std::max(pr.cover[x] * alphaOf(pr.line[x], pr.dash[y]),
+                           pr.cover[y] * alphaOf(pr.line[y], pr.dash[x]));
+        if (centreMark) {  // a small diamond on the very centre
+          const float q = std::abs(x + 0.5f - kSize * 0.5f) + std::abs(y + 0.5f - kSize * 0.5f);
+          a = std::max(a, 0.95f * Cover((q - 7.0f) * 0.7071f));
+        }
+        uint8_t* o = &out.rgba[(static_cast<size_t>(y) * kSize + x) * 4];
+        o[0] = o[1] = o[2] = 255;
+        o[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
       }
-    return c;
+    return out;
   };
 
-  {
-    const Profile pr = profile([&](int i) { return isFrame(i) ? 2.2f : 1.2f; });
-    Canvas c = draw(pr, [&](int i, float) { return isFrame(i) ? 0.7f : 0.42f; });
-    sheet.Add(art::kGridThin, c, kStep);
-  }
-  {
-    const Profile pr = profile([&](int i) {
-      return isFrame(i) || isCentre(i) ? 3.2f : isQuarter(i) ? 2.4f : 1.7f;
-    });
-    Canvas c = draw(pr, [&](int i, float dash) {
-      if (isFrame(i) || isCentre(i)) return 0.9f;
-      if (isQuarter(i)) return Mix(0.5f, 0.85f, dash);
-      return 0.5f;
-    });
-    // A small diamond marks the very centre.
-    c.Paint([&](Float2 p) {
-      const Float2 q = glm::abs(p - c.Centre());
-      return Grey(1.0f, 0.95f * Cover((q.x + q.y - 7.0f) * 0.7071f));
-    });
-    sheet.Add(art::kGridGuides, c, kStep);
-  }
+  const Profile thin = profile([&](int i) { return isFrame(i) ? 2.2f : 1.2f; });
+  sheet.Add(art::kGridThin,
+            draw(thin, [&](int i, float) { return isFrame(i) ? 0.7f : 0.42f; }, false), kStep);
+  const Profile bold = profile(
+      [&](int i) { return isFrame(i) || isCentre(i) ? 3.2f : isQuarter(i) ? 2.4f : 1.7f; });
+  sheet.Add(art::kGridGuides, draw(bold, [&](int i, float dash) {
+              if (isFrame(i) || isCentre(i)) return 0.9f;
+              if (isQuarter(i)) return Mix(0.5f, 0.85f, dash);
+              return 0.5f;
+            }, true),
+            kStep);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,18 +473,19 @@ void DrawEffects(Sheet& sheet) {
   {
     Canvas c(64, 64);
     const Float2 mid(32.0f);
+    const Star big(mid, 31.0f, 4, 3.6f), small(mid, 15.0f, 4, 3.4f);
     c.Paint([&](Float2 p) {
-      const float big = Star(p, mid, 31.0f, 4, 3.6f);
-      const float small = Star(Rotate(p, mid, 45.0f), mid, 15.0f, 4, 3.4f);
+      const float rays = big(p), between = small(Rotate(p, mid, 45.0f));
       const float r = glm::length(p - mid) / 32.0f;
       const float core = 0.85f * std::exp(-r * r * 14.0f);
-      return Grey(1.0f, std::max({Cover(big), 0.75f * Cover(small), core}));
+      return Grey(1.0f, std::max({Cover(rays), 0.75f * Cover(between), core}));
     });
     sheet.Add(art::kSparkle, c, kFxPpu);
   }
   {
     Canvas c(64, 64);
-    auto star = [](Float2 p) { return Star(p, Float2(32.0f, 34.0f), 27.0f, 5, 2.6f) - 3.0f; };
+    const Star five(Float2(32.0f, 34.0f), 27.0f, 5, 2.6f);
+    auto star = [&](Float2 p) { return five(p) - 3.0f; };
     c.Paint([&](Float2 p) {
       const float d = star(p);
       if (d > 1.0f) return Rgba(0.0f);

@@ -19,10 +19,10 @@ void AddBell(std::vector<float>& s, float start, float hz, float decay, float am
   constexpr std::array<std::pair<float, float>, 4> kPartials = {
       {{1.0f, 1.0f}, {2.0f, 0.28f}, {2.76f, 0.12f}, {5.4f, 0.04f}}};
   for (const auto& [ratio, gain] : kPartials) {
-    Osc o;
+    Phasor o(hz * ratio);
     Pluck env(0.002f, decay / (1.0f + (ratio - 1.0f) * 0.8f));
     for (size_t i = SampleAt(start); i < s.size() && !env.Done(); ++i)
-      s[i] += amp * gain * env.Next() * o.Sine(hz * ratio);
+      s[i] += amp * gain * env.Next() * o.Next();
   }
 }
 
@@ -31,10 +31,10 @@ void AddMarimba(std::vector<float>& s, float start, float hz, float decay, float
   constexpr std::array<std::pair<float, float>, 3> kPartials = {
       {{1.0f, 1.0f}, {3.93f, 0.22f}, {9.2f, 0.05f}}};
   for (const auto& [ratio, gain] : kPartials) {
-    Osc o;
+    Phasor o(hz * ratio);
     Pluck env(0.0015f, decay / ratio);
     for (size_t i = SampleAt(start); i < s.size() && !env.Done(); ++i)
-      s[i] += amp * gain * env.Next() * o.Sine(hz * ratio);
+      s[i] += amp * gain * env.Next() * o.Next();
   }
 }
 

@@ -52,6 +52,20 @@ struct Osc {
   }
 };
 
+// A sine of fixed pitch from a rotating phasor: four multiplies a sample and no folding, for
+// the long ringing partials of bells.
+struct Phasor {
+  float c, s, re = 1.0f, im = 0.0f;
+  explicit Phasor(float hz) : c(std::cos(2.0f * kPi * hz / kRate)), s(std::sin(2.0f * kPi * hz / kRate)) {}
+  float Next() {
+    const float out = im;
+    const float r = re * c - im * s;
+    im = re * s + im * c;
+    re = r;
+    return out;
+  }
+};
+
 // White noise from a fixed-seed generator, so every run sounds the same.
 struct Noise {
   uint32_t state;
