@@ -4,26 +4,10 @@
 namespace artkit {
 
 Image Canvas::ToImage(float clearGrey) const {
-  Image out(width, height);
-  auto byte = [](float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-  };
-  const uint8_t clear = byte(clearGrey);
-  for (size_t i = 0; i < px.size(); ++i) {
-    const Rgba& c = px[i];
-    uint8_t* o = &out.rgba[i * 4];
-    const uint8_t a = byte(c.a);
-    if (a == 0) {
-      o[0] = o[1] = o[2] = clear;
-      o[3] = 0;
-      continue;
-    }
-    const Float3 rgb = Float3(c) / c.a;
-    o[0] = byte(rgb.r);
-    o[1] = byte(rgb.g);
-    o[2] = byte(rgb.b);
-    o[3] = a;
-  }
+  Image out = image;
+  const uint8_t clear = Byte(clearGrey);
+  for (size_t i = 0; i < out.rgba.size(); i += 4)
+    if (out.rgba[i + 3] == 0) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = clear;
   return out;
 }
 

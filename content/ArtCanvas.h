@@ -14,38 +14,49 @@ namespace artkit {
 
 inline constexpr float kPi = 3.14159265358979f;
 
-// A picture being drawn. Pixels hold premultiplied colour so that layers composite without
-// fringes; ToImage turns them back into the straight alpha the atlas stores.
+// A picture being drawn, straight into 8-bit RGBA: most sprites are one shading pass over an
+// empty picture, so a pixel is written once; layers inside a sprite are composited by its
+// shading function (see Layer in ContentArt.cpp) and a second pass blends over the first.
 struct Canvas {
   int width = 0;
   int height = 0;
-  std::vector<Rgba> px;  // rows top to bottom
+  Image image;
 
-  Canvas(int w, int h) : width(w), height(h), px(static_cast<size_t>(w) * h, Rgba(0.0f)) {}
+  Canvas(int w, int h) : width(w), height(h), image(w, h) {}
 
-  // Composites a straight-alpha colour over pixel (x, y).
-  void Over(int x, int y, Rgba c) {
-    Rgba& d = px[static_cast<size_t>(y) * width + x];
-    const float a = std::clamp(c.a, 0.0f, 1.0f);
-    d = Rgba(Float3(c) * a, a) + d * (1.0f - a);
-  }
-
-  // Runs shade(p) at every pixel centre p (pixels, y down) and composites what it returns.
+  // Runs shade(p) at every pixel centre p (pixels, y down) and lays the straight-alpha colour it
+  // returns over the picture.
   template <typename F>
   void Paint(F&& shade) {
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
-        Rgba c = shade(Float2(x + 0.5f, y + 0.5f));
+        const Rgba c = shade(Float2(x + 0.5f, y + 0.5f));
         if (c.a > 0.0f) Over(x, y, c);
       }
   }
 
-  // Fully transparent pixels take the grey `clearGrey`: a filtered edge then fades towards the
-  // shape's own edge colour instead of towards black.
+  void Over(int x, int y, Rgba c) {
+    uint8_t* o = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
+    if (o[3] == 0) {
+      o[0] = Byte(c.r);
+      o[1] = Byte(c.g);
+      o[2] = Byte(c.b);
+      o[3] = Byte(c.a);
+    } else {
+      image.Blend(x, y, c);
+    }
+  }
+
+  // The finished picture. Fully transparent pixels take the grey `clearGrey`: a filtered edge then
+  // fades towards the shape's own edge colour instead of towards black.
   Image ToImage(float clearGrey = 1.0f) const;
 
   Float2 Size() const { return Float2(width, height); }
   Float2 Centre() const { return Size() * 0.5f; }
+
+  static uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+  }
 };
 
 // Coverage of a pixel by a shape from its signed distance in pixels (negative inside): a
@@ -98,6 +109,13 @@ Float2 Normal(F&& field, Float2 p) {
            field(p + Float2(0, e)) - field(p - Float2(0, e)));
   float len = glm::length(g);
   return len > 1e-6f ? g / len : Float2(0.0f);
+}
+
+// The outward direction near the edge only: deeper inside than `band` or outside the shape no
+// shading needs it, and skipping it there saves four distance evaluations a pixel.
+template <typename F>
+Float2 EdgeNormal(F&& field, Float2 p, float d, float band) {
+  return d < 1.0f && -d < band ? Normal(field, p) : Float2(0.0f);
 }
 
 // Light comes from the top left, as on every bevel in the game.

@@ -106,7 +106,7 @@ inline constexpr const char* kShapeSquare = "shape_square";
 inline constexpr const char* kShapeCircle = "shape_circle";
 
 // Title decoration. The logos are multicolour 16 x 16 pixel art laid as mosaic tiles, 8 pixels a
-// tile (128 x 128 at 64 pixels per unit): a shaded heart and a six-colour mosaic diamond.
+// tile (128 x 128 at 64 pixels per unit): a shaded heart and a mosaic medallion (a diamond of coloured rings).
 inline constexpr const char* kLogoHeart = "logo_heart";
 inline constexpr const char* kLogoMosaic = "logo_mosaic";
 // A 9 x 9 pixel-art star in the same tiles (72 x 72), greyscale.

@@ -88,7 +88,7 @@ void PaintTile(Canvas& c, F&& shape, const Bevel& b) {
   c.Paint([&](Float2 p) {
     const float d = shape(p);
     if (d > 1.0f) return Rgba(0.0f);
-    return Grey(BevelGrey(-d, Normal(shape, p), b), Cover(d));
+    return Grey(BevelGrey(-d, EdgeNormal(shape, p, d, b.width), b), Cover(d));
   });
 }
 
@@ -318,7 +318,10 @@ void DrawPanels(Sheet& sheet) {
   {
     Canvas c(128, 68);
     auto shape = [](Float2 p) { return RoundBox(p, Float2(64, 34), Float2(63.5f, 33.5f), 33.5f); };
-    c.Paint([&](Float2 p) { return softFace(shape(p), Normal(shape, p)); });
+    c.Paint([&](Float2 p) {
+      const float d = shape(p);
+      return softFace(d, EdgeNormal(shape, p, d, 4.0f));
+    });
     sheet.Add(art::kPill, c, kUiPpu, 0.9f, Border(34, 33, 34, 33));
   }
   {
@@ -328,7 +331,10 @@ void DrawPanels(Sheet& sheet) {
       const float lower = RoundBox(p, Float2(64, 60), Float2(63.5f, 20.0f), 0.0f);
       return std::min(rounded, lower);
     };
-    c.Paint([&](Float2 p) { return softFace(shape(p), Normal(shape, p)); });
+    c.Paint([&](Float2 p) {
+      const float d = shape(p);
+      return softFace(d, EdgeNormal(shape, p, d, 4.0f));
+    });
     sheet.Add(art::kTab, c, kUiPpu, 0.9f, Border(32, 4, 32, 32));
   }
   {
@@ -348,7 +354,7 @@ void DrawPanels(Sheet& sheet) {
     auto shape = [](Float2 p) { return RoundBox(p, Float2(48, 20), Float2(47.5f, 19.5f), 19.5f); };
     c.Paint([&](Float2 p) {
       const float d = shape(p);
-      const Float2 n = Normal(shape, p);
+      const Float2 n = EdgeNormal(shape, p, d, 6.0f);
       const float rim = 1.0f - Smooth(0.0f, 6.0f, -d);
       float v = 0.8f - 0.2f * rim * std::max(0.0f, -n.y) + 0.14f * rim * std::max(0.0f, n.y);
       return Grey(v, Cover(d));
@@ -360,7 +366,7 @@ void DrawPanels(Sheet& sheet) {
     auto shape = [](Float2 p) { return RoundBox(p, Float2(48, 20), Float2(47.5f, 19.5f), 19.5f); };
     c.Paint([&](Float2 p) {
       const float d = shape(p);
-      const Float2 n = Normal(shape, p);
+      const Float2 n = EdgeNormal(shape, p, d, 5.0f);
       const float rim = 1.0f - Smooth(0.0f, 5.0f, -d);
       float v = 0.93f - 0.16f * rim * std::max(0.0f, n.y);
       const float gloss = RoundBox(p, Float2(48, 11.5f), Float2(38.0f, 4.0f), 4.0f);
@@ -427,13 +433,15 @@ void DrawListLines(Sheet& sheet) {
         // A ticket: half-round notches bitten out of both sides.
         const float notch =
             std::min(Circle(p, Float2(0.0f, 44.0f), 12.0f), Circle(p, Float2(192.0f, 44.0f), 12.0f));
-        col.a *= 1.0f - Cover(-notch);
+        col.a *= 1.0f - Cover(notch);
         const float edge = 1.0f - Smooth(0.0f, 3.0f, notch);
         col = Rgba(Float3(col.r * (1.0f - 0.08f * edge)), col.a);
       }
       return col;
     });
-    sheet.Add(art::kListLine[look], c, kUiPpu, 0.7f, Border(36, 38, 36, 30));
+    // The ticket keeps its notches in the top border, so a taller line stretches below them.
+    sheet.Add(art::kListLine[look], c, kUiPpu, 0.7f,
+              look == 2 ? Border(36, 36, 36, 58) : Border(36, 38, 36, 30));
   }
 }
 
@@ -463,9 +471,9 @@ void DrawBackdrops(Sheet& sheet) {
 
 void DrawEffects(Sheet& sheet) {
   {
-    Canvas c(128, 128);
+    Canvas c(96, 96);
     c.Paint([](Float2 p) {
-      const float r = glm::length(p - Float2(64.0f)) / 64.0f;
+      const float r = glm::length(p - Float2(48.0f)) / 48.0f;
       return Grey(1.0f, std::exp(-r * r * 4.5f) * (1.0f - Smooth(0.75f, 1.0f, r)));
     });
     sheet.Add(art::kGlow, c, kFxPpu);
@@ -489,7 +497,8 @@ void DrawEffects(Sheet& sheet) {
     c.Paint([&](Float2 p) {
       const float d = star(p);
       if (d > 1.0f) return Rgba(0.0f);
-      return Grey(BevelGrey(-d, Normal(star, p), Bevel{1.0f, 1.0f, 0.8f, 5.0f, 0.9f}), Cover(d));
+      return Grey(BevelGrey(-d, EdgeNormal(star, p, d, 5.0f), Bevel{1.0f, 1.0f, 0.8f, 5.0f, 0.9f}),
+                  Cover(d));
     });
     sheet.Add(art::kStar, c, kFxPpu, 0.9f);
   }
@@ -497,16 +506,16 @@ void DrawEffects(Sheet& sheet) {
 
 void DrawTransitions(Sheet& sheet) {
   {
-    Canvas c(160, 160);
-    c.Paint([](Float2 p) { return Grey(1.0f, Cover(Circle(p, Float2(80.0f), 79.5f))); });
+    Canvas c(128, 128);
+    c.Paint([](Float2 p) { return Grey(1.0f, Cover(Circle(p, Float2(64.0f), 63.5f))); });
     sheet.Add(art::kIris, c, kFxPpu);
   }
   {
-    Canvas c(192, 96);
+    Canvas c(160, 80);
     const float k = 1.0f / std::sqrt(1.25f);
     c.Paint([&](Float2 p) {
-      const float left = (48.0f - p.y * 0.5f - p.x) * k;
-      const float right = (p.x - (192.0f - p.y * 0.5f)) * k;
+      const float left = (40.0f - p.y * 0.5f - p.x) * k;
+      const float right = (p.x - (160.0f - p.y * 0.5f)) * k;
       return Grey(1.0f, Cover(std::max(left, right)));
     });
     sheet.Add(art::kBand, c, kFxPpu);
@@ -517,10 +526,10 @@ void DrawTransitions(Sheet& sheet) {
     sheet.Add(art::kMosaicTile, c, kFxPpu);
   }
   {
-    Canvas c(192, 96);
+    Canvas c(160, 80);
     c.Paint([](Float2 p) {
-      float d = p.y - 72.0f;
-      for (float x : {24.0f, 72.0f, 120.0f, 168.0f}) d = std::min(d, Circle(p, Float2(x, 72.0f), 23.5f));
+      float d = p.y - 60.0f;
+      for (float x : {20.0f, 60.0f, 100.0f, 140.0f}) d = std::min(d, Circle(p, Float2(x, 60.0f), 19.5f));
       return Grey(1.0f, Cover(d));
     });
     sheet.Add(art::kCurtain, c, kFxPpu);
@@ -546,7 +555,7 @@ void DrawPieces(Sheet& sheet) {
       const float lit = RoundBox(p, mid + Float2(3.5f), Float2(29.0f), 8.0f);
       float v = Mix(0.64f, 0.4f, Smooth(-3.0f, 4.0f, lit));
       const float rim = 1.0f - Smooth(0.0f, 3.0f, -d);
-      v += 0.22f * rim * std::max(0.0f, -glm::dot(Normal(cell, p), LightDir()));
+      v += 0.22f * rim * std::max(0.0f, -glm::dot(EdgeNormal(cell, p, d, 3.0f), LightDir()));
       return Grey(v, Cover(d));
     });
     sheet.Add(art::kHole, c, kCellPpu, 0.5f);
@@ -633,27 +642,36 @@ Rgba Hex(uint32_t rgb) {
 
 template <size_t Rows>
 Canvas MosaicArt(const std::array<std::string_view, Rows>& rows, const std::vector<Ink>& inks,
-                 int tile) {
+                 int tile, float grout = 0.55f) {
   const int cols = static_cast<int>(rows[0].size());
   Canvas c(cols * tile, static_cast<int>(Rows) * tile);
   const float t = static_cast<float>(tile);
   const Float2 centre(t * 0.5f);
   const Float2 half(t * 0.5f - 0.45f);
   auto shape = [&](Float2 q) { return RoundBox(q, centre, half, t * 0.22f); };
+  // Every tile has the same shape, so its bevel and coverage are worked out once.
+  const Bevel bevel{1.0f, 1.22f, 0.76f, t * 0.3f, 0.9f};
+  std::vector<float> grey(static_cast<size_t>(tile) * tile), cover(grey.size());
+  for (int y = 0; y < tile; ++y)
+    for (int x = 0; x < tile; ++x) {
+      const Float2 q(x + 0.5f, y + 0.5f);
+      const float d = shape(q);
+      grey[y * tile + x] = BevelGrey(-d, EdgeNormal(shape, q, d, bevel.width), bevel);
+      cover[y * tile + x] = Cover(d);
+    }
+  std::array<const Ink*, 128> byKey{};
+  for (const Ink& i : inks) byKey[static_cast<unsigned char>(i.key) & 127] = &i;
   c.Paint([&](Float2 p) {
-    const int tx = static_cast<int>(p.x / t), ty = static_cast<int>(p.y / t);
-    const char key = rows[ty][tx];
-    const Ink* ink = nullptr;
-    for (const Ink& i : inks)
-      if (i.key == key) ink = &i;
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    const Ink* ink = byKey[static_cast<unsigned char>(rows[y / tile][x / tile]) & 127];
     if (!ink) return Rgba(0.0f);
-    const Float2 q = p - Float2(tx * t, ty * t);
-    const float d = shape(q);
-    // Each tile is its colour with a gentle bevel; the grout between them is a darker shade.
-    const float g = BevelGrey(-d, Normal(shape, q), Bevel{1.0f, 1.22f, 0.76f, t * 0.3f, 0.9f});
-    const Float3 lit = glm::min(Float3(ink->colour) * g + Float3(std::max(0.0f, g - 1.0f)), Float3(1.0f));
-    const Float3 grout = Float3(ink->colour) * 0.55f;
-    return Rgba(glm::mix(grout, lit, Cover(d)), 1.0f);
+    // Each tile is its colour with a gentle bevel (brightening towards white where lit); the
+    // grout between tiles is a darker shade of the same colour.
+    const size_t at = static_cast<size_t>(y % tile) * tile + x % tile;
+    const float g = grey[at];
+    const Float3 colour(ink->colour);
+    const Float3 lit = glm::min(colour * g + Float3(std::max(0.0f, g - 1.0f)), Float3(1.0f));
+    return Rgba(glm::mix(colour * grout, lit, cover[at]), 1.0f);
   });
   return c;
 }
@@ -675,10 +693,10 @@ void DrawTitleArt(Sheet& sheet) {
                       8),
             64.0f, 0.4f);
 
-  // A mosaic medallion: rings of six warm colours around a cream heart, lighter on alternate
+  // A mosaic medallion: rings of five colours around a cream centre, lighter on alternate
   // tiles as real tesserae never match exactly.
   std::array<std::string, 16> ringRows;
-  constexpr std::string_view ringKeys = "CRGMBPRO";  // by distance from the middle, 1..8
+  constexpr std::string_view ringKeys = "CCGRRMBO";  // by distance from the middle, 1..8
   for (int y = 0; y < 16; ++y) {
     ringRows[y].assign(16, '.');
     for (int x = 0; x < 16; ++x) {
@@ -694,23 +712,22 @@ void DrawTitleArt(Sheet& sheet) {
   auto both = [&](char key, uint32_t rgb) {
     const Rgba c = Hex(rgb);
     inks.push_back({key, c});
-    inks.push_back({static_cast<char>(key + 32), Rgba(glm::mix(Float3(c), Float3(1.0f), 0.16f), 1.0f)});
+    inks.push_back({static_cast<char>(key + 32), Rgba(glm::mix(Float3(c), Float3(1.0f), 0.1f), 1.0f)});
   };
   both('C', 0xFFF1D6);
   both('R', 0xFF7A6B);
   both('G', 0xFFC857);
   both('M', 0x6FD6A8);
   both('B', 0x5AA9E6);
-  both('P', 0x8A5CC2);
   inks.push_back({'O', Hex(0x3B2D4F)});
   sheet.Add(art::kLogoMosaic, MosaicArt(mosaic, inks, 8), 64.0f, 0.3f);
 
   constexpr std::array<std::string_view, 9> star = {
-      "....W....", "...WWL...", "WWWWWLLLL", ".WWWWLLL.", "..WWWLL..",
-      "..WWDLL..", ".WWD.DLL.", ".WD...DL.", "D.......D",
+      "....W....", "...WWL...", "...WWL...", "WWWWWLLLL", ".WWWWLLL.",
+      "..WWWLL..", "..WWDLL..", ".WWD.DLL.", ".WD...DL.",
   };
   sheet.Add(art::kPixelStar,
-            MosaicArt(star, {{'W', Grey(1.0f)}, {'L', Grey(0.86f)}, {'D', Grey(0.68f)}}, 8),
+            MosaicArt(star, {{'W', Grey(1.0f)}, {'L', Grey(0.86f)}, {'D', Grey(0.68f)}}, 8, 0.8f),
             64.0f, 0.6f);
 }
 

@@ -16,26 +16,17 @@ size_t SampleAt(float seconds) { return static_cast<size_t>(seconds * kRate); }
 
 // A bell tone: a fundamental and a few partials, the higher ones dying sooner.
 void AddBell(std::vector<float>& s, float start, float hz, float decay, float amp) {
-  constexpr std::array<std::pair<float, float>, 4> kPartials = {
-      {{1.0f, 1.0f}, {2.0f, 0.28f}, {2.76f, 0.12f}, {5.4f, 0.04f}}};
-  for (const auto& [ratio, gain] : kPartials) {
-    Phasor o(hz * ratio);
-    Pluck env(0.002f, decay / (1.0f + (ratio - 1.0f) * 0.8f));
-    for (size_t i = SampleAt(start); i < s.size() && !env.Done(); ++i)
-      s[i] += amp * gain * env.Next() * o.Next();
-  }
+  AddModes<4>(s, start, 0.002f,
+              {Mode(hz, decay, amp), Mode(hz * 2.0f, decay / 1.8f, amp * 0.28f),
+               Mode(hz * 2.76f, decay / 2.4f, amp * 0.12f),
+               Mode(hz * 5.4f, decay / 4.5f, amp * 0.04f)});
 }
 
 // A marimba bar: a round fundamental with its fourth and tenth partials struck briefly.
 void AddMarimba(std::vector<float>& s, float start, float hz, float decay, float amp) {
-  constexpr std::array<std::pair<float, float>, 3> kPartials = {
-      {{1.0f, 1.0f}, {3.93f, 0.22f}, {9.2f, 0.05f}}};
-  for (const auto& [ratio, gain] : kPartials) {
-    Phasor o(hz * ratio);
-    Pluck env(0.0015f, decay / ratio);
-    for (size_t i = SampleAt(start); i < s.size() && !env.Done(); ++i)
-      s[i] += amp * gain * env.Next() * o.Next();
-  }
+  AddModes<3>(s, start, 0.0015f,
+              {Mode(hz, decay, amp), Mode(hz * 3.93f, decay / 3.93f, amp * 0.22f),
+               Mode(hz * 9.2f, decay / 9.2f, amp * 0.05f)});
 }
 
 // A short knock of band-passed noise: the contact of a click or a wooden piece.
@@ -144,10 +135,11 @@ std::vector<float> Error() {
   constexpr std::array<std::pair<float, float>, 2> kPulses = {{{0.0f, 146.83f}, {0.17f, 138.59f}}};
   for (const auto& [start, hz] : kPulses) {
     Osc a, b;
-    LowPass lp;
+    LowPass lp, lp2;  // two poles, so the buzz stays a murmur
     for (size_t i = SampleAt(start); i < std::min(s.size(), SampleAt(start + 0.16f)); ++i) {
       const float env = Swell(TimeOf(i) - start, 0.16f);
-      s[i] += env * lp.Run(a.Triangle(hz) + b.Triangle(hz * 1.018f), 900.0f);
+      const float tone = a.Triangle(hz) + b.Triangle(hz * 1.018f);
+      s[i] += env * lp2.Run(lp.Run(tone, 700.0f), 700.0f);
     }
   }
   return s;
@@ -187,15 +179,9 @@ std::vector<float> Move(float hz) {
 std::vector<float> Drop() {
   auto s = Buffer(0.24f);
   // A wooden block: inharmonic modes that die quickly, a low thump and the knock of contact.
-  constexpr std::array<std::array<float, 3>, 4> kModes = {{{523.0f, 0.05f, 1.0f},
-                                                           {1342.0f, 0.025f, 0.45f},
-                                                           {2650.0f, 0.012f, 0.2f},
-                                                           {140.0f, 0.04f, 0.7f}}};
-  for (const auto& [hz, decay, gain] : kModes) {
-    Osc o;
-    Pluck env(0.001f, decay);
-    for (size_t i = 0; i < s.size() && !env.Done(); ++i) s[i] += gain * env.Next() * o.Sine(hz);
-  }
+  AddModes<4>(s, 0.0f, 0.001f,
+              {Mode(523.0f, 0.05f, 1.0f), Mode(1342.0f, 0.025f, 0.45f),
+               Mode(2650.0f, 0.012f, 0.2f), Mode(140.0f, 0.04f, 0.7f)});
   AddKnock(s, 0.0f, 3000.0f, 0.005f, 0.6f, 23);
   return s;
 }

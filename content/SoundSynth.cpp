@@ -17,7 +17,8 @@ void AddRoom(std::vector<float>& s, float mix) {
     for (size_t i = 0; i < s.size(); ++i) {
       const float out = line[at];
       damp += 0.35f * (out - damp);  // high echoes die first, as in a soft-furnished room
-      line[at] = s[i] + damp * 0.62f;
+      // The tiny offset keeps the dying echoes out of denormal numbers, which are slow.
+      line[at] = s[i] + damp * 0.62f + 1e-18f;
       wet[i] += out * 0.25f;
       at = at + 1 == len ? 0 : at + 1;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -52,19 +53,60 @@ struct Osc {
   }
 };
 
-// A sine of fixed pitch from a rotating phasor: four multiplies a sample and no folding, for
-// the long ringing partials of bells.
-struct Phasor {
-  float c, s, re = 1.0f, im = 0.0f;
-  explicit Phasor(float hz) : c(std::cos(2.0f * kPi * hz / kRate)), s(std::sin(2.0f * kPi * hz / kRate)) {}
-  float Next() {
-    const float out = im;
-    const float r = re * c - im * s;
-    im = re * s + im * c;
-    re = r;
-    return out;
+// A struck mode (one partial of a bell, a bar or a block): a phasor that turns and shrinks a
+// little every sample, so pitch and exponential decay cost one complex multiply. AddModes runs
+// them.
+struct Mode {
+  float re, im = 0.0f, c, s;
+  Mode(float hz, float decay, float amp) : re(amp) {
+    const float r = std::exp(-1.0f / (decay * kRate));
+    const float w = 2.0f * kPi * hz / kRate;
+    c = r * std::cos(w);
+    s = r * std::sin(w);
   }
 };
+
+// Adds struck modes to the clip from `start` seconds, all under one soft attack, until they have
+// all faded below hearing. The modes run side by side in one pass, which keeps the processor
+// busy on independent sums instead of waiting on one chain.
+template <size_t N>
+void AddModes(std::vector<float>& out, float start, float attack, const std::array<Mode, N>& modes) {
+  // Plain local arrays, so the compiler keeps the phasors in registers.
+  float re[N], im[N], c[N], s[N];
+  for (size_t k = 0; k < N; ++k) {
+    re[k] = modes[k].re;
+    im[k] = modes[k].im;
+    c[k] = modes[k].c;
+    s[k] = modes[k].s;
+  }
+  const float kRise = std::exp(-1.0f / (attack * kRate));
+  float rise = 1.0f;
+  // Once the modes are 66 dB below their strike they are inaudible in the finished clip.
+  float quiet = 0.0f;
+  for (size_t k = 0; k < N; ++k) quiet += 5e-4f * (std::abs(re[k]) + std::abs(im[k]));
+  for (size_t i = static_cast<size_t>(start * kRate); i < out.size(); ++i) {
+    float sum = 0.0f;
+    for (size_t k = 0; k < N; ++k) {
+      sum += im[k];
+      const float r = re[k] * c[k] - im[k] * s[k];
+      im[k] = re[k] * s[k] + im[k] * c[k];
+      re[k] = r;
+    }
+    out[i] += sum * (1.0f - rise);
+    rise = rise > 1e-6f ? rise * kRise : 0.0f;  // no creeping into denormals
+    if ((i & 255) == 0) {
+      float level = 0.0f;
+      for (size_t k = 0; k < N; ++k) {
+        const float l = std::abs(re[k]) + std::abs(im[k]);
+        // A fast partial that has died is stopped outright: left alone it would sink into
+        // denormal numbers, which are many times slower to multiply.
+        if (l < 1e-7f) re[k] = im[k] = 0.0f;
+        level += l;
+      }
+      if (level < quiet) break;
+    }
+  }
+}
 
 // White noise from a fixed-seed generator, so every run sounds the same.
 struct Noise {
@@ -109,7 +151,7 @@ struct Decay {
   explicit Decay(float seconds) : k(std::exp(-1.0f / (seconds * kRate))) {}
   float Next() {
     const float v = value;
-    value *= k;
+    value = value > 1e-7f ? value * k : 0.0f;  // denormals would cost a hundred cycles each
     return v;
   }
 };

@@ -65,8 +65,8 @@ AnimatorTransition& AnimatorTransition::Add(std::string_view name, AnimatorCondi
   if (index < 0) return *this;
   const AnimatorParameterType type = owner_->parameters()[index].type;
   // Triggers and bools are both tested for being set; numbers compare as floats.
-  const bool flag = expected == AnimatorParameterType::Trigger ||
-                    expected == AnimatorParameterType::Bool;
+  const bool flag =
+      expected == AnimatorParameterType::Trigger || expected == AnimatorParameterType::Bool;
   const bool isFlag = type == AnimatorParameterType::Trigger || type == AnimatorParameterType::Bool;
   assert(flag == isFlag && (type == expected || flag) &&
          "AnimatorTransition: the condition does not fit the parameter's type");
@@ -111,7 +111,9 @@ AnimatorTransition& AnimatorTransition::ExitTime(float normalized) {
   return *this;
 }
 
-AnimatorController::AnimatorController(const AnimatorController& other) { *this = other; }
+AnimatorController::AnimatorController(const AnimatorController& other) {
+  *this = other;
+}
 
 AnimatorController& AnimatorController::operator=(const AnimatorController& other) {
   if (this == &other) return *this;
@@ -119,7 +121,8 @@ AnimatorController& AnimatorController::operator=(const AnimatorController& othe
   states_ = other.states_;
   transitions_ = other.transitions_;
   // Conditions added to a copy must look up the copy's parameters.
-  for (AnimatorTransition& t : transitions_) t.owner_ = this;
+  for (AnimatorTransition& t : transitions_)
+    t.owner_ = this;
   return *this;
 }
 
@@ -180,7 +183,8 @@ int AnimatorController::FindParameter(std::string_view name) const {
 
 int AnimatorController::trackCount() const {
   int n = 0;
-  for (const AnimatorState& s : states_) n += static_cast<int>(s.tracks.size());
+  for (const AnimatorState& s : states_)
+    n += static_cast<int>(s.tracks.size());
   return n;
 }
 
@@ -193,7 +197,8 @@ bool Animator::Ready() {
     // A new controller: fresh parameters, the entry state, and the tracks bound at the next pose.
     bound_ = controller;
     values_.clear();
-    for (const AnimatorParameter& p : controller->parameters()) values_.push_back(p.defaultValue);
+    for (const AnimatorParameter& p : controller->parameters())
+      values_.push_back(p.defaultValue);
     targets_.clear();
     firstTrack_.clear();
     state_ = 0;
@@ -239,7 +244,9 @@ float Animator::GetFloat(std::string_view name) const {
 int Animator::GetInteger(std::string_view name) const {
   return static_cast<int>(std::lround(GetFloat(name)));
 }
-bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
+bool Animator::GetBool(std::string_view name) const {
+  return GetFloat(name) != 0.0f;
+}
 
 const std::string& Animator::GetCurrentState() const {
   static const std::string none;
@@ -253,7 +260,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
   assert(i >= 0 && "Animator::Play: no state of that name in the controller");
   if (i < 0) return;
   Enter(i, normalizedTime);
-  Sample();
+  Pose(state_, time_);
 }
 
 void Animator::OnEnable() {
@@ -261,7 +268,7 @@ void Animator::OnEnable() {
   // parameters keep their values, so a panel whose "show" is set opens again.
   if (!Ready()) return;
   Enter(0, 0.0f);
-  Sample();
+  Pose(state_, time_);
 }
 
 void Animator::Enter(int state, float normalizedTime) {
@@ -274,12 +281,24 @@ bool Animator::Holds(const AnimatorTransition& t, float before, float after) con
     const float v = values_[c.parameter];
     bool ok = false;
     switch (c.mode) {
-      case AnimatorCondition::Mode::If: ok = v != 0.0f; break;
-      case AnimatorCondition::Mode::IfNot: ok = v == 0.0f; break;
-      case AnimatorCondition::Mode::Equals: ok = v == c.threshold; break;
-      case AnimatorCondition::Mode::NotEqual: ok = v != c.threshold; break;
-      case AnimatorCondition::Mode::Greater: ok = v > c.threshold; break;
-      case AnimatorCondition::Mode::Less: ok = v < c.threshold; break;
+      case AnimatorCondition::Mode::If:
+        ok = v != 0.0f;
+        break;
+      case AnimatorCondition::Mode::IfNot:
+        ok = v == 0.0f;
+        break;
+      case AnimatorCondition::Mode::Equals:
+        ok = v == c.threshold;
+        break;
+      case AnimatorCondition::Mode::NotEqual:
+        ok = v != c.threshold;
+        break;
+      case AnimatorCondition::Mode::Greater:
+        ok = v > c.threshold;
+        break;
+      case AnimatorCondition::Mode::Less:
+        ok = v < c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -322,19 +341,23 @@ void Animator::LateUpdate() {
     // Time played past the exit point carries into the next clip, so chains of clips keep their
     // exact timing on any frame step.
     float carrySeconds = 0.0f;
+    float leaveAt = time_;
     if (taken->hasExitTime) {
       const float e = taken->exitTime;
-      const float crossed = s.loop ? std::floor(time_ - e) + e : std::max(e, before);
-      const float over = std::max(0.0f, time_ - crossed);
+      leaveAt = s.loop ? std::floor(time_ - e) + e : std::max(e, before);
+      const float over = std::max(0.0f, time_ - leaveAt);
       carrySeconds = s.speed != 0.0f ? over * s.length / s.speed : 0.0f;
     }
+    // The clip it leaves shows its pose at the exit point first, so a clip that plays to its end
+    // always lands exactly on its last keys even when the next state does not touch them.
+    Pose(state_, leaveAt);
     const AnimatorState& next = states[taken->to];
     Enter(taken->to, next.length > 0.0f ? carrySeconds * next.speed / next.length : 0.0f);
   }
-  Sample();
+  Pose(state_, time_);
 }
 
-void Animator::Sample() {
+void Animator::Pose(int state, float normalizedTime) {
   const auto& states = controller->states();
   if (firstTrack_.size() != states.size()) {
     // Bound once per controller: the tracks' objects are found by path under this object.
@@ -347,16 +370,18 @@ void Animator::Sample() {
         if (!track.path.empty()) {
           Transform* t = transform().Find(track.path);
           g = t ? &t->gameObject() : nullptr;
-          if (!g) Log::Error("Animator: no object '" + track.path + "' under " + gameObject().Path());
+          if (!g)
+            Log::Error("Animator: no object '" + track.path + "' under " + gameObject().Path());
         }
         targets_.push_back(g);
       }
     }
   }
-  const AnimatorState& s = states[state_];
-  const float local = s.loop ? time_ - std::floor(time_) : std::min(time_, 1.0f);
+  const AnimatorState& s = states[state];
+  const float local =
+      s.loop ? normalizedTime - std::floor(normalizedTime) : std::min(normalizedTime, 1.0f);
   const float seconds = local * s.length;
-  const int first = firstTrack_[state_];
+  const int first = firstTrack_[state];
   for (size_t k = 0; k < s.tracks.size(); ++k) {
     GameObject* g = targets_[first + k];
     if (g && s.tracks[k].apply) s.tracks[k].apply(*g, s.tracks[k].Evaluate(seconds));

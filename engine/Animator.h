@@ -181,7 +181,7 @@ class Animator : public Component {
   bool Ready();
   bool Holds(const AnimatorTransition& t, float before, float after) const;
   void Enter(int state, float normalizedTime);
-  void Sample();
+  void Pose(int state, float normalizedTime);
   float* Value(std::string_view name, AnimatorParameterType type);
 
   const AnimatorController* bound_ = nullptr;

@@ -16,7 +16,9 @@ void AudioSource::Stop() {
   }
 }
 
-bool AudioSource::isPlaying() const { return AudioMixer::IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+  return AudioMixer::IsPlaying(voice_);
+}
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
   // Reuse a slot whose sound has ended; otherwise cut the oldest one short.
@@ -42,5 +44,9 @@ void AudioSource::Update() {
   }
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
+void AudioSource::OnDestroy() {
+  Stop();
+}

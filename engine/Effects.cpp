@@ -4,7 +4,9 @@
 #include <cassert>
 #include <cmath>
 
-Gradient::Gradient(Rgba constant) { keys[0] = Key{0.0f, constant}; }
+Gradient::Gradient(Rgba constant) {
+  keys[0] = Key{0.0f, constant};
+}
 
 Gradient::Gradient(Rgba start, Rgba end) {
   keys[0] = Key{0.0f, start};
@@ -31,7 +33,9 @@ Rgba Gradient::Evaluate(float t) const {
   return keys[keyCount - 1].color;
 }
 
-Curve::Curve(float constant) { keys[0] = Key{0.0f, constant}; }
+Curve::Curve(float constant) {
+  keys[0] = Key{0.0f, constant};
+}
 
 Curve::Curve(float start, float end) {
   keys[0] = Key{0.0f, start};

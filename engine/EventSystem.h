@@ -1,8 +1,50 @@
 // Pointer events for the interface: the ray test that lists the widgets under a screen point,
-// the current selection, and the dispatch of presses and drags. Runs in step 3 of the frame.
+// the current selection, and the dispatch of presses and drags. Runs in step 3 of the frame, so
+// the press actions of buttons run before any Update.
+//
+// A press goes to the nearest object, from the topmost widget under the pointer up through its
+// parents, that handles presses (UI/PointerHandler.h); a release over that same object clicks
+// it. Moving further than the drag threshold hands the pointer to the nearest drag handler (a
+// scroll view, or a list line that forwards to one) and takes the press away, so no click
+// follows. A press also selects the nearest interactable Selectable under it, and a press on
+// nothing clears the selection. The field being edited takes the frame's typed text first.
 #pragma once
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/Canvas.h"
+
+class Component;
+class GameObject;
+namespace UI {
+class Selectable;
+}
 
 class EventSystem {
  public:
   static void Process();
+
+  // Every graphic under a screen point that takes rays, topmost first: canvases with a higher
+  // sortingOrder first (among equals the one drawn later), and within a canvas the later drawn
+  // first. Masks clip the test as they clip drawing.
+  static std::vector<UI::RaycastResult> RaycastAll(Float2 screen);
+  static void RaycastAll(Float2 screen, std::vector<UI::RaycastResult>& out);
+  // Whether the pointer is over an interface widget (world tools ignore such presses).
+  static bool IsPointerOverGameObject();
+
+  static GameObject* currentSelectedGameObject();
+  // Selects the Selectable on `selected` (nothing when it has none, or for null), calling the
+  // old one's OnDeselect and the new one's OnSelect.
+  static void SetSelectedGameObject(GameObject* selected);
+
+  // How far the pointer moves before a press becomes a drag: 10 pixels on a 1080-pixel-wide
+  // screen, in proportion on others.
+  static float pixelDragThreshold();
+
+  // Widgets call this as they are disabled or destroyed, so the event system never holds on
+  // to one that is gone (the press or drag on it ends without further events).
+  static void Forget(const Component* component);
+  // Drops the selection and any press (a fresh world).
+  static void Reset();
 };

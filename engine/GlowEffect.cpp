@@ -43,15 +43,16 @@ void GlowEffect::Draw(RenderList& out) {
   const Float2 screen(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
 
   if (sprite && threshold < 1.0f && spotGain > 0.0f) {
-    const Float2 uv[4] = {Float2(sprite->uv0.x, sprite->uv0.y), Float2(sprite->uv1.x, sprite->uv0.y),
-                          Float2(sprite->uv1.x, sprite->uv1.y), Float2(sprite->uv0.x, sprite->uv1.y)};
+    const Float2 uv[4] = {
+        Float2(sprite->uv0.x, sprite->uv0.y), Float2(sprite->uv1.x, sprite->uv0.y),
+        Float2(sprite->uv1.x, sprite->uv1.y), Float2(sprite->uv0.x, sprite->uv1.y)};
     const size_t batchCount = out.batches.size();
     for (size_t bi = 0; bi < batchCount && spotCount_ < maxSpots; ++bi) {
       const DrawBatch b = out.batches[bi];
       for (int i = 0; i + 6 <= b.indexCount && spotCount_ < maxSpots; i += 6) {
         const QuadInfo q = Measure(out, b, i);
         const Float2 size = q.hi - q.lo;
-        // Specks are not worth a spot, and a backdrop that fills the screen would only wash
+        // Tiny dots are not worth a spot, and a backdrop that fills the screen would only wash
         // everything out; the wash below stands for it.
         if (size.x < 2.0f || size.y < 2.0f || size.x > screen.x * 0.5f || size.y > screen.y * 0.5f)
           continue;
@@ -62,7 +63,8 @@ void GlowEffect::Draw(RenderList& out) {
         if (c.a <= 0.0f) continue;
         // A long thin sprite gets an oval spot, but never a sliver.
         const Float2 half =
-            Float2(std::max(size.x, size.y * 0.5f), std::max(size.y, size.x * 0.5f)) * spread * 0.5f;
+            Float2(std::max(size.x, size.y * 0.5f), std::max(size.y, size.x * 0.5f)) * spread *
+            0.5f;
         const Float2 mid = (q.lo + q.hi) * 0.5f;
         const Float2 pos[4] = {mid + Float2(-half.x, -half.y), mid + Float2(half.x, -half.y),
                                mid + Float2(half.x, half.y), mid + Float2(-half.x, half.y)};

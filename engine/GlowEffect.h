@@ -28,7 +28,7 @@ class GlowEffect : public OverlayDrawable {
   // Spot size relative to the sprite it surrounds.
   float spread = 2.2f;
   // Strength of the spot and of the wash per unit of intensity.
-  float spotGain = 0.35f;
+  float spotGain = 0.2f;
   float washGain = 0.08f;
   // A cap on spots per frame, so a screen full of bright tiles costs a bounded amount.
   int maxSpots = 400;

@@ -31,13 +31,17 @@ void Material::SetIn(std::vector<Property<T>>& list, std::string_view name, T va
   list.push_back(Property<T>{std::string(name), value});
 }
 
-void Material::SetColor(std::string_view name, Rgba value) { SetIn(colors_, name, value); }
+void Material::SetColor(std::string_view name, Rgba value) {
+  SetIn(colors_, name, value);
+}
 Rgba Material::GetColor(std::string_view name) const {
   const auto* p = FindIn(colors_, name);
   return p ? p->value : Rgba(0.0f);
 }
 
-void Material::SetFloat(std::string_view name, float value) { SetIn(numbers_, name, value); }
+void Material::SetFloat(std::string_view name, float value) {
+  SetIn(numbers_, name, value);
+}
 float Material::GetFloat(std::string_view name) const {
   const auto* p = FindIn(numbers_, name);
   return p ? p->value : 0.0f;
@@ -51,8 +55,12 @@ const Sprite* Material::GetTexture(std::string_view name) const {
   return p ? p->value : nullptr;
 }
 
-bool Material::HasColor(std::string_view name) const { return FindIn(colors_, name) != nullptr; }
-bool Material::HasFloat(std::string_view name) const { return FindIn(numbers_, name) != nullptr; }
+bool Material::HasColor(std::string_view name) const {
+  return FindIn(colors_, name) != nullptr;
+}
+bool Material::HasFloat(std::string_view name) const {
+  return FindIn(numbers_, name) != nullptr;
+}
 bool Material::HasTexture(std::string_view name) const {
   return FindIn(textures_, name) != nullptr;
 }

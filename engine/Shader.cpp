@@ -17,7 +17,9 @@ Float2 WhiteUv() {
   return (white.uv0 + white.uv1) * 0.5f;
 }
 
-Float2 Lerp2(Float2 a, Float2 b, float t) { return a + (b - a) * t; }
+Float2 Lerp2(Float2 a, Float2 b, float t) {
+  return a + (b - a) * t;
+}
 
 void SetVertex(Vertex& v, Float2 pos, Rgba c, Float2 uv) {
   v = Vertex{pos, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a), uv};
@@ -28,7 +30,8 @@ void SetVertex(Vertex& v, Float2 pos, Rgba c, Float2 uv) {
 void ShadeQuad(RenderList& out, const Float2* pos, const Rgba* colors, BlendMode blend) {
   Vertex* v = out.AddQuadRaw(blend);
   const Float2 uv = WhiteUv();
-  for (int i = 0; i < 4; ++i) SetVertex(v[i], pos[i], colors[i], uv);
+  for (int i = 0; i < 4; ++i)
+    SetVertex(v[i], pos[i], colors[i], uv);
 }
 
 void Wash(RenderList& out, const Float2* corners, Rgba color, BlendMode blend) {
@@ -132,8 +135,10 @@ void DrawGlow(RenderList& out, const Material& m, const Float2* corners) {
 Material Defaults(std::initializer_list<std::pair<const char*, Rgba>> colors,
                   std::initializer_list<std::pair<const char*, float>> numbers) {
   Material m;
-  for (const auto& [name, value] : colors) m.SetColor(name, value);
-  for (const auto& [name, value] : numbers) m.SetFloat(name, value);
+  for (const auto& [name, value] : colors)
+    m.SetColor(name, value);
+  for (const auto& [name, value] : numbers)
+    m.SetFloat(name, value);
   return m;
 }
 
@@ -153,7 +158,8 @@ struct ShaderRegistry {
     Add("Tessera/Duotone", DrawDuotone,
         Defaults({{"_BlackColor", Rgba(0, 0, 0, 1)}, {"_WhiteColor", Rgba(1.0f)}}, {}));
     Add("Tessera/Scanlines", DrawScanlines,
-        Defaults({{"_Color", Rgba(0, 0, 0, 0.18f)}}, {{"_TileSize", 10.0f}, {"_LineWidth", 0.35f}}));
+        Defaults({{"_Color", Rgba(0, 0, 0, 0.18f)}},
+                 {{"_TileSize", 10.0f}, {"_LineWidth", 0.35f}}));
     Add("Tessera/Glow", DrawGlow, Defaults({{"_Color", Rgba(1.0f)}}, {{"_Intensity", 0.2f}}));
   }
 

@@ -17,9 +17,8 @@ class SaveStore : public ::testing::Test {
   Harness h;
   // A scene holding only a data manager, as the first scene of the game does.
   DataManager& StartDataManager() {
-    SceneManager::Get().Register("Store", [](Scene& s) {
-      s.CreateObject("DataManager").AddComponent<DataManager>();
-    });
+    SceneManager::Get().Register(
+        "Store", [](Scene& s) { s.CreateObject("DataManager").AddComponent<DataManager>(); });
     h.Load("Store");
     EXPECT_NE(DataManager::Instance, nullptr);
     return *DataManager::Instance;
@@ -49,7 +48,8 @@ TEST_F(SaveStore, AddKeyKeepsAThinnedHistory) {
   v.AddKey("k1", "renamed");
   EXPECT_EQ(v.name, "renamed");
   EXPECT_EQ(v.oldeList, std::vector<std::string>{"k0"});
-  for (int i = 2; i <= 13; ++i) v.AddKey("k" + std::to_string(i), "n");
+  for (int i = 2; i <= 13; ++i)
+    v.AddKey("k" + std::to_string(i), "n");
   // Thirteen earlier keys k0..k12 thin to the oldest, every second older one and the newest.
   EXPECT_EQ(v.oldeList,
             (std::vector<std::string>{"k0", "k2", "k4", "k6", "k8", "k10", "k11", "k12"}));

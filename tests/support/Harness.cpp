@@ -61,7 +61,8 @@ void Harness::Step(float seconds) {
 
 void Harness::Load(const std::string& scene) {
   SceneManager::Get().LoadScene(scene);
-  Frame();
+  Frame();  // built and woken at the end of this frame
+  Frame();  // started
 }
 
 void Harness::Type(const std::string& text) {

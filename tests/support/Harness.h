@@ -29,7 +29,8 @@ class Harness {
   void Frames(int n);
   void Step(float seconds);
 
-  // Loads a registered scene at once (the end of one frame) without the transition.
+  // Loads a registered scene at once, without the transition, and runs the frame in which its
+  // components start.
   void Load(const std::string& scene);
 
   // Pointer at a screen point (pixels, origin bottom-left): down in one frame, up in the next.

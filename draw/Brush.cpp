@@ -1,0 +1,102 @@
+// Painting with the brush.
+#include "draw/Brush.h"
+
+#include "core/StaticUtils.h"
+#include "draw/BumfsManage.h"
+#include "draw/CellGeometry.h"
+#include "draw/MirrorCells.h"
+#include "draw/Symmetry.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+
+void Brush::Start() {
+  if (!audioSource) audioSource = GetComponent<AudioSource>();
+}
+
+void Brush::Open() {
+  on_off = true;
+  // Every time the brush is chosen it starts plain: no mirror, no pixel-perfect mode.
+  for (Symmetry* s : {syX, syY, pp})
+    if (s) s->Close();
+  ShowModes(true);
+}
+
+void Brush::Close() {
+  on_off = false;
+  for (Symmetry* s : {syX, syY, pp})
+    if (s) s->Close();
+  ShowModes(false);
+}
+
+void Brush::ShowModes(bool on) {
+  for (Symmetry* s : {syX, syY, pp})
+    if (s) s->gameObject().SetActive(on);
+}
+
+void Brush::OpenMod(char16_t mod) {
+  if (mod == u'Z')
+    PPixel = true;
+  else if (mod == u'Y')
+    symmetryY = true;
+  else if (mod == u'X')
+    symmetryX = true;
+}
+
+void Brush::CloseMod(char16_t mod) {
+  if (mod == u'Z')
+    PPixel = false;
+  else if (mod == u'Y')
+    symmetryY = false;
+  else if (mod == u'X')
+    symmetryX = false;
+}
+
+void Brush::LateUpdate() {
+  if (!on_off || !bumfs) return;
+  if (Input::GetMouseButton(0)) {
+    if (Camera::main) {
+      const Float3 w = Camera::main->ScreenToWorldPoint(Input::mousePosition());
+      if (const auto cell = board::CellAtWorldPoint(Float2(w.x, w.y))) {
+        if (PPixel) {
+          const Int2 v = brushP.Add(cell->x, cell->y);
+          if (v != BrushPixel::dead) PaintWithMirrors(v);
+        } else {
+          // Every frame, also when the cell did not change: painting an unchanged cell does
+          // nothing.
+          PaintWithMirrors(*cell);
+        }
+      }
+    }
+  } else if (audioSource && audioSource->isPlaying() && isAudioPlay) {
+    isAudioPlay = false;
+    StaticUtils::DelayToDo(*this, 0.25f, [this] {
+      if (!isAudioPlay && audioSource) audioSource->Stop();
+    });
+  }
+  if (Input::GetMouseButtonUp(0) && PPixel && brushP.first != BrushPixel::dead) {
+    // The filter holds the stroke's last cell back; the release paints it.
+    if (brushP.now != BrushPixel::dead) PaintWithMirrors(brushP.now);
+    brushP = BrushPixel();
+  }
+}
+
+void Brush::PaintWithMirrors(Int2 cell) {
+  std::array<Int2, 4> cells;
+  const int n = MirrorCells(cell, symmetryX, symmetryY, cells);
+  for (int i = 0; i < n; ++i)
+    Tinting(cells[i].x, cells[i].y);
+}
+
+void Brush::Tinting(int x, int y) {
+  if (!bumfs->SetColor(x, y, 0.5f)) return;
+  if (audioSource && !audioSource->isPlaying()) {
+    if (!clips.empty()) audioSource->clip = clips[Random::Range(0, static_cast<int>(clips.size()))];
+    audioSource->Play();
+    isAudioPlay = true;
+  }
+  // Mirrored copies turn relative to the copy painted just before them, and a stroke's first
+  // cell relative to the last cell of the stroke before.
+  if (BumfColor* c = bumfs->Cell(x, y)) c->SetRotation(oldPos.x, oldPos.y, 0.5f);
+  oldPos = Int2(x, y);
+}

@@ -1,0 +1,51 @@
+// The brush: paints the cell under the finger while it is held, turns each newly painted cell
+// to face the stroke, mirrors across the board's middle lines and, in pixel-perfect mode, keeps
+// diagonal strokes one cell wide.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "draw/BrushPixel.h"
+#include "draw/ITool.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+
+class BumfsManage;
+class Symmetry;
+
+class Brush : public Component, public ITool {
+ public:
+  using BrushPixel = ::BrushPixel;
+
+  bool on_off = false;
+  BumfsManage* bumfs = nullptr;
+  // The cell painted last; not reset between strokes.
+  Int2 oldPos{0, 0};
+  bool symmetryX = false;  // row y also paints row 15 - y
+  bool symmetryY = false;  // column x also paints column 15 - x
+  Symmetry* syX = nullptr;
+  Symmetry* syY = nullptr;
+  Symmetry* pp = nullptr;
+  bool PPixel = false;
+  BrushPixel brushP;
+  AudioSource* audioSource = nullptr;
+  bool isAudioPlay = false;
+  // The painting sound's variants; each time the sound starts it takes one at random, so a
+  // stroke does not repeat one note.
+  std::vector<const AudioClip*> clips;
+
+  void Start() override;
+  // Late in the frame, after every Update: the undo history's press copy comes first.
+  void LateUpdate() override;
+
+  void Open() override;
+  void Close() override;
+  void OpenMod(char16_t mod);
+  void CloseMod(char16_t mod);
+
+ private:
+  void PaintWithMirrors(Int2 cell);
+  void Tinting(int x, int y);
+  void ShowModes(bool on);
+};

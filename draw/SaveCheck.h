@@ -1,0 +1,22 @@
+// What the save button checks before it makes a key, and the texts it shows in the tip label.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace savetext {
+inline constexpr const char* kNoName = "Error ---- 未命名";
+inline constexpr const char* kNotEdited = "Error ---- 未编辑";
+inline constexpr const char* kForbiddenBefore = "Error ---- 名字中不得含有‘";
+inline constexpr const char* kForbiddenAfter = "’";
+inline constexpr const char* kMaking = "正在生成密匙....";
+inline constexpr const char* kSaved = "保存成功  密匙已复制到剪贴板";
+inline constexpr const char* kLeaving = "即将返回!!!\n 仍可编辑与保存";
+}  // namespace savetext
+
+// The first failed check as its tip text, or the empty text when the picture may be saved: a
+// missing name, then a name character that would turn into the key's separator, then a picture
+// without a painted cell.
+std::string CheckBeforeSave(std::string_view name, const Grid2<int>& picture);

@@ -1,0 +1,119 @@
+// Layout and drawing of a canvas's tree, and its part of the event system's ray test.
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace UI {
+
+namespace {
+
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::all() {
+  return Registry();
+}
+
+void Canvas::Awake() {
+  RectTransform::Of(gameObject());
+}
+
+void Canvas::OnEnable() {
+  OverlayDrawable::OnEnable();
+  Registry().push_back(this);
+}
+
+void Canvas::OnDisable() {
+  OverlayDrawable::OnDisable();
+  auto& r = Registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  items_.clear();
+}
+
+float Canvas::scaleFactor() const {
+  if (const CanvasScaler* s = GetComponent<CanvasScaler>(); s && s->enabled())
+    return s->scaleFactor();
+  return defaultScaleFactor > 0.0f ? defaultScaleFactor : 1.0f;
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const Transform* t = transform().parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<Canvas>()) return false;
+  return true;
+}
+
+RectLayout Canvas::RootLayout() const {
+  const float sf = scaleFactor();
+  RectLayout l;
+  l.rect = Rect(0.0f, 0.0f, Screen::width / sf, Screen::height / sf);
+  return l;
+}
+
+void Canvas::UpdateLayout() {
+  items_.clear();
+  if (!isActiveAndEnabled()) return;
+  float sf = 1.0f;
+  const RectLayout layout = RectTransform::LayoutOf(gameObject(), sf);
+  Collect(gameObject(), layout, sf, false, Rect());
+}
+
+void Canvas::Collect(GameObject& object, const RectLayout& layout, float sf, bool clipping,
+                     Rect clip) {
+  const Rect screen(layout.rect.x * sf, layout.rect.y * sf, layout.rect.width * sf,
+                    layout.rect.height * sf);
+  const RectTransform* rt = nullptr;
+  for (const auto& c : object.components()) {
+    Component* comp = c.get();
+    if (auto* r = dynamic_cast<RectTransform*>(comp)) {
+      rt = r;
+    } else if (auto* m = dynamic_cast<RectMask2D*>(comp); m && m->enabled()) {
+      clip = clipping ? clip.Intersect(screen) : screen;
+      clipping = true;
+    }
+  }
+  const Float2 pivotFraction = rt ? rt->pivot : Float2(0.5f);
+  for (const auto& c : object.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (!g || !g->isActiveAndEnabled()) continue;
+    DrawItem item{g, {}};
+    item.ctx.rect = screen;
+    item.ctx.pivot = screen.min() + screen.size() * pivotFraction;
+    item.ctx.pixelScale = layout.scale * sf;
+    item.ctx.canvasScale = sf;
+    item.ctx.clipping = clipping;
+    item.ctx.clipRect = clip;
+    items_.push_back(item);
+  }
+  for (Transform* child : object.transform.children()) {
+    GameObject& o = child->gameObject();
+    if (!o.activeSelf() || o.destroyed()) continue;
+    const RectTransform* crt = o.GetComponent<RectTransform>();
+    Collect(o, crt ? crt->LayoutIn(layout) : layout, sf, clipping, clip);
+  }
+}
+
+void Canvas::Draw(RenderList& out) {
+  if (!isRootCanvas()) return;
+  UpdateLayout();
+  for (const DrawItem& item : items_)
+    item.graphic->Populate(out, item.ctx);
+}
+
+void Canvas::Raycast(Float2 screen, std::vector<RaycastResult>& out) {
+  UpdateLayout();
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    Graphic* g = it->graphic;
+    if (!g->raycastTarget || !g->Raycast(screen, it->ctx)) continue;
+    out.push_back(RaycastResult{&g->gameObject(), g, this});
+  }
+}
+
+}  // namespace UI

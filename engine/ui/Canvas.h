@@ -1,0 +1,60 @@
+// The root of a screen's interface: it lays out the rectangles below it and draws their graphics
+// in hierarchy order (depth first, parents before children, so later siblings cover earlier
+// ones), over the world, in the order of the canvases' sortingOrder.
+#pragma once
+
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace UI {
+
+// One widget that a ray hit.
+struct RaycastResult {
+  GameObject* gameObject = nullptr;
+  Graphic* graphic = nullptr;
+  class Canvas* canvas = nullptr;
+};
+
+class Canvas : public OverlayDrawable {
+ public:
+  // Screen pixels per canvas unit when the object carries no CanvasScaler.
+  float defaultScaleFactor = 1.0f;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Draw(RenderList& out) override;
+
+  // Screen pixels per canvas unit: the CanvasScaler's answer, or defaultScaleFactor.
+  float scaleFactor() const;
+  // A canvas inside another canvas is an ordinary part of the outer one's tree: it neither draws
+  // on its own nor fills the screen.
+  bool isRootCanvas() const;
+  // The whole screen in canvas units.
+  RectLayout RootLayout() const;
+
+  // Lays the tree out afresh and lists its graphics in drawing order. Drawing and the ray tests
+  // call it, so both always see the hierarchy as it is at that moment.
+  void UpdateLayout();
+  // Appends the graphics under a screen point that take rays, topmost first.
+  void Raycast(Float2 screen, std::vector<RaycastResult>& out);
+
+  struct DrawItem {
+    Graphic* graphic;
+    DrawContext ctx;
+  };
+  // The result of the last UpdateLayout.
+  const std::vector<DrawItem>& drawItems() const { return items_; }
+
+  // The enabled root and nested canvases, in the order they were enabled.
+  static const std::vector<Canvas*>& all();
+
+ private:
+  void Collect(GameObject& object, const RectLayout& layout, float sf, bool clipping, Rect clip);
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace UI

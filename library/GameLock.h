@@ -1,0 +1,23 @@
+// Keeps the way into the puzzle library hidden until the player has saved a drawing, and a small
+// helper that makes a set of buttons pressable at once.
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace UI {
+class Button;
+}
+
+class GameLock : public Component {
+ public:
+  GameObject* jigsaw = nullptr;
+  void Start() override;
+};
+
+class UnlockButtons : public Component {
+ public:
+  std::vector<UI::Button*> buttons;
+  void Unlock();
+};

@@ -1,0 +1,100 @@
+#include "scenes/BootScene.h"
+
+#include "content/Content.h"
+#include "engine/Camera.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "scenes/GoStartScene.h"
+#include "scenes/GoToScene.h"
+#include "scenes/Services.h"
+#include "scenes/Theme.h"
+#include "scenes/TitleBob.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+void MakeCamera(Scene& scene) {
+  GameObject& cam = scene.CreateObject("Main Camera");
+  Camera& c = cam.AddComponent<Camera>();
+  c.backgroundColor = theme::kBackgroundBottom;
+  c.orthographicSize = 18.0f;
+  Camera::main = &c;
+}
+
+}  // namespace
+
+void BuildBootScene(Scene& scene) {
+  EnsureServices(scene);
+  MakeCamera(scene);
+  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  kit::Backdrop(scene, canvas);
+
+  GameObject& title =
+      kit::Rect(scene, canvas, "Title", Float2(0.5f, 0.62f), Float2(0), Float2(900, 900));
+  kit::Image(scene, title, "Logo", art::kLogoMosaic, Rgba(1.0f), Float2(0.5f), Float2(0, 170),
+             Float2(400, 400));
+  title.AddComponent<TitleBob>();
+  kit::Label(scene, title, "Name", "Tessera", 190, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f), Float2(0, -150), Float2(1000, 240), FontFace::Title);
+  kit::Label(scene, title, "Subtitle", "画一幅像素画，送给朋友拼", 50, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -290), Float2(1000, 80));
+
+  GoStartScene& start = canvas.AddComponent<GoStartScene>();
+
+  // The stored name, greeted.
+  GameObject& greet =
+      kit::Rect(scene, canvas, "Greeting", Float2(0.5f, 0.3f), Float2(0), Float2(1000, 260));
+  kit::Label(scene, greet, "Welcome", "欢迎回来", 56, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 60), Float2(1000, 90));
+  UI::Text& name =
+      kit::Label(scene, canvas, "LoveName", "", 84, theme::kHoney, UI::TextAnchor::MiddleCenter,
+                 Float2(0.5f, 0.3f), Float2(0, -40), Float2(1000, 130));
+  start.greeting = &greet;
+  start.text = &name.gameObject();
+
+  // The first-start prompt: a cream pill to type a name into.
+  GameObject& prompt =
+      kit::Rect(scene, canvas, "NamePrompt", Float2(0.5f, 0.3f), Float2(0), Float2(900, 330));
+  kit::Label(scene, prompt, "Ask", "你叫什么名字？", 56, theme::kTextOnDark,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 110), Float2(900, 90));
+  UI::Image& field = kit::Image(scene, prompt, "NameInput", art::kPill, theme::kPaper, Float2(0.5f),
+                                Float2(0, -20), Float2(760, 140), true);
+  UI::InputField& input = field.gameObject().AddComponent<UI::InputField>();
+  input.targetGraphic = &field;
+  input.characterLimit = 12;
+  input.caretColor = theme::kInk;
+  UI::Text& typed =
+      kit::Label(scene, field.gameObject(), "Text", "", 60, theme::kInk,
+                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 2), Float2(680, 120));
+  UI::Text& hint =
+      kit::Label(scene, field.gameObject(), "Placeholder", "点这里输入", 56, theme::kInkSoft,
+                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 2), Float2(680, 120));
+  input.textComponent = &typed;
+  input.placeholder = &hint;
+  kit::Label(scene, prompt, "Hint", "写好后按回车", 40, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -140), Float2(900, 70));
+  start.inputtext = &prompt;
+  input.onBeginEdit.AddListener([&start] { start.SetLove(); });
+  input.onSubmit.AddListener([&start](const std::string& s) { start.SaveLove(s); });
+}
+
+void BuildPlaceholderScene(Scene& scene, const char* title, const char* backTo) {
+  EnsureServices(scene);
+  MakeCamera(scene);
+  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  kit::Backdrop(scene, canvas);
+  kit::Label(scene, canvas, "Title", title, 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f, 1.0f), Float2(0, -260), Float2(1000, 160), FontFace::Title);
+  kit::Label(scene, canvas, "Soon", "敬请期待", 56, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(1000, 100));
+  kit::ButtonStyle style;
+  style.face = theme::kPaper;
+  style.ink = theme::kInk;
+  style.round = true;
+  UI::Button& back = kit::Button(scene, canvas, "BackButton", "", kit::icon::kBack,
+                                 Float2(0.0f, 1.0f), Float2(120, -120), Float2(150, 150), style);
+  Back& b = back.gameObject().AddComponent<Back>();
+  std::string target = backTo;
+  back.onClick.AddListener([&b, target] { b.BackScene(target); });
+  kit::Toast(scene, canvas);
+}

@@ -1,0 +1,32 @@
+// The first scene's start: it loads the settings record, greets the player by the name given at
+// first start or asks for one, and moves on to the menu after `t` seconds.
+#pragma once
+
+#include <string>
+
+#include "core/Records.h"
+#include "engine/GameObject.h"
+
+namespace UI {
+class Text;
+}
+
+class GoStartScene : public Component {
+ public:
+  // Long enough to read the greeting and see the title, short enough not to wait on it.
+  float t = 2.5f;
+  bool can = true;
+  GameObject* inputtext = nullptr;
+  GameObject* text = nullptr;
+  DrawQuality* data = &DrawQuality::BuiltIn();
+  // Shown beside the stored name ("欢迎回来"); hidden with it.
+  GameObject* greeting = nullptr;
+
+  void Start() override;
+  // The player began typing: hold the move to the menu back until the name is submitted.
+  void SetLove();
+  void SaveLove(const std::string& str);
+
+ private:
+  void MoveOnLater();
+};

@@ -1,0 +1,18 @@
+#include "scenes/GoToScene.h"
+
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "scenes/LoadScene.h"
+
+void GoToScene::ToScene(const std::string& sceneName) {
+  if (LoadScene::Instance) LoadScene::Instance->StartLoad(sceneName);
+}
+
+void Back::BackScene(const std::string& sceneName) {
+  if (LoadScene::Instance) LoadScene::Instance->StartLoad(sceneName);
+}
+
+void Back::Update() {
+  if (!Input::GetKeyDown(KeyCode::Escape) && !Input::GetKeyDown(KeyCode::Home)) return;
+  if (UI::Button* b = GetComponent<UI::Button>()) b->Press();
+}

@@ -1,0 +1,38 @@
+// The scene loader: every change of scene covers the screen with a transition, builds the next
+// scene in the background while the screen is covered, switches to it and uncovers it. It lives
+// on the object that survives every scene change, so the steps after the switch still run.
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+
+class Animator;
+class AudioSource;
+
+class LoadScene : public Component {
+ public:
+  // Set when a loader is created and never cleared; every part of the game loads through it.
+  static LoadScene* Instance;
+
+  Animator* animator = nullptr;
+  int animCnt = 3;
+  AsyncOperation* op = nullptr;
+  bool isLoad = false;
+  // Plays when the covered screen freezes and when the new scene is released.
+  AudioSource* sound = nullptr;
+
+  void Awake() override;
+
+  void StartLoad(const std::string& scene);
+  Routine Load(std::string scene);
+  // Waits for the background load, then releases the scene and lets the overlay uncover it.
+  Routine Wait();
+  void EndLoad();
+  // One transition without a change of scene.
+  void PlayAnim();
+
+ private:
+  void Cut();
+};

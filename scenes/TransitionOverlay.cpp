@@ -1,0 +1,106 @@
+#include "scenes/TransitionOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/Content.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/Theme.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+constexpr int kTileColumns = 6;
+constexpr int kTileRows = 16;  // tall enough for a 9:24 screen at the canvas's 1080 width
+constexpr float kTile = 180.0f;
+
+float SmoothStep(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+}  // namespace
+
+float TransitionOverlay::Coverage(float n) {
+  // In over the first 0.45 of the clip, fully covered until 0.55, out by the end.
+  if (n <= 0.45f) return SmoothStep(n / 0.45f);
+  if (n <= 0.55f) return 1.0f;
+  return 1.0f - SmoothStep((n - 0.55f) / 0.45f);
+}
+
+Animator& TransitionOverlay::Build(Scene& scene, GameObject& parent) {
+  GameObject& canvas = kit::Canvas(scene, "TransitionCanvas", 10000);
+  canvas.transform.SetParent(&parent.transform, false);
+  GameObject& root = kit::Fill(scene, canvas, "Transition");
+  TransitionOverlay& overlay = root.AddComponent<TransitionOverlay>();
+  overlay.root_ = &root;
+
+  overlay.iris_ = &kit::Image(scene, root, "Iris", art::kIris, theme::kOverlay[0], Float2(0.5f),
+                              Float2(0), Float2(0));
+  overlay.band_ = &kit::Image(scene, root, "Band", art::kBand, theme::kOverlay[1], Float2(0.5f),
+                              Float2(0), Float2(3400, 3400));
+  overlay.tileRoot_ = &kit::Fill(scene, root, "Tiles");
+  for (int r = 0; r < kTileRows; ++r) {
+    for (int c = 0; c < kTileColumns; ++c) {
+      const Float2 pos((c - (kTileColumns - 1) * 0.5f) * kTile,
+                       (r - (kTileRows - 1) * 0.5f) * kTile);
+      // Alternate two shades of the variant's colour, like glazed tiles.
+      Rgba color = (r + c) % 2 ? theme::kOverlay[2] : theme::kOverlay[2] * Rgba(0.86f, 0.9f, 1, 1);
+      overlay.tiles_.push_back(&kit::Image(scene, *overlay.tileRoot_,
+                                           "Tile" + std::to_string(r * kTileColumns + c),
+                                           art::kMosaicTile, color, Float2(0.5f), pos, Float2(0)));
+    }
+  }
+  for (UI::Image* img : overlay.tiles_)
+    img->raycastTarget = false;
+  overlay.iris_->raycastTarget = false;
+  overlay.band_->raycastTarget = false;
+
+  auto c = std::make_unique<AnimatorController>();
+  c->AddInteger("number");
+  c->AddTrigger("Cut");
+  TransitionOverlay* self = &overlay;
+  c->AddState("Idle", 1.0f, true).sample = [self](GameObject&, float) { self->Sample(0, 0.0f); };
+  for (int k = 1; k <= kVariants; ++k) {
+    const std::string name = "Cover_" + std::to_string(k);
+    c->AddState(name, kClipLength).sample = [self, k](GameObject&, float n) { self->Sample(k, n); };
+    c->AddTransition("Idle", name).Trigger("Cut").IntEquals("number", k);
+    c->AddTransition(name, "Idle").ExitTime(1.0f);
+  }
+  Animator& animator = root.AddComponent<Animator>();
+  animator.controller = c.get();
+  overlay.controller_ = std::move(c);
+  overlay.Sample(0, 0.0f);
+  return animator;
+}
+
+void TransitionOverlay::Sample(int variant, float n) {
+  const float cover = variant == 0 ? 0.0f : Coverage(n);
+  const bool covering = n <= 0.5f;
+  // While clear, nothing of the overlay draws or takes presses.
+  iris_->gameObject().SetActive(variant == 1 && cover > 0.0f);
+  band_->gameObject().SetActive(variant == 2 && cover > 0.0f);
+  tileRoot_->SetActive(variant == 3 && cover > 0.0f);
+  if (variant == 1) {
+    // A disc grows from the middle, then shrinks back into it.
+    const float d = 3200.0f * cover;
+    UI::RectTransform::Of(iris_->gameObject()).sizeDelta = Float2(d, d);
+  } else if (variant == 2) {
+    // A slanted band sweeps in from the left and leaves to the right.
+    const float x = covering ? -3400.0f * (1.0f - cover) : 3400.0f * (1.0f - cover);
+    UI::RectTransform::Of(band_->gameObject()).anchoredPosition = Float2(x, 0.0f);
+  } else if (variant == 3) {
+    // Tiles pop up in a diagonal wave and sink away in the same order.
+    const int count = static_cast<int>(tiles_.size());
+    for (int i = 0; i < count; ++i) {
+      const int r = i / kTileColumns, col = i % kTileColumns;
+      const float delay = (r + col) / static_cast<float>(kTileRows + kTileColumns - 2) * 0.35f;
+      const float local = std::clamp((cover - delay) / (1.0f - 0.35f), 0.0f, 1.0f);
+      const float s = kTile * 1.08f * SmoothStep(local);
+      UI::RectTransform::Of(tiles_[i]->gameObject()).sizeDelta = Float2(s, s);
+    }
+  }
+}

@@ -1,0 +1,154 @@
+#include "scenes/UiKit.h"
+
+#include "content/Content.h"
+#include "core/ShowTip.h"
+#include "engine/AudioSource.h"
+#include "engine/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "scenes/Theme.h"
+
+namespace kit {
+
+std::string Utf8(uint32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+  return out;
+}
+
+GameObject& Canvas(Scene& scene, const std::string& name, int sortingOrder) {
+  GameObject& o = scene.CreateObject(name);
+  UI::RectTransform::Of(o);
+  UI::Canvas& c = o.AddComponent<UI::Canvas>();
+  c.sortingOrder = sortingOrder;
+  o.AddComponent<UI::CanvasScaler>().matchWidthOrHeight = 0.0f;
+  return o;
+}
+
+GameObject& Rect(Scene& scene, GameObject& parent, const std::string& name, Float2 anchor,
+                 Float2 pos, Float2 size) {
+  GameObject& o = scene.CreateObject(name, &parent);
+  UI::RectTransform& rt = UI::RectTransform::Of(o);
+  rt.anchorMin = rt.anchorMax = anchor;
+  rt.anchoredPosition = pos;
+  rt.sizeDelta = size;
+  return o;
+}
+
+GameObject& Fill(Scene& scene, GameObject& parent, const std::string& name, float inset) {
+  GameObject& o = scene.CreateObject(name, &parent);
+  UI::RectTransform::Of(o).Stretch(Float2(inset), Float2(inset));
+  return o;
+}
+
+UI::Image& Image(Scene& scene, GameObject& parent, const std::string& name, const char* sprite,
+                 Rgba color, Float2 anchor, Float2 pos, Float2 size, bool sliced) {
+  GameObject& o = Rect(scene, parent, name, anchor, pos, size);
+  UI::Image& img = o.AddComponent<UI::Image>();
+  img.sprite = sprite ? Resources::FindSprite(sprite) : nullptr;
+  img.color = color;
+  if (sliced) img.type = UI::Image::Type::Sliced;
+  return img;
+}
+
+UI::Text& Label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+                int fontSize, Rgba color, UI::TextAnchor alignment, Float2 anchor, Float2 pos,
+                Float2 size, FontFace font) {
+  GameObject& o = Rect(scene, parent, name, anchor, pos, size);
+  UI::Text& t = o.AddComponent<UI::Text>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.color = color;
+  t.alignment = alignment;
+  t.font = font;
+  t.raycastTarget = false;
+  return t;
+}
+
+UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
+                   const std::string& label, uint32_t iconCodepoint, Float2 anchor, Float2 pos,
+                   Float2 size, const ButtonStyle& style) {
+  GameObject& o = Rect(scene, parent, name, anchor, pos, size);
+  // The shadow sits under the face and does not take presses.
+  UI::Image& shadow = Image(scene, o, "Shadow", style.round ? art::kButtonRound : art::kShadow,
+                            Rgba(0, 0, 0, style.round ? 0.0f : 0.35f), Float2(0.5f), Float2(0, -10),
+                            size + Float2(24, 24), !style.round);
+  shadow.raycastTarget = false;
+  UI::Image& face = o.AddComponent<UI::Image>();
+  face.sprite = Resources::FindSprite(style.round ? art::kButtonRound : art::kButton);
+  if (!style.round) face.type = UI::Image::Type::Sliced;
+  face.color = style.face;
+  UI::Button& b = o.AddComponent<UI::Button>();
+  b.targetGraphic = &face;
+
+  const bool hasIcon = iconCodepoint != 0;
+  const bool hasLabel = !label.empty();
+  if (hasIcon) {
+    const float x = hasLabel ? -size.x * 0.5f + size.y * 0.55f : 0.0f;
+    Label(scene, o, "Icon", Utf8(iconCodepoint), style.iconSize, style.ink,
+          UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(x, 4), Float2(size.y, size.y),
+          FontFace::Icons);
+  }
+  if (hasLabel) {
+    const float shift = hasIcon ? size.y * 0.35f : 0.0f;
+    Label(scene, o, "Label", label, style.fontSize, style.ink, UI::TextAnchor::MiddleCenter,
+          Float2(0.5f), Float2(shift, 4), Float2(size.x - shift * 2.0f - 20.0f, size.y));
+  }
+  AudioSource& click = o.AddComponent<AudioSource>();
+  click.clip = Resources::FindClip(sfx::kClick);
+  click.volume = 0.6f;
+  b.onClick.AddListener([&click] { click.Play(); });
+  return b;
+}
+
+void Backdrop(Scene& scene, GameObject& canvas) {
+  GameObject& back = Fill(scene, canvas, "Backdrop");
+  UI::Image& base = back.AddComponent<UI::Image>();
+  base.color = theme::kBackgroundBottom;
+  base.raycastTarget = false;
+  GameObject& glow = Fill(scene, back, "Gradient");
+  UI::Image& g = glow.AddComponent<UI::Image>();
+  g.sprite = Resources::FindSprite(art::kGradientFade);
+  g.color = theme::kBackgroundTop;
+  g.raycastTarget = false;
+  GameObject& vig = Fill(scene, back, "Vignette");
+  UI::Image& v = vig.AddComponent<UI::Image>();
+  v.sprite = Resources::FindSprite(art::kVignette);
+  v.color = Rgba(1, 1, 1, 0.55f);
+  v.raycastTarget = false;
+}
+
+GameObject& Toast(Scene& scene, GameObject& canvas, float y) {
+  GameObject& root =
+      Rect(scene, canvas, "Toast", Float2(0.5f, 0.0f), Float2(0, y), Float2(1000, 160));
+  UI::Image& bg = Image(scene, root, "ToastBack", art::kToast, theme::Hex(0x2A2140, 0.92f),
+                        Float2(0.5f), Float2(0), Float2(600, 140), true);
+  bg.raycastTarget = false;
+  UI::Text& label =
+      Label(scene, root, "ToastText", "", 46, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
+            Float2(0.5f), Float2(0, 2), Float2(920, 150));
+  ShowTip& tip = label.gameObject().AddComponent<ShowTip>();
+  tip.text = &label;
+  tip.background = &bg;
+  AudioSource& pop = root.AddComponent<AudioSource>();
+  pop.clip = Resources::FindClip(sfx::kToast);
+  pop.volume = 0.5f;
+  tip.sound = &pop;
+  return root;
+}
+
+}  // namespace kit

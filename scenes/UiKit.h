@@ -1,0 +1,81 @@
+// Builders for the widgets every screen is made of, in the game's own look: canvases, panels,
+// labels, buttons with an icon, the backdrop and the toast. Scene builders use them so that a
+// button looks and sounds the same everywhere.
+#pragma once
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace kit {
+
+// Material Icons code points the game uses.
+namespace icon {
+inline constexpr uint32_t kBrush = 0xE3AE;
+inline constexpr uint32_t kFill = 0xE997;  // format_color_fill
+inline constexpr uint32_t kEraser = 0xE6D0;
+inline constexpr uint32_t kUndo = 0xE166;
+inline constexpr uint32_t kSave = 0xE161;
+inline constexpr uint32_t kBack = 0xE5C4;  // arrow_back
+inline constexpr uint32_t kLeft = 0xE314;
+inline constexpr uint32_t kRight = 0xE315;
+inline constexpr uint32_t kUp = 0xE316;
+inline constexpr uint32_t kDown = 0xE313;
+inline constexpr uint32_t kHelp = 0xE887;
+inline constexpr uint32_t kClose = 0xE5CD;
+inline constexpr uint32_t kPalette = 0xE40A;
+inline constexpr uint32_t kPuzzle = 0xE87B;  // extension
+inline constexpr uint32_t kAdd = 0xE145;
+inline constexpr uint32_t kPlay = 0xE037;
+inline constexpr uint32_t kPaste = 0xE14F;
+inline constexpr uint32_t kRefresh = 0xE5D5;
+inline constexpr uint32_t kGrid = 0xE3EC;  // grid_on
+inline constexpr uint32_t kStar = 0xE838;
+inline constexpr uint32_t kHeart = 0xE87D;  // favorite
+}  // namespace icon
+
+// The UTF-8 text of one code point (for icon labels).
+std::string Utf8(uint32_t codepoint);
+
+// A screen-space canvas with the game's scaler (1080 x 2160 reference, following the width, so
+// taller phones get more room at the top and bottom rather than smaller widgets).
+GameObject& Canvas(Scene& scene, const std::string& name, int sortingOrder = 0);
+
+// An empty rectangle: anchored at `anchor` (0..1 of the parent), centred at `pos` from it, of
+// `size` canvas units.
+GameObject& Rect(Scene& scene, GameObject& parent, const std::string& name, Float2 anchor,
+                 Float2 pos, Float2 size);
+// One that fills its parent, inset by `inset` on every side.
+GameObject& Fill(Scene& scene, GameObject& parent, const std::string& name, float inset = 0.0f);
+
+UI::Image& Image(Scene& scene, GameObject& parent, const std::string& name, const char* sprite,
+                 Rgba color, Float2 anchor, Float2 pos, Float2 size, bool sliced = false);
+
+UI::Text& Label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+                int fontSize, Rgba color, UI::TextAnchor alignment, Float2 anchor, Float2 pos,
+                Float2 size, FontFace font = FontFace::Text);
+
+struct ButtonStyle {
+  Rgba face = Rgba(1.0f);
+  Rgba ink = Rgba(0.0f, 0.0f, 0.0f, 1.0f);
+  int fontSize = 52;
+  int iconSize = 64;
+  bool round = false;  // a round icon button instead of a rounded rectangle
+};
+// A button with a soft shadow, its face tinted `style.face`, an optional icon and label, and the
+// click sound. The returned button's object carries the given name.
+UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
+                   const std::string& label, uint32_t iconCodepoint, Float2 anchor, Float2 pos,
+                   Float2 size, const ButtonStyle& style);
+
+// The dusky gradient every screen sits on, with a soft vignette.
+void Backdrop(Scene& scene, GameObject& canvas);
+
+// A toast (ShowTip) near the bottom of the screen; returns its object.
+GameObject& Toast(Scene& scene, GameObject& canvas, float y = 380.0f);
+
+}  // namespace kit

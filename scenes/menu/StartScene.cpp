@@ -1,0 +1,109 @@
+#include "scenes/menu/StartScene.h"
+
+#include "content/Content.h"
+#include "core/DataManager.h"
+#include "engine/Camera.h"
+#include "library/GameLock.h"
+#include "scenes/GoToScene.h"
+#include "scenes/HelpShow.h"
+#include "scenes/Services.h"
+#include "scenes/Theme.h"
+#include "scenes/TitleBob.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+// A big card button: an icon disc on the left, a title and a line under it.
+UI::Button& MenuCard(Scene& scene, GameObject& parent, const std::string& name, const char* title,
+                     const char* line, uint32_t icon, Rgba face, float y) {
+  kit::ButtonStyle style;
+  style.face = face;
+  style.ink = theme::kInk;
+  UI::Button& b = kit::Button(scene, parent, name, "", 0, Float2(0.5f, 0.5f), Float2(0, y),
+                              Float2(860, 260), style);
+  GameObject& o = b.gameObject();
+  kit::Image(scene, o, "IconDisc", art::kCircle, Rgba(1, 1, 1, 0.55f), Float2(0.0f, 0.5f),
+             Float2(140, 6), Float2(170, 170))
+      .raycastTarget = false;
+  kit::Label(scene, o, "Icon", kit::Utf8(icon), 104, theme::kInk, UI::TextAnchor::MiddleCenter,
+             Float2(0.0f, 0.5f), Float2(140, 8), Float2(170, 170), FontFace::Icons);
+  kit::Label(scene, o, "Title", title, 76, theme::kInk, UI::TextAnchor::MiddleLeft,
+             Float2(0.0f, 0.5f), Float2(530, 40), Float2(560, 100), FontFace::Title);
+  kit::Label(scene, o, "Line", line, 40, theme::kInk * Rgba(1, 1, 1, 0.7f),
+             UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f), Float2(530, -45), Float2(560, 70));
+  return b;
+}
+
+}  // namespace
+
+void BuildStartScene(Scene& scene) {
+  EnsureServices(scene);
+  GameObject& cam = scene.CreateObject("Main Camera");
+  Camera& c = cam.AddComponent<Camera>();
+  c.backgroundColor = theme::kBackgroundBottom;
+  Camera::main = &c;
+
+  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  kit::Backdrop(scene, canvas);
+
+  GameObject& title =
+      kit::Rect(scene, canvas, "Title", Float2(0.5f, 1.0f), Float2(0, -430), Float2(1000, 560));
+  title.AddComponent<TitleBob>().amplitude = 10.0f;
+  kit::Image(scene, title, "Logo", art::kLogoHeart, Rgba(1.0f), Float2(0.5f), Float2(0, 120),
+             Float2(260, 260));
+  kit::Label(scene, title, "Name", "Tessera", 170, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f), Float2(0, -90), Float2(1000, 220), FontFace::Title);
+  kit::Label(scene, title, "Tagline", "像素画 · 拼图 · 分享", 46, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -210), Float2(1000, 70));
+
+  GameObject& menu =
+      kit::Rect(scene, canvas, "Menu", Float2(0.5f, 0.42f), Float2(0), Float2(1000, 900));
+  UI::Button& draw = MenuCard(scene, menu, "DrawButton", "画 廊", "画新画，或打开存好的画",
+                              kit::icon::kBrush, theme::kCoral, 170);
+  GoToScene& go = draw.gameObject().AddComponent<GoToScene>();
+  draw.onClick.AddListener([&go] { go.ToScene("DrawBank"); });
+
+  UI::Button& library = MenuCard(scene, menu, "LibraryButton", "拼图库", "粘贴朋友的密匙来拼图",
+                                 kit::icon::kPuzzle, theme::kSky, -150);
+  GoToScene& goLib = library.gameObject().AddComponent<GoToScene>();
+  library.onClick.AddListener([&goLib] { goLib.ToScene("Library"); });
+  GameLock& lock = canvas.AddComponent<GameLock>();
+  lock.jigsaw = &library.gameObject();
+  // What stands where the library card is while it is locked.
+  if (DataManager::Instance && DataManager::Instance->data->drawData.empty()) {
+    kit::Label(scene, menu, "LockedHint", "先画一幅画，拼图库就会打开", 44, theme::kTextOnDarkSoft,
+               UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -150), Float2(900, 90));
+  }
+
+  // Help: a round button at the top right opens a card that explains the game.
+  kit::ButtonStyle round;
+  round.face = theme::kPaper;
+  round.ink = theme::kInk;
+  round.round = true;
+  UI::Button& helpButton =
+      kit::Button(scene, canvas, "HelpButton", "", kit::icon::kHelp, Float2(1.0f, 1.0f),
+                  Float2(-120, -120), Float2(150, 150), round);
+  GameObject& help = kit::Fill(scene, canvas, "HelpPanel");
+  kit::Image(scene, help, "Dim", art::kWhite, Rgba(0.05f, 0.03f, 0.1f, 0.6f), Float2(0.5f),
+             Float2(0), Float2(4000, 6000));
+  kit::Image(scene, help, "Card", art::kPanel, theme::kPaper, Float2(0.5f), Float2(0, 40),
+             Float2(900, 1100), true);
+  kit::Label(scene, help, "HelpTitle", "怎么玩", 80, theme::kInk, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f), Float2(0, 480), Float2(800, 120), FontFace::Title);
+  kit::Label(scene, help, "HelpText",
+             "在画廊里画一幅 16×16 的像素画，起个名字保存。\n\n"
+             "保存时密匙会复制到剪贴板，发给朋友吧。\n\n"
+             "复制朋友发来的密匙，在拼图库里点粘贴，\n就能用他们的画来拼图。",
+             44, theme::kInk, UI::TextAnchor::UpperLeft, Float2(0.5f), Float2(0, 60),
+             Float2(780, 700));
+  UI::Button& close =
+      kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f), Float2(0, -380),
+                  Float2(420, 140), kit::ButtonStyle{theme::kMint, theme::kInk, 52, 64, false});
+  HelpShow& helpShow = canvas.AddComponent<HelpShow>();
+  helpShow.help = &help;
+  helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });
+  close.onClick.AddListener([&helpShow] { helpShow.Hide(); });
+  help.SetActive(false);
+
+  kit::Toast(scene, canvas);
+}
