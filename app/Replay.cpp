@@ -39,7 +39,8 @@ class Driver {
         return false;
       }
       SceneManager::Get().LoadScene(options_.firstScene);
-      game_->Frame();
+      game_->Frame();  // built
+      game_->Frame();  // started
     }
     return true;
   }
@@ -56,6 +57,7 @@ class Driver {
     if (cmd == "load") {
       if (!SceneManager::Get().Has(rest)) return Fail("no scene named " + rest);
       SceneManager::Get().LoadScene(rest);
+      game_->Frame();
       game_->Frame();
     } else if (cmd == "seed") {
       unsigned s = 0;

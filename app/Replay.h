@@ -2,7 +2,7 @@
 // fixed step, without a window. One command per line; blank lines and lines starting with '#'
 // are skipped:
 //
-//   load SCENE                 load a scene at once (no transition)
+//   load SCENE                 load a scene at once (no transition) and start it
 //   press NAME                 pointer down and up at the centre of the named active widget
 //   tap-world X Y              pointer down and up at a world point of the main camera
 //   drag-world X1 Y1 X2 Y2 ... down at the first point, one point per frame, up at the last

@@ -61,19 +61,27 @@ struct Canvas {
 
 // Coverage of a pixel by a shape from its signed distance in pixels (negative inside): a
 // one-pixel ramp, which is what makes every edge anti-aliased.
-inline float Cover(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+inline float Cover(float d) {
+  return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 inline float Smooth(float e0, float e1, float x) {
   float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
   return t * t * (3.0f - 2.0f * t);
 }
 
-inline float Mix(float a, float b, float t) { return a + (b - a) * t; }
+inline float Mix(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
-inline Rgba Grey(float v, float a = 1.0f) { return Rgba(v, v, v, a); }
+inline Rgba Grey(float v, float a = 1.0f) {
+  return Rgba(v, v, v, a);
+}
 
 // Signed distances (pixels, negative inside).
-inline float Circle(Float2 p, Float2 c, float r) { return glm::length(p - c) - r; }
+inline float Circle(Float2 p, Float2 c, float r) {
+  return glm::length(p - c) - r;
+}
 
 inline float RoundBox(Float2 p, Float2 c, Float2 half, float r) {
   Float2 q = glm::abs(p - c) - half + r;
@@ -119,10 +127,14 @@ Float2 EdgeNormal(F&& field, Float2 p, float d, float band) {
 }
 
 // Light comes from the top left, as on every bevel in the game.
-inline Float2 LightDir() { return glm::normalize(Float2(-1.0f, -1.2f)); }
+inline Float2 LightDir() {
+  return glm::normalize(Float2(-1.0f, -1.2f));
+}
 
 // A soft shadow under a shape: its distance blurred over `blur` pixels.
-inline float ShadowAlpha(float d, float blur) { return 1.0f - Smooth(-blur, blur, d); }
+inline float ShadowAlpha(float d, float blur) {
+  return 1.0f - Smooth(-blur, blur, d);
+}
 
 // Fixed hash noise in 0..1 for paper grain; the same numbers every run.
 float Hash(int x, int y, uint32_t seed);

@@ -25,7 +25,7 @@ inline constexpr std::array<const char*, 4> kCellEmpty = {"cell_empty_0", "cell_
                                                           "cell_empty_2", "cell_empty_3"};
 // A rounded outline with a soft halo: the cell under the finger or the selected cell.
 inline constexpr const char* kCellCursor = "cell_cursor";
-// Grid overlays for the whole 16 x 16 board: 384 x 384 pixels at 24 pixels per unit, so it
+// Grid overlays for the whole 16 x 16 board: 320 x 320 pixels at 20 pixels per unit, so it
 // spans the board (16 units) when placed on the board's centre. Translucent white lines, to be
 // tinted with the line colour. Thin: hairlines; guides: bolder lines with the centre lines and
 // dashed quarter lines picked out, the look while the eraser shifts the picture.
@@ -106,7 +106,8 @@ inline constexpr const char* kShapeSquare = "shape_square";
 inline constexpr const char* kShapeCircle = "shape_circle";
 
 // Title decoration. The logos are multicolour 16 x 16 pixel art laid as mosaic tiles, 8 pixels a
-// tile (128 x 128 at 64 pixels per unit): a shaded heart and a mosaic medallion (a diamond of coloured rings).
+// tile (128 x 128 at 64 pixels per unit): a shaded heart and a mosaic medallion (a diamond of
+// coloured rings).
 inline constexpr const char* kLogoHeart = "logo_heart";
 inline constexpr const char* kLogoMosaic = "logo_mosaic";
 // A 9 x 9 pixel-art star in the same tiles (72 x 72), greyscale.
@@ -114,16 +115,15 @@ inline constexpr const char* kPixelStar = "logo_star";
 
 // Every sprite LoadContent draws.
 inline constexpr std::array kAll = {
-    kCellPainted,   kCellEmpty[0],  kCellEmpty[1],  kCellEmpty[2],    kCellEmpty[3],
-    kCellCursor,    kGridThin,      kGridGuides,    kButton,          kButtonShadow,
-    kButtonRound,   kPanel,         kShadow,        kPill,            kTab,
-    kCircle,        kRing,          kSwatch,        kSwatchSelected,  kToast,
-    kProgressBack,  kProgressFill,  kListLine[0],   kListLine[1],     kListLine[2],
-    kCheck,         kGradientFade,  kGradientShade, kVignette,        kGlow,
-    kSparkle,       kStar,          kIris,          kBand,            kMosaicTile,
-    kCurtain,       kPieceCell,     kHole,          kHint,            kHintHatch,
-    kArrow,         kShapeCell,     kShapeLine,     kShapeTriangle,   kShapeSquare,
-    kShapeCircle,   kLogoHeart,     kLogoMosaic,    kPixelStar,
+    kCellPainted,    kCellEmpty[0],  kCellEmpty[1], kCellEmpty[2],  kCellEmpty[3], kCellCursor,
+    kGridThin,       kGridGuides,    kButton,       kButtonShadow,  kButtonRound,  kPanel,
+    kShadow,         kPill,          kTab,          kCircle,        kRing,         kSwatch,
+    kSwatchSelected, kToast,         kProgressBack, kProgressFill,  kListLine[0],  kListLine[1],
+    kListLine[2],    kCheck,         kGradientFade, kGradientShade, kVignette,     kGlow,
+    kSparkle,        kStar,          kIris,         kBand,          kMosaicTile,   kCurtain,
+    kPieceCell,      kHole,          kHint,         kHintHatch,     kArrow,        kShapeCell,
+    kShapeLine,      kShapeTriangle, kShapeSquare,  kShapeCircle,   kLogoHeart,    kLogoMosaic,
+    kPixelStar,
 };
 // The sprites whose colours are their own: not meant for tinting.
 inline constexpr std::array kMulticolour = {kLogoHeart, kLogoMosaic};
@@ -134,8 +134,7 @@ inline constexpr std::array kMulticolour = {kLogoHeart, kLogoMosaic};
 namespace sfx {
 
 // Brush: a soft pluck in four pitches, so strokes need not repeat one note.
-inline constexpr std::array<const char*, 4> kPaint = {"paint_0", "paint_1", "paint_2",
-                                                      "paint_3"};
+inline constexpr std::array<const char*, 4> kPaint = {"paint_0", "paint_1", "paint_2", "paint_3"};
 // Paint bucket: three bubbly blips rising in pitch.
 inline constexpr const char* kFill = "fill";
 // Eraser: a soft swish of filtered noise.
@@ -169,9 +168,9 @@ inline constexpr const char* kToast = "toast";
 
 // Every clip LoadContent synthesises.
 inline constexpr std::array kAll = {
-    kPaint[0], kPaint[1], kPaint[2], kPaint[3], kFill,     kErase,  kUndo,    kClick,
-    kTab,      kSave,     kError,    kWhoosh,   kSettle,   kMove[0], kMove[1], kMove[2],
-    kDrop,     kSqueeze,  kEnter,    kComplete, kHint,     kToast,
+    kPaint[0], kPaint[1], kPaint[2], kPaint[3], kFill,   kErase,   kUndo,    kClick,
+    kTab,      kSave,     kError,    kWhoosh,   kSettle, kMove[0], kMove[1], kMove[2],
+    kDrop,     kSqueeze,  kEnter,    kComplete, kHint,   kToast,
 };
 
 }  // namespace sfx

@@ -38,8 +38,9 @@ class Sheet {
     drawn_.push_back({name, std::move(image), ppu, glm::vec4(0.0f)});
   }
   void PackInto(SpriteAtlas& atlas) {
-    std::stable_sort(drawn_.begin(), drawn_.end(),
-                     [](const Drawn& a, const Drawn& b) { return a.image.height > b.image.height; });
+    std::stable_sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
+      return a.image.height > b.image.height;
+    });
     for (const Drawn& d : drawn_) {
       if (atlas.Find(d.name)) continue;
       Sprite& s = atlas.Add(d.name, d.image, d.pixelsPerUnit, Float2(0.5f));
@@ -170,12 +171,12 @@ void DrawCells(Sheet& sheet) {
   }
 }
 
-// The two looks of the board's grid, 24 pixels a cell with a line on every cell edge. A line's
+// The two looks of the board's grid, 20 pixels a cell with a line on every cell edge. A line's
 // alpha depends on one coordinate (and a dash on the other), so both are drawn from profiles
 // across one axis: the board-sized pictures are the largest the game draws.
 void DrawGrids(Sheet& sheet) {
   constexpr int kCells = 16;
-  constexpr int kStep = 24;
+  constexpr int kStep = 20;
   constexpr int kSize = kCells * kStep;
   struct Profile {
     std::array<float, kSize> cover{};  // coverage by the nearest line
@@ -223,14 +224,21 @@ void DrawGrids(Sheet& sheet) {
 
   const Profile thin = profile([&](int i) { return isFrame(i) ? 2.2f : 1.2f; });
   sheet.Add(art::kGridThin,
-            draw(thin, [&](int i, float) { return isFrame(i) ? 0.7f : 0.42f; }, false), kStep);
-  const Profile bold = profile(
-      [&](int i) { return isFrame(i) || isCentre(i) ? 3.2f : isQuarter(i) ? 2.4f : 1.7f; });
-  sheet.Add(art::kGridGuides, draw(bold, [&](int i, float dash) {
-              if (isFrame(i) || isCentre(i)) return 0.9f;
-              if (isQuarter(i)) return Mix(0.5f, 0.85f, dash);
-              return 0.5f;
-            }, true),
+            draw(
+                thin, [&](int i, float) { return isFrame(i) ? 0.7f : 0.42f; }, false),
+            kStep);
+  const Profile bold = profile([&](int i) {
+    return isFrame(i) || isCentre(i) ? 3.2f : isQuarter(i) ? 2.4f : 1.7f;
+  });
+  sheet.Add(art::kGridGuides,
+            draw(
+                bold,
+                [&](int i, float dash) {
+                  if (isFrame(i) || isCentre(i)) return 0.9f;
+                  if (isQuarter(i)) return Mix(0.5f, 0.85f, dash);
+                  return 0.5f;
+                },
+                true),
             kStep);
 }
 
@@ -431,8 +439,8 @@ void DrawListLines(Sheet& sheet) {
         col = Rgba(Float3(Mix(col.r, 0.8f, Cover(tab) * (col.a > 0.0f))), col.a);
       } else if (look == 2) {
         // A ticket: half-round notches bitten out of both sides.
-        const float notch =
-            std::min(Circle(p, Float2(0.0f, 44.0f), 12.0f), Circle(p, Float2(192.0f, 44.0f), 12.0f));
+        const float notch = std::min(Circle(p, Float2(0.0f, 44.0f), 12.0f),
+                                     Circle(p, Float2(192.0f, 44.0f), 12.0f));
         col.a *= 1.0f - Cover(notch);
         const float edge = 1.0f - Smooth(0.0f, 3.0f, notch);
         col = Rgba(Float3(col.r * (1.0f - 0.08f * edge)), col.a);
@@ -522,14 +530,17 @@ void DrawTransitions(Sheet& sheet) {
   }
   {
     Canvas c(64, 64);
-    c.Paint([](Float2 p) { return Grey(1.0f, Cover(RoundBox(p, Float2(32.0f), Float2(31.0f), 12.0f))); });
+    c.Paint([](Float2 p) {
+      return Grey(1.0f, Cover(RoundBox(p, Float2(32.0f), Float2(31.0f), 12.0f)));
+    });
     sheet.Add(art::kMosaicTile, c, kFxPpu);
   }
   {
     Canvas c(160, 80);
     c.Paint([](Float2 p) {
       float d = p.y - 60.0f;
-      for (float x : {20.0f, 60.0f, 100.0f, 140.0f}) d = std::min(d, Circle(p, Float2(x, 60.0f), 19.5f));
+      for (float x : {20.0f, 60.0f, 100.0f, 140.0f})
+        d = std::min(d, Circle(p, Float2(x, 60.0f), 19.5f));
       return Grey(1.0f, Cover(d));
     });
     sheet.Add(art::kCurtain, c, kFxPpu);
@@ -610,14 +621,13 @@ void DrawPieces(Sheet& sheet) {
 }
 
 void DrawSelectionShapes(Sheet& sheet) {
-  auto outlined = [](float d) { return Grey(1.0f, std::max(Cover(std::abs(d) - 2.4f), 0.2f * Cover(d))); };
+  auto outlined = [](float d) {
+    return Grey(1.0f, std::max(Cover(std::abs(d) - 2.4f), 0.2f * Cover(d)));
+  };
   const std::array<std::pair<const char*, float (*)(Float2)>, 4> shapes = {{
-      {art::kShapeLine,
-       [](Float2 p) { return Segment(p, Float2(14, 48), Float2(82, 48)) - 9.0f; }},
-      {art::kShapeTriangle,
-       [](Float2 p) { return Triangle(p, Float2(48, 55.5f), 39.0f) - 4.0f; }},
-      {art::kShapeSquare,
-       [](Float2 p) { return RoundBox(p, Float2(48), Float2(42.0f), 11.0f); }},
+      {art::kShapeLine, [](Float2 p) { return Segment(p, Float2(14, 48), Float2(82, 48)) - 9.0f; }},
+      {art::kShapeTriangle, [](Float2 p) { return Triangle(p, Float2(48, 55.5f), 39.0f) - 4.0f; }},
+      {art::kShapeSquare, [](Float2 p) { return RoundBox(p, Float2(48), Float2(42.0f), 11.0f); }},
       {art::kShapeCircle, [](Float2 p) { return Circle(p, Float2(48), 43.0f); }},
   }};
   for (const auto& [name, field] : shapes) {
@@ -660,7 +670,8 @@ Canvas MosaicArt(const std::array<std::string_view, Rows>& rows, const std::vect
       cover[y * tile + x] = Cover(d);
     }
   std::array<const Ink*, 128> byKey{};
-  for (const Ink& i : inks) byKey[static_cast<unsigned char>(i.key) & 127] = &i;
+  for (const Ink& i : inks)
+    byKey[static_cast<unsigned char>(i.key) & 127] = &i;
   c.Paint([&](Float2 p) {
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
     const Ink* ink = byKey[static_cast<unsigned char>(rows[y / tile][x / tile]) & 127];
@@ -707,12 +718,14 @@ void DrawTitleArt(Sheet& sheet) {
     }
   }
   std::array<std::string_view, 16> mosaic;
-  for (int y = 0; y < 16; ++y) mosaic[y] = ringRows[y];
+  for (int y = 0; y < 16; ++y)
+    mosaic[y] = ringRows[y];
   std::vector<Ink> inks;
   auto both = [&](char key, uint32_t rgb) {
     const Rgba c = Hex(rgb);
     inks.push_back({key, c});
-    inks.push_back({static_cast<char>(key + 32), Rgba(glm::mix(Float3(c), Float3(1.0f), 0.1f), 1.0f)});
+    inks.push_back(
+        {static_cast<char>(key + 32), Rgba(glm::mix(Float3(c), Float3(1.0f), 0.1f), 1.0f)});
   };
   both('C', 0xFFF1D6);
   both('R', 0xFF7A6B);

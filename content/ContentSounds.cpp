@@ -12,14 +12,16 @@ using namespace synth;
 
 namespace {
 
-size_t SampleAt(float seconds) { return static_cast<size_t>(seconds * kRate); }
+size_t SampleAt(float seconds) {
+  return static_cast<size_t>(seconds * kRate);
+}
 
 // A bell tone: a fundamental and a few partials, the higher ones dying sooner.
 void AddBell(std::vector<float>& s, float start, float hz, float decay, float amp) {
-  AddModes<4>(s, start, 0.002f,
-              {Mode(hz, decay, amp), Mode(hz * 2.0f, decay / 1.8f, amp * 0.28f),
-               Mode(hz * 2.76f, decay / 2.4f, amp * 0.12f),
-               Mode(hz * 5.4f, decay / 4.5f, amp * 0.04f)});
+  AddModes<4>(
+      s, start, 0.002f,
+      {Mode(hz, decay, amp), Mode(hz * 2.0f, decay / 1.8f, amp * 0.28f),
+       Mode(hz * 2.76f, decay / 2.4f, amp * 0.12f), Mode(hz * 5.4f, decay / 4.5f, amp * 0.04f)});
 }
 
 // A marimba bar: a round fundamental with its fourth and tenth partials struck briefly.
@@ -163,7 +165,8 @@ std::vector<float> Settle() {
   Osc o;
   Decay pitch(0.03f);
   Pluck env(0.003f, 0.09f);
-  for (size_t i = 0; i < s.size(); ++i) s[i] = env.Next() * o.Sine(55.0f + 110.0f * pitch.Next());
+  for (size_t i = 0; i < s.size(); ++i)
+    s[i] = env.Next() * o.Sine(55.0f + 110.0f * pitch.Next());
   AddKnock(s, 0.0f, 700.0f, 0.012f, 0.6f, 17);
   AddMarimba(s, 0.0f, 587.33f, 0.03f, 0.12f);  // a hint of pitch so the thunk is warm
   return s;
@@ -180,8 +183,8 @@ std::vector<float> Drop() {
   auto s = Buffer(0.24f);
   // A wooden block: inharmonic modes that die quickly, a low thump and the knock of contact.
   AddModes<4>(s, 0.0f, 0.001f,
-              {Mode(523.0f, 0.05f, 1.0f), Mode(1342.0f, 0.025f, 0.45f),
-               Mode(2650.0f, 0.012f, 0.2f), Mode(140.0f, 0.04f, 0.7f)});
+              {Mode(523.0f, 0.05f, 1.0f), Mode(1342.0f, 0.025f, 0.45f), Mode(2650.0f, 0.012f, 0.2f),
+               Mode(140.0f, 0.04f, 0.7f)});
   AddKnock(s, 0.0f, 3000.0f, 0.005f, 0.6f, 23);
   return s;
 }
@@ -204,7 +207,7 @@ std::vector<float> Squeeze() {
 }
 
 std::vector<float> Enter() {
-  auto s = Buffer(0.4f);
+  auto s = Buffer(0.32f);
   Osc o, shimmer;
   Decay climb(0.07f), fall(0.09f);
   for (size_t i = 0; i < s.size(); ++i) {
@@ -213,16 +216,17 @@ std::vector<float> Enter() {
     const float env = Rise(t / 0.03f) * fall.Next();
     s[i] = env * (o.Sine(hz) + 0.2f * shimmer.Sine(hz * 2.0f + 3.0f));
   }
-  AddRoom(s, 0.2f);
   return s;
 }
 
 std::vector<float> Complete() {
-  auto s = Buffer(1.8f);
+  auto s = Buffer(1.6f);
   // Up the D major chord, then the chord itself rings out as bells.
   constexpr std::array<float, 5> kRun = {587.33f, 739.99f, 880.0f, 1174.66f, 1479.98f};
-  for (size_t k = 0; k < kRun.size(); ++k) AddMarimba(s, k * 0.085f, kRun[k], 0.16f, 0.7f);
-  for (float hz : {587.33f, 739.99f, 880.0f, 1174.66f}) AddBell(s, 0.46f, hz, 0.7f, 0.32f);
+  for (size_t k = 0; k < kRun.size(); ++k)
+    AddMarimba(s, k * 0.085f, kRun[k], 0.16f, 0.7f);
+  for (float hz : {587.33f, 739.99f, 880.0f, 1174.66f})
+    AddBell(s, 0.46f, hz, 0.6f, 0.32f);
   AddRoom(s, 0.3f);
   return s;
 }
@@ -246,7 +250,8 @@ std::vector<float> Toast() {
 std::vector<AudioClip> SynthesiseContentSounds() {
   std::vector<std::pair<const char*, std::vector<float>>> made;
   constexpr std::array<float, 4> kPaintNotes = {587.33f, 659.25f, 739.99f, 880.0f};  // D E F# A
-  for (size_t i = 0; i < sfx::kPaint.size(); ++i) made.emplace_back(sfx::kPaint[i], Paint(kPaintNotes[i]));
+  for (size_t i = 0; i < sfx::kPaint.size(); ++i)
+    made.emplace_back(sfx::kPaint[i], Paint(kPaintNotes[i]));
   made.emplace_back(sfx::kFill, Fill());
   made.emplace_back(sfx::kErase, Erase());
   made.emplace_back(sfx::kUndo, Undo());
@@ -257,7 +262,8 @@ std::vector<AudioClip> SynthesiseContentSounds() {
   made.emplace_back(sfx::kWhoosh, Whoosh());
   made.emplace_back(sfx::kSettle, Settle());
   constexpr std::array<float, 3> kMoveNotes = {880.0f, 987.77f, 1108.73f};  // A B C#
-  for (size_t i = 0; i < sfx::kMove.size(); ++i) made.emplace_back(sfx::kMove[i], Move(kMoveNotes[i]));
+  for (size_t i = 0; i < sfx::kMove.size(); ++i)
+    made.emplace_back(sfx::kMove[i], Move(kMoveNotes[i]));
   made.emplace_back(sfx::kDrop, Drop());
   made.emplace_back(sfx::kSqueeze, Squeeze());
   made.emplace_back(sfx::kEnter, Enter());

@@ -34,17 +34,21 @@ void AddRoom(std::vector<float>& s, float mix) {
       at = at + 1 == len ? 0 : at + 1;
     }
   }
-  for (size_t i = 0; i < s.size(); ++i) s[i] += wet[i] * mix;
+  for (size_t i = 0; i < s.size(); ++i)
+    s[i] += wet[i] * mix;
 }
 
 void Finish(std::vector<float>& s, float peak) {
   float top = 0.0f;
-  for (float v : s) top = std::max(top, std::abs(v));
+  for (float v : s)
+    top = std::max(top, std::abs(v));
   if (top > 0.0f)
-    for (float& v : s) v *= peak / top;
+    for (float& v : s)
+      v *= peak / top;
   // A 1 ms fade in and an 8 ms fade out, ending on exact silence.
   const size_t in = std::min(s.size(), static_cast<size_t>(kRate / 1000));
-  for (size_t i = 0; i < in; ++i) s[i] *= static_cast<float>(i) / in;
+  for (size_t i = 0; i < in; ++i)
+    s[i] *= static_cast<float>(i) / in;
   const size_t out = std::min(s.size(), static_cast<size_t>(kRate * 8 / 1000));
   for (size_t i = 0; i < out; ++i) {
     const float g = static_cast<float>(i) / out;

@@ -70,7 +70,8 @@ struct Mode {
 // all faded below hearing. The modes run side by side in one pass, which keeps the processor
 // busy on independent sums instead of waiting on one chain.
 template <size_t N>
-void AddModes(std::vector<float>& out, float start, float attack, const std::array<Mode, N>& modes) {
+void AddModes(std::vector<float>& out, float start, float attack,
+              const std::array<Mode, N>& modes) {
   // Plain local arrays, so the compiler keeps the phasors in registers.
   float re[N], im[N], c[N], s[N];
   for (size_t k = 0; k < N; ++k) {
@@ -83,7 +84,8 @@ void AddModes(std::vector<float>& out, float start, float attack, const std::arr
   float rise = 1.0f;
   // Once the modes are 66 dB below their strike they are inaudible in the finished clip.
   float quiet = 0.0f;
-  for (size_t k = 0; k < N; ++k) quiet += 5e-4f * (std::abs(re[k]) + std::abs(im[k]));
+  for (size_t k = 0; k < N; ++k)
+    quiet += 5e-4f * (std::abs(re[k]) + std::abs(im[k]));
   for (size_t i = static_cast<size_t>(start * kRate); i < out.size(); ++i) {
     float sum = 0.0f;
     for (size_t k = 0; k < N; ++k) {
@@ -181,7 +183,9 @@ inline std::vector<float> Buffer(float seconds) {
   return std::vector<float>(static_cast<size_t>(seconds * kRate), 0.0f);
 }
 
-inline float TimeOf(size_t i) { return static_cast<float>(i) / kRate; }
+inline float TimeOf(size_t i) {
+  return static_cast<float>(i) / kRate;
+}
 
 // A short, warm room (four combs into two all-passes) mixed under the dry sound, so chimes ring
 // out instead of stopping dead.

@@ -242,9 +242,11 @@ void EventSystem::RaycastAll(Float2 screen, std::vector<UI::RaycastResult>& out)
   const auto& all = UI::Canvas::all();
   for (auto it = all.rbegin(); it != all.rend(); ++it)
     if ((*it)->isActiveAndEnabled() && (*it)->isRootCanvas()) canvases.push_back(*it);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const UI::Canvas* a, const UI::Canvas* b) {
-    return a->sortingOrder > b->sortingOrder;
-  });
+  // Insertion sort: stable like the renderer's order, and unlike std::stable_sort it needs no
+  // buffer, so a frame allocates nothing. There are only ever a few canvases.
+  for (size_t i = 1; i < canvases.size(); ++i)
+    for (size_t j = i; j > 0 && canvases[j - 1]->sortingOrder < canvases[j]->sortingOrder; --j)
+      std::swap(canvases[j - 1], canvases[j]);
   for (UI::Canvas* c : canvases)
     c->Raycast(screen, out);
 }

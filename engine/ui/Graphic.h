@@ -28,6 +28,8 @@ class Graphic : public Component {
   // presses through to what lies behind it.
   bool raycastTarget = true;
 
+  // Derived graphics that override these must call them: Awake gives the object its
+  // RectTransform, OnDisable lets go of the pointer's press.
   void Awake() override;
   void OnDisable() override;
 

@@ -191,8 +191,9 @@ void InputField::PopulateCaret(RenderList& out, const DrawContext& ctx) {
   textComponent->CaretPosition(index, top, bottom);
   const float width = std::max(1.0f, std::round(caretWidth * ctx.canvasScale));
   const Rect r(std::round(top.x), Screen::height - bottom.y, width, bottom.y - top.y);
-  const Sprite& white = Resources::GetSprite("white");
-  Graphic::EmitRect(out, r, white.uv0, white.uv1, caretColor, ctx);
+  // The engine's white block never moves in the atlas.
+  static const Sprite* white = &Resources::GetSprite("white");
+  Graphic::EmitRect(out, r, white->uv0, white->uv1, caretColor, ctx);
 }
 
 }  // namespace UI

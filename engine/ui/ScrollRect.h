@@ -70,7 +70,6 @@ class ScrollRect : public Component,
   float prevContentY_ = 0.0f;
   bool hasPrev_ = false;
   Bounds prevView_, prevContent_;
-  float prevPosition_ = 0.0f;
 };
 
 }  // namespace UI

@@ -33,6 +33,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   Event<> onSelect;
   Event<> onDeselect;
 
+  // Derived widgets that override these must call them.
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -92,8 +92,8 @@ void BuildStartScene(Scene& scene) {
              Float2(0.5f), Float2(0, 480), Float2(800, 120), FontFace::Title);
   kit::Label(scene, help, "HelpText",
              "在画廊里画一幅 16×16 的像素画，起个名字保存。\n\n"
-             "保存时密匙会复制到剪贴板，发给朋友吧。\n\n"
-             "复制朋友发来的密匙，在拼图库里点粘贴，\n就能用他们的画来拼图。",
+             "保存后，密匙会复制到剪贴板，发给朋友吧。\n\n"
+             "复制朋友发来的密匙，到拼图库里粘贴，就能拼他们的画。",
              44, theme::kInk, UI::TextAnchor::UpperLeft, Float2(0.5f), Float2(0, 60),
              Float2(780, 700));
   UI::Button& close =

@@ -40,9 +40,12 @@ TEST_F(ContentTest, EveryNameExistsExactlyOnceAndLoadingAgainAddsNothing) {
       << "two clip constants share one name";
 
   std::map<std::string, int> inAtlas;
-  for (const auto& s : Resources::Atlas().sprites()) ++inAtlas[s->name];
-  for (const char* name : art::kAll) EXPECT_EQ(inAtlas[name], 1) << name;
-  for (const char* name : sfx::kAll) EXPECT_NE(Resources::FindClip(name), nullptr) << name;
+  for (const auto& s : Resources::Atlas().sprites())
+    ++inAtlas[s->name];
+  for (const char* name : art::kAll)
+    EXPECT_EQ(inAtlas[name], 1) << name;
+  for (const char* name : sfx::kAll)
+    EXPECT_NE(Resources::FindClip(name), nullptr) << name;
 
   const size_t sprites = Resources::Atlas().sprites().size();
   const int version = Resources::Atlas().version();
@@ -79,9 +82,9 @@ TEST_F(ContentTest, TintableSpritesAreGreyAndFacesThatShowATintAreWhite) {
 TEST_F(ContentTest, NineSliceBordersFitAndTheStretchedBandsAreUniform) {
   const SpriteAtlas& atlas = Resources::Atlas();
   const std::set<std::string> stretchable = {
-      art::kButton,        art::kButtonShadow,  art::kPanel,        art::kShadow,
-      art::kPill,          art::kTab,           art::kToast,        art::kProgressBack,
-      art::kProgressFill,  art::kListLine[0],   art::kListLine[1],  art::kListLine[2]};
+      art::kButton,       art::kButtonShadow, art::kPanel,       art::kShadow,
+      art::kPill,         art::kTab,          art::kToast,       art::kProgressBack,
+      art::kProgressFill, art::kListLine[0],  art::kListLine[1], art::kListLine[2]};
   for (const char* name : art::kAll) {
     const Sprite& s = atlas.Get(name);
     const int left = static_cast<int>(s.border.x), bottom = static_cast<int>(s.border.y);
@@ -144,7 +147,8 @@ TEST_F(ContentTest, DrawingAndSynthesisingAgainGivesTheSameContent) {
     ASSERT_EQ(a.h, b.h) << name;
     int changed = 0;
     for (int y = 0; y < a.h; ++y)
-      changed += !std::equal(Pixel(loaded, a, 0, y), Pixel(loaded, a, a.w, y), Pixel(fresh, b, 0, y));
+      changed +=
+          !std::equal(Pixel(loaded, a, 0, y), Pixel(loaded, a, a.w, y), Pixel(fresh, b, 0, y));
     EXPECT_EQ(changed, 0) << name;
   }
   for (const AudioClip& clip : SynthesiseContentSounds())
