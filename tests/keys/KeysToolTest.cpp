@@ -1,6 +1,7 @@
 // The tessera-keys command-line tool, run as a separate process the way a developer runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,9 +23,12 @@ struct ToolRun {
 
 // Feeds `input` to the tool on standard input and collects its standard output by lines.
 ToolRun RunTool(const std::string& command, const std::string& input) {
+  // Tests run in parallel processes: each run gets files of its own.
+  static int runs = 0;
+  const std::string tag = std::to_string(::getpid()) + "_" + std::to_string(++runs);
   const std::filesystem::path dir = testing::TempDir();
-  const std::filesystem::path in = dir / "keys_tool_in.txt";
-  const std::filesystem::path out = dir / "keys_tool_out.txt";
+  const std::filesystem::path in = dir / ("keys_tool_in_" + tag + ".txt");
+  const std::filesystem::path out = dir / ("keys_tool_out_" + tag + ".txt");
   std::ofstream(in, std::ios::binary) << input;
   const std::string tool = std::string(TESSERA_BINARY_DIR) + "/tessera-keys";
   const std::string shell = "\"" + tool + "\" " + command + " < \"" + in.string() + "\" > \"" +
@@ -34,6 +38,9 @@ ToolRun RunTool(const std::string& command, const std::string& input) {
   std::ifstream read(out, std::ios::binary);
   for (std::string line; std::getline(read, line);)
     run.lines.push_back(line);
+  std::error_code ec;
+  std::filesystem::remove(in, ec);
+  std::filesystem::remove(out, ec);
   return run;
 }
 
