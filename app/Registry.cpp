@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "core/Records.h"
+#include "draw/DrawScene.h"
 #include "engine/SceneManager.h"
 #include "scenes/BootScene.h"
 #include "scenes/menu/StartScene.h"
@@ -12,8 +13,8 @@ void RegisterGame() {
   SceneManager& scenes = SceneManager::Get();
   scenes.Register("Boot", BuildBootScene);
   scenes.Register("Start", BuildStartScene);
-  scenes.Register("DrawBank", [](Scene& s) { BuildPlaceholderScene(s, "画 廊", "Start"); });
-  scenes.Register("Draw", [](Scene& s) { BuildPlaceholderScene(s, "画 板", "DrawBank"); });
+  scenes.Register("DrawBank", BuildDrawBankScene);
+  scenes.Register("Draw", BuildDrawScene);
   scenes.Register("Library", [](Scene& s) { BuildPlaceholderScene(s, "拼图库", "Start"); });
   scenes.Register("Pintu", [](Scene& s) { BuildPlaceholderScene(s, "填 补", "Library"); });
   scenes.Register("Jigsaw", [](Scene& s) { BuildPlaceholderScene(s, "拼 色", "Library"); });

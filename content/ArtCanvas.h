@@ -1,4 +1,4 @@
-// The small drawing kit behind the procedural sprites: a float canvas, signed distances of soft
+// The small drawing kit behind the procedural sprites: a canvas, signed distances of soft
 // shapes and anti-aliased coverage, so every sprite stays smooth at any tint and any size.
 #pragma once
 

@@ -5,7 +5,7 @@
 #include <array>
 
 // Draws every sprite into Resources::Atlas() and synthesises every clip into Resources::AddClip.
-// Runs once per run (later calls return at once); it takes a few milliseconds.
+// Runs once per run (later calls return at once); it takes a few tens of milliseconds.
 void LoadContent();
 
 // Sprites. Unless a line says otherwise a sprite is white or greyscale, so a renderer's tint

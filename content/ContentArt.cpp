@@ -204,7 +204,7 @@ void DrawGrids(Sheet& sheet) {
   auto isQuarter = [](int i) { return i == kCells / 4 || i == 3 * kCells / 4; };
 
   // White with the line's alpha, written straight into the picture: these two are most of the
-  // pixels the game draws, so they skip the float canvas.
+  // pixels the game draws, so they skip the canvas and its shading calls.
   auto draw = [&](const Profile& pr, auto alphaOf, bool centreMark) {
     Image out(kSize, kSize);
     for (int y = 0; y < kSize; ++y)

@@ -10,18 +10,23 @@ void AddRoom(std::vector<float>& s, float mix) {
   constexpr std::array<size_t, 4> kCombs = {1116, 1277, 1422, 1617};
   constexpr std::array<size_t, 2> kAllPasses = {556, 341};
   std::vector<float> wet(s.size(), 0.0f);
-  for (size_t len : kCombs) {
-    std::vector<float> line(len, 0.0f);
-    float damp = 0.0f;
-    size_t at = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-      const float out = line[at];
-      damp += 0.35f * (out - damp);  // high echoes die first, as in a soft-furnished room
+  // The four combs run side by side, so their damping filters overlap in the processor.
+  std::array<std::vector<float>, 4> lines;
+  std::array<size_t, 4> at{};
+  std::array<float, 4> damp{};
+  for (size_t k = 0; k < 4; ++k)
+    lines[k].assign(kCombs[k], 0.0f);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float sum = 0.0f;
+    for (size_t k = 0; k < 4; ++k) {
+      const float out = lines[k][at[k]];
+      damp[k] += 0.35f * (out - damp[k]);  // high echoes die first, as in a soft-furnished room
       // The tiny offset keeps the dying echoes out of denormal numbers, which are slow.
-      line[at] = s[i] + damp * 0.62f + 1e-18f;
-      wet[i] += out * 0.25f;
-      at = at + 1 == len ? 0 : at + 1;
+      lines[k][at[k]] = s[i] + damp[k] * 0.62f + 1e-18f;
+      sum += out;
+      at[k] = at[k] + 1 == kCombs[k] ? 0 : at[k] + 1;
     }
+    wet[i] = sum * 0.25f;
   }
   for (size_t len : kAllPasses) {
     std::vector<float> line(len, 0.0f);

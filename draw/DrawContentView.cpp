@@ -13,6 +13,7 @@ void DrawContentView::Start() {
   DataManager* dm = DataManager::Instance;
   if (!dm || !drawLine) return;
   const auto& drawings = dm->data->drawData;
+  if (emptyHint) emptyHint->SetActive(drawings.empty());
   Scene& scene = gameObject().scene();
   for (int i = static_cast<int>(drawings.size()) - 1; i >= 0; --i) {
     GameObject& line = Instantiate(drawLine, scene, &gameObject());

@@ -15,6 +15,8 @@ class DrawContentView : public Component {
   Prefab drawLine;
   // Looks for the lines' images, one picked at random per line.
   std::vector<const Sprite*> sprites;
+  // Shown instead of the list while the bank holds no drawing.
+  GameObject* emptyHint = nullptr;
 
   void Start() override;
 };

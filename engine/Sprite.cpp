@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 SpriteAtlas::SpriteAtlas(int size) : image_(size, size) {
   // A white pixel block at the origin serves untextured quads (solid rectangles, glow).
@@ -21,12 +22,15 @@ Sprite& SpriteAtlas::Add(std::string_view name, const Image& picture, float pixe
   }
   assert(shelfY_ + gh <= kGlyphRegionTop && "SpriteAtlas is full: make it larger");
   const int ox = shelfX_ + 1, oy = shelfY_ + 1;
+  // Whole rows at a time, with the gutter repeating the edge pixels around them.
+  const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
   for (int y = -1; y <= picture.height; ++y) {
-    for (int x = -1; x <= picture.width; ++x) {
-      int sx = std::min(std::max(x, 0), picture.width - 1);
-      int sy = std::min(std::max(y, 0), picture.height - 1);
-      image_.Set(ox + x, oy + y, picture.Get(sx, sy));
-    }
+    const int sy = std::min(std::max(y, 0), picture.height - 1);
+    const uint8_t* src = &picture.rgba[static_cast<size_t>(sy) * rowBytes];
+    uint8_t* dst = &image_.rgba[(static_cast<size_t>(oy + y) * image_.width + ox) * 4];
+    std::memcpy(dst, src, rowBytes);
+    std::memcpy(dst - 4, src, 4);
+    std::memcpy(dst + rowBytes, src + rowBytes - 4, 4);
   }
   shelfX_ += gw;
   shelfH_ = std::max(shelfH_, gh);

@@ -1,0 +1,149 @@
+// The drawing bank's screen: a "new picture" line and the saved drawings, newest first, each
+// with its little picture; a tap opens the editor on it. The back button returns to the menu.
+#include <string>
+
+#include "content/Content.h"
+#include "draw/DrawContentView.h"
+#include "draw/DrawScene.h"
+#include "draw/GoDrawLine.h"
+#include "draw/PicturePreview.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/GoToScene.h"
+#include "scenes/Services.h"
+#include "scenes/Theme.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+constexpr float kLineHeight = 200.0f;
+
+// What a line is made of before it is given its drawing: the card (which takes the press), the
+// name label (the line's first label), the little picture in a dark frame and an arrow.
+GameObject& DrawLine(Scene& scene, GameObject* parent) {
+  GameObject& line = scene.CreateObject("DrawLine", parent);
+  UI::RectTransform& rt = UI::RectTransform::Of(line);
+  rt.sizeDelta = Float2(0.0f, kLineHeight);
+  UI::Image& card = line.AddComponent<UI::Image>();
+  card.sprite = &Resources::GetSprite(art::kListLine[0]);
+  card.type = UI::Image::Type::Sliced;
+  card.color = theme::kPaper;
+  UI::Button& b = line.AddComponent<UI::Button>();
+  b.targetGraphic = &card;
+  GoDrawLine& go = line.AddComponent<GoDrawLine>();
+  AudioSource& click = line.AddComponent<AudioSource>();
+  click.clip = Resources::FindClip(sfx::kClick);
+  click.volume = 0.6f;
+  b.onClick.AddListener([&go, &click] {
+    click.Play();
+    go.Down();
+  });
+
+  kit::Label(scene, line, "Name", "", 54, theme::kInk, UI::TextAnchor::MiddleLeft,
+             Float2(0.0f, 0.5f), Float2(560, 4), Float2(560, 120));
+  kit::Image(scene, line, "PreviewFrame", art::kWhite, theme::kInk, Float2(0.0f, 0.5f),
+             Float2(140, 0), Float2(162, 162))
+      .raycastTarget = false;
+  GameObject& pic = kit::Rect(scene, line, "Preview", Float2(0.0f, 0.5f), Float2(140, 0),
+                              Float2(150, 150));
+  PicturePreview& preview = pic.AddComponent<PicturePreview>();
+  preview.paper = theme::Hex(0xF6EAD7);
+  kit::Label(scene, line, "Open", kit::Utf8(kit::icon::kRight), 80, theme::kInkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(1.0f, 0.5f), Float2(-80, 0), Float2(100, 100),
+             FontFace::Icons);
+  return line;
+}
+
+GameObject& NewPictureLine(Scene& scene, GameObject& content) {
+  GameObject& line = scene.CreateObject("NewPicture", &content);
+  UI::RectTransform::Of(line).sizeDelta = Float2(0.0f, 170.0f);
+  UI::Image& card = line.AddComponent<UI::Image>();
+  card.sprite = &Resources::GetSprite(art::kListLine[1]);
+  card.type = UI::Image::Type::Sliced;
+  card.color = theme::kCoral;
+  UI::Button& b = line.AddComponent<UI::Button>();
+  b.targetGraphic = &card;
+  // Index -1: the editor gives the new picture the slot its first save appends.
+  GoDrawLine& go = line.AddComponent<GoDrawLine>();
+  go.index = -1;
+  AudioSource& click = line.AddComponent<AudioSource>();
+  click.clip = Resources::FindClip(sfx::kClick);
+  click.volume = 0.6f;
+  b.onClick.AddListener([&go, &click] {
+    click.Play();
+    go.Down();
+  });
+  kit::Image(scene, line, "PlusDisc", art::kCircle, Rgba(1, 1, 1, 0.35f), Float2(0.0f, 0.5f),
+             Float2(140, 0), Float2(120, 120))
+      .raycastTarget = false;
+  kit::Label(scene, line, "Plus", kit::Utf8(kit::icon::kAdd), 90, theme::kTextOnDark,
+             UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(140, 2), Float2(120, 120),
+             FontFace::Icons);
+  kit::Label(scene, line, "Label", "画一幅新画", 58, theme::kTextOnDark,
+             UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f), Float2(560, 4), Float2(560, 120),
+             FontFace::Title);
+  return line;
+}
+
+}  // namespace
+
+void BuildDrawBankScene(Scene& scene) {
+  EnsureServices(scene);
+  GameObject& camObject = scene.CreateObject("Main Camera");
+  Camera& cam = camObject.AddComponent<Camera>();
+  cam.backgroundColor = theme::kBackgroundBottom;
+  Camera::main = &cam;
+
+  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  kit::Backdrop(scene, canvas);
+
+  kit::ButtonStyle round;
+  round.face = theme::kPaper;
+  round.ink = theme::kInk;
+  round.round = true;
+  round.iconSize = 72;
+  UI::Button& backB = kit::Button(scene, canvas, "BackButton", "", kit::icon::kBack,
+                                  Float2(0.0f, 1.0f), Float2(120, -120), Float2(140, 140), round);
+  Back& back = backB.gameObject().AddComponent<Back>();
+  backB.onClick.AddListener([&back] { back.BackScene("Start"); });
+  kit::Label(scene, canvas, "Title", "画 廊", 96, theme::kTextOnDark,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140),
+             FontFace::Title);
+  kit::Image(scene, canvas, "TitleStar", art::kPixelStar, theme::kHoney, Float2(0.5f, 1.0f),
+             Float2(200, -95), Float2(54, 54))
+      .raycastTarget = false;
+
+  // The list fills the screen under the title; drags on a line scroll it.
+  GameObject& list = kit::Fill(scene, canvas, "DrawList");
+  UI::RectTransform& listRect = *list.GetComponent<UI::RectTransform>();
+  listRect.SetOffsets(Float2(50, 40), Float2(-50, -240));
+  list.AddComponent<UI::Image>().color = Rgba(0.0f);  // catches drags between the lines
+  UI::ScrollRect& scroll = list.AddComponent<UI::ScrollRect>();
+  GameObject& content = scene.CreateObject("Content", &list);
+  UI::RectTransform& crt = UI::RectTransform::Of(content);
+  crt.anchorMin = Float2(0, 1);
+  crt.anchorMax = Float2(1, 1);
+  crt.pivot = Float2(0.5f, 1);
+  crt.sizeDelta = Float2(0);
+  UI::VerticalLayoutGroup& layout = content.AddComponent<UI::VerticalLayoutGroup>();
+  layout.spacing = 28.0f;
+  layout.padding.top = 20.0f;
+  layout.padding.bottom = 60.0f;
+  layout.padding.left = layout.padding.right = 10.0f;
+  scroll.content = &crt;
+
+  NewPictureLine(scene, content);
+  DrawContentView& view = content.AddComponent<DrawContentView>();
+  view.drawLine = DrawLine;
+  for (const char* look : art::kListLine)
+    view.sprites.push_back(&Resources::GetSprite(look));
+  UI::Text& hint = kit::Label(scene, canvas, "EmptyHint",
+                              "还没有画。\n点上面的“画一幅新画”，开始第一幅吧", 44,
+                              theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter,
+                              Float2(0.5f, 0.5f), Float2(0, 200), Float2(960, 200));
+  view.emptyHint = &hint.gameObject();
+}

@@ -1,0 +1,574 @@
+// The drawing editor's screen: the board of 256 cells in the world, and around it the name
+// field, the save and leave buttons, the palette tabs with their pager, the six swatches, the
+// three tools, undo, the brush's modes and the eraser's direction pad.
+#include "draw/DrawScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/Palettes.h"
+#include "core/DataManager.h"
+#include "draw/Brush.h"
+#include "draw/Buket.h"
+#include "draw/BumfColor.h"
+#include "draw/BumfsManage.h"
+#include "draw/ColorDoor.h"
+#include "draw/ColorDoorSelect.h"
+#include "draw/ColorManager.h"
+#include "draw/DrawBack.h"
+#include "draw/Enter.h"
+#include "draw/Eraser.h"
+#include "draw/Revocation.h"
+#include "draw/SaveColors.h"
+#include "draw/Symmetry.h"
+#include "draw/ToolsManager.h"
+#include "draw/UniteButton.h"
+#include "draw/VButton.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
+#include "scenes/GoToScene.h"
+#include "scenes/Services.h"
+#include "scenes/Theme.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+using namespace drawscene;
+
+// Icons of the Material Icons face that ships with the game (its older code points: the newer
+// ones for the bucket and the eraser are not in it).
+namespace glyph {
+constexpr uint32_t kFill = 0xE23A;     // format_color_fill
+constexpr uint32_t kErase = 0xE14A;    // backspace: the cleared-cell cross
+constexpr uint32_t kMirrorX = 0xE8D5;  // swap_vert: rows mirror top to bottom
+constexpr uint32_t kMirrorY = 0xE8D4;  // swap_horiz: columns mirror left to right
+constexpr uint32_t kPixel = 0xE922;    // timeline: one clean line of cells
+}  // namespace glyph
+
+// The empty cell's paper. Its opacity is the eraser's business; the painted colours are the
+// palettes'.
+const Rgba kEmpty = theme::Hex(0xF6EAD7);
+// The hairlines over the board, and the bolder guides while the eraser is open.
+const Rgba kGridLine = theme::Hex(0x5A4A6E, 0.30f);
+const Rgba kFrameOuter = theme::Hex(0x2A2140);
+const Rgba kFrameInner = theme::Hex(0x4A3A66);
+
+// Layout in canvas units on the 1080 x 2160 design frame, measured from its centre, which is
+// also the camera's centre: one world unit is 60 canvas units once the screen fit has run, so
+// these rows line up with the board on any phone.
+constexpr float kUnit = 60.0f;
+constexpr float kBoardCentreY = (7.5f - kCameraY) * kUnit;  // 210
+constexpr float kTopBarY = 975.0f;
+constexpr float kTabsY = 795.0f;
+constexpr float kTipY = -335.0f;
+constexpr float kSwatchesY = -470.0f;
+constexpr float kToolsY = -665.0f;
+constexpr float kOptionsY = -880.0f;
+
+// The camera shows the 18 units of the design width on every screen, and the interface
+// follows: by height on screens wider than 1:2, by width on narrower ones. With both fitted
+// one world unit stays 60 canvas units.
+void FitToScreen(Camera& cam, UI::CanvasScaler& scaler) {
+  const float devWidth = 18.0f, devHeight = 36.0f;
+  const float a = Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 0.5f;
+  if (devWidth > 2.0f * cam.orthographicSize * a) cam.orthographicSize = devWidth / (2.0f * a);
+  scaler.matchWidthOrHeight = devWidth / devHeight < a ? 1.0f : 0.0f;
+}
+
+SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
+                            const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
+  GameObject& o = scene.CreateObject(name, parent);
+  o.transform.localPosition = pos;
+  SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+  r.sprite = &Resources::GetSprite(sprite);
+  r.color = color;
+  r.size = size;
+  r.sortingOrder = order;
+  return r;
+}
+
+// The night sky behind the board, sized to what the camera shows.
+void WorldBackdrop(Scene& scene, const Camera& cam) {
+  const float h = cam.orthographicSize * 2.0f;
+  const float w = h * cam.aspect();
+  GameObject& back = scene.CreateObject("Backdrop");
+  const Float3 c(kCameraX, kCameraY, 0.0f);
+  WorldSprite(scene, &back, "Gradient", art::kGradientFade, theme::kBackgroundTop, c,
+              Float2(w + 2.0f, h + 2.0f), -100);
+  WorldSprite(scene, &back, "Vignette", art::kVignette, Rgba(1, 1, 1, 0.5f), c,
+              Float2(w + 1.0f, h + 1.0f), -90);
+  // A few pixel stars twinkle above the board.
+  const Float3 stars[] = {{-0.2f, 19.6f, 0}, {15.4f, 20.4f, 0}, {12.6f, 19.2f, 0}};
+  const float sizes[] = {0.9f, 0.7f, 0.5f};
+  for (int i = 0; i < 3; ++i)
+    WorldSprite(scene, &back, "Star" + std::to_string(i), art::kPixelStar,
+                theme::kHoney * Rgba(1, 1, 1, 0.55f), stars[i], Float2(sizes[i]), -80);
+}
+
+// The wooden frame and its shadow around the cells.
+void BoardFrame(Scene& scene, GameObject& board) {
+  const Float3 c(7.5f, 7.5f, 0.0f);
+  WorldSprite(scene, &board, "FrameShadow", art::kWhite, Rgba(0.02f, 0.0f, 0.06f, 0.45f),
+              c + Float3(0.22f, -0.3f, 0.0f), Float2(17.2f), -30);
+  WorldSprite(scene, &board, "FrameOuter", art::kWhite, kFrameOuter, c, Float2(17.2f), -20);
+  WorldSprite(scene, &board, "FrameInner", art::kWhite, kFrameInner, c, Float2(16.6f), -19);
+  // Pixel corners: the outer frame's corners are notched like an old game's window.
+  const float k = 8.6f - 0.15f;
+  const Float2 corners[] = {{-k, -k}, {k, -k}, {-k, k}, {k, k}};
+  for (int i = 0; i < 4; ++i)
+    WorldSprite(scene, &board, "Notch" + std::to_string(i), art::kWhite, theme::kBackgroundBottom,
+                c + Float3(corners[i], 0.0f), Float2(0.3f), -18);
+}
+
+GameObject& CellTemplate(Scene& scene, GameObject* parent) {
+  GameObject& o = scene.CreateObject("Bumf", parent);
+  SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+  r.sprite = &Resources::GetSprite(art::kCellEmpty[0]);
+  r.color = kEmpty;
+  r.size = Float2(1.0f);
+  BumfColor& c = o.AddComponent<BumfColor>();
+  c.target = kEmpty;
+  c.sprite = &r;
+  return o;
+}
+
+kit::ButtonStyle RoundStyle(Rgba face = theme::kPaper) {
+  kit::ButtonStyle s;
+  s.face = face;
+  s.ink = theme::kInk;
+  s.round = true;
+  s.iconSize = 72;
+  return s;
+}
+
+// A small caption under a round button.
+void Caption(Scene& scene, GameObject& button, const char* text) {
+  kit::Label(scene, button, "Caption", text, 30, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -26), Float2(220, 44));
+}
+
+// The components of one editor, gathered while the scene is built.
+struct Editor {
+  BumfsManage* bumfs = nullptr;
+  ColorManager* colors = nullptr;
+  UniteButton* doors = nullptr;
+  ColorDoorSelect* pager = nullptr;
+  UI::Text* tip = nullptr;
+  UI::InputField* name = nullptr;
+  ToolsManager* tools = nullptr;
+  Brush* brush = nullptr;
+  Buket* bucket = nullptr;
+  Eraser* eraser = nullptr;
+  UI::Button* brushButton = nullptr;
+  std::vector<ColorDoor*> palettes;
+};
+
+void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
+  // Leave: announces the return and goes back to the bank 2 s later; the back key presses it.
+  UI::Button& leave = kit::Button(scene, canvas, "LeaveButton", "", kit::icon::kBack,
+                                  Float2(0.5f), Float2(-440, kTopBarY), Float2(140, 140),
+                                  RoundStyle());
+  leave.gameObject().AddComponent<Back>();
+  DrawBack& drawBack = leave.gameObject().AddComponent<DrawBack>();
+  drawBack.tip = ed.tip;
+  leave.onClick.AddListener([&drawBack] { drawBack.Back(); });
+
+  // The name field.
+  GameObject& field = kit::Rect(scene, canvas, "NameField", Float2(0.5f), Float2(0, kTopBarY),
+                                Float2(600, 128));
+  UI::Image& fieldBack = field.AddComponent<UI::Image>();
+  fieldBack.sprite = &Resources::GetSprite(art::kPill);
+  fieldBack.type = UI::Image::Type::Sliced;
+  fieldBack.color = theme::kPaper;
+  kit::Label(scene, field, "NameIcon", kit::Utf8(0xE3C9), 48, theme::kInkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(58, 2), Float2(60, 60),
+             FontFace::Icons);
+  UI::Text& text = kit::Label(scene, field, "Text", "", 48, theme::kInk,
+                              UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(30, 2),
+                              Float2(460, 100));
+  text.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
+  UI::Text& placeholder = kit::Label(scene, field, "Placeholder", "给画起个名字", 44,
+                                     theme::kInkSoft * Rgba(1, 1, 1, 0.8f),
+                                     UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(30, 2),
+                                     Float2(460, 100));
+  UI::InputField& input = field.AddComponent<UI::InputField>();
+  input.textComponent = &text;
+  input.placeholder = &placeholder;
+  input.caretColor = theme::kCoral;
+  input.colors.selectedColor = Rgba(1.0f);
+  ed.name = &input;
+
+  // Save: checks, makes the key, copies it and stores it in the bank.
+  UI::Button& save = kit::Button(scene, canvas, "SaveButton", "", kit::icon::kSave, Float2(0.5f),
+                                 Float2(440, kTopBarY), Float2(140, 140),
+                                 RoundStyle(theme::kMint));
+  Enter& enter = save.gameObject().AddComponent<Enter>();
+  enter.tip = ed.tip;
+  enter.inputText = &input;
+  enter.bumfs = ed.bumfs;
+  enter.colorManager = ed.colors;
+  AudioSource& chime = save.gameObject().AddComponent<AudioSource>();
+  chime.volume = 0.8f;
+  enter.audioSource = &chime;
+  enter.savedClip = Resources::FindClip(sfx::kSave);
+  enter.errorClip = Resources::FindClip(sfx::kError);
+  save.onClick.AddListener([&enter] { enter.DownEnter(); });
+}
+
+// One palette tab: the palette's name over a strip of its six colours.
+UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef& def) {
+  const float x = ColorDoorSelect::kPageWidth * (k / kTabsPerPage) + 100.0f +
+                  200.0f * (k % kTabsPerPage);
+  GameObject& tab = kit::Rect(scene, strip, "Tab" + std::to_string(k), Float2(0.0f, 0.5f),
+                              Float2(x, 0), Float2(186, 128));
+  UI::Image& face = tab.AddComponent<UI::Image>();
+  face.sprite = &Resources::GetSprite(art::kPill);
+  face.type = UI::Image::Type::Sliced;
+  face.color = theme::kPaper;
+  UI::Button& b = tab.AddComponent<UI::Button>();
+  b.targetGraphic = &face;
+  // The selected tab is the disabled one (it cannot be pressed again): it keeps its full
+  // brightness, and the others are dimmed instead.
+  b.colors.normalColor = Rgba(0.72f, 0.68f, 0.8f, 1.0f);
+  b.colors.disabledColor = Rgba(1.0f);
+  b.colors.pressedColor = Rgba(0.9f, 0.9f, 0.9f, 1.0f);
+  kit::Label(scene, tab, "Name", def.name, 30, theme::kInk, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f, 1.0f), Float2(0, -32), Float2(170, 44));
+  for (int i = 0; i < 6; ++i) {
+    kit::Image(scene, tab, "Chip" + std::to_string(i), art::kWhite, theme::Hex(def.colors[i]),
+               Float2(0.5f, 0.0f), Float2(-62.5f + 25.0f * i, 40), Float2(23, 36))
+        .raycastTarget = false;
+  }
+  ColorDoor& door = tab.AddComponent<ColorDoor>();
+  door.index = k;
+  for (uint32_t c : def.colors)
+    door.colors.push_back(theme::Hex(c));
+  door.sprites1.assign(6, &Resources::GetSprite(art::kSwatch));
+  door.sprites2.assign(6, &Resources::GetSprite(art::kSwatchSelected));
+  AudioSource& tock = tab.AddComponent<AudioSource>();
+  tock.clip = Resources::FindClip(sfx::kTab);
+  tock.volume = 0.6f;
+  b.onClick.AddListener([&tock] { tock.Play(); });
+  return b;
+}
+
+
+void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
+  const auto& defs = BuiltInPalettes();
+  const int count = static_cast<int>(defs.size());
+  const int pages = (count + kTabsPerPage - 1) / kTabsPerPage;
+  // The window shows one page of 1000 units; it is drawn smaller so the arrows fit beside it.
+  GameObject& window = kit::Rect(scene, canvas, "Palettes", Float2(0.5f), Float2(0, kTabsY),
+                                 Float2(ColorDoorSelect::kPageWidth, 132));
+  window.transform.localScale = Float3(0.84f, 0.84f, 1.0f);
+  window.AddComponent<UI::RectMask2D>();
+  GameObject& strip = kit::Rect(scene, window, "Strip", Float2(0.0f, 0.5f), Float2(0),
+                                Float2(ColorDoorSelect::kPageWidth * pages, 132));
+  UI::RectTransform& stripRect = *strip.GetComponent<UI::RectTransform>();
+  stripRect.pivot = Float2(0.0f, 0.5f);
+
+  ColorDoorSelect& pager = window.AddComponent<ColorDoorSelect>();
+  pager.rect = &stripRect;
+  pager.len = pages;
+  ed.pager = &pager;
+  SaveColors& saver = window.AddComponent<SaveColors>();
+  saver.data = &ColorsData::BuiltIn();
+
+  UniteButton& doors = strip.AddComponent<UniteButton>();
+  ed.doors = &doors;
+  const Sprite* tabLook = &Resources::GetSprite(art::kPill);
+  ColorManager* colors = ed.colors;
+  BumfsManage* bumfs = ed.bumfs;
+  for (int k = 0; k < count; ++k) {
+    UI::Button& b = PaletteTab(scene, strip, k, defs[k]);
+    doors.buttons.push_back(&b);
+    doors.onSprites.push_back(tabLook);
+    doors.offSprites.push_back(tabLook);
+    ColorDoor* door = b.GetComponent<ColorDoor>();
+    ed.palettes.push_back(door);
+    // The palette is selected before the repaint: a loaded picture becomes visible only through
+    // this press. The pager follows, so a picture opened with a palette of the second page
+    // shows its tab.
+    b.onClick.AddListener([colors, door, k, &doors, bumfs, &pager] {
+      colors->SetColorDoor(door);
+      doors.Open(k);
+      bumfs->SetColor(0.3f);
+      pager.Move(k / kTabsPerPage);
+    });
+  }
+
+  kit::ButtonStyle arrow = RoundStyle(theme::kPaperShade);
+  arrow.iconSize = 60;
+  UI::Button& left = kit::Button(scene, canvas, "PageLeft", "", kit::icon::kLeft, Float2(0.5f),
+                                 Float2(-492, kTabsY), Float2(84, 84), arrow);
+  UI::Button& right = kit::Button(scene, canvas, "PageRight", "", kit::icon::kRight,
+                                  Float2(0.5f), Float2(492, kTabsY), Float2(84, 84), arrow);
+  // MoveLeft slides the strip left, which brings the next page in from the right.
+  right.onClick.AddListener([&pager] { pager.MoveLeft(); });
+  left.onClick.AddListener([&pager] { pager.MoveRight(); });
+  if (pages < 2) {
+    left.gameObject().SetActive(false);
+    right.gameObject().SetActive(false);
+  }
+}
+
+void Swatches(Scene& scene, GameObject& canvas, Editor& ed) {
+  GameObject& row = kit::Rect(scene, canvas, "Swatches", Float2(0.5f), Float2(0, kSwatchesY),
+                              Float2(1000, 150));
+  kit::Image(scene, row, "Tray", art::kPill, theme::Hex(0x000000, 0.22f), Float2(0.5f),
+             Float2(0), Float2(1000, 150), true)
+      .raycastTarget = false;
+  ColorManager& cm = row.AddComponent<ColorManager>();
+  UniteButton& swatches = row.AddComponent<UniteButton>();
+  ed.colors = &cm;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& s = kit::Rect(scene, row, "Swatch" + std::to_string(i), Float2(0.5f),
+                              Float2(-400.0f + 160.0f * i, 0), Float2(128, 128));
+    UI::Image& face = s.AddComponent<UI::Image>();
+    face.sprite = &Resources::GetSprite(art::kSwatch);
+    UI::Button& b = s.AddComponent<UI::Button>();
+    b.targetGraphic = &face;
+    // A swatch shows its colour exactly, selected (disabled) or not.
+    b.colors.disabledColor = Rgba(1.0f);
+    b.colors.pressedColor = Rgba(0.85f, 0.85f, 0.85f, 1.0f);
+    swatches.buttons.push_back(&b);
+    AudioSource& click = s.AddComponent<AudioSource>();
+    click.clip = Resources::FindClip(sfx::kClick);
+    click.volume = 0.5f;
+    b.onClick.AddListener([&cm, &swatches, i, &click] {
+      cm.SetColorIndex(i);
+      swatches.Open(i);
+      click.Play();
+    });
+  }
+}
+
+UI::Button& ToolButton(Scene& scene, GameObject& parent, const char* name, uint32_t icon,
+                       const char* caption, float x) {
+  UI::Button& b = kit::Button(scene, parent, name, "", icon, Float2(0.5f), Float2(x, 10),
+                              Float2(150, 150), RoundStyle());
+  // The open tool is the disabled button of its row: it glows coral instead of greying out.
+  b.colors.disabledColor = theme::kCoral * Rgba(1.0f, 1.12f, 1.12f, 1.0f);
+  Caption(scene, b.gameObject(), caption);
+  return b;
+}
+
+void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
+             GameObject& bucketHint) {
+  GameObject& row = kit::Rect(scene, canvas, "Tools", Float2(0.5f), Float2(0, kToolsY),
+                              Float2(1000, 200));
+  ToolsManager& tools = row.AddComponent<ToolsManager>();
+  ed.tools = &tools;
+  UniteButton& looks = row.AddComponent<UniteButton>();
+
+  UI::Button& brushB = ToolButton(scene, row, kBrushName, kit::icon::kBrush, "画笔", -380);
+  UI::Button& bucketB = ToolButton(scene, row, kBucketName, glyph::kFill, "油漆桶", -200);
+  UI::Button& eraserB = ToolButton(scene, row, kEraserName, glyph::kErase, "橡皮", -20);
+  ed.brushButton = &brushB;
+  const Sprite* face = &Resources::GetSprite(art::kButtonRound);
+  for (UI::Button* b : {&brushB, &bucketB, &eraserB}) {
+    looks.buttons.push_back(b);
+    looks.onSprites.push_back(face);
+    looks.offSprites.push_back(face);
+  }
+
+  // The tools live on their buttons' objects, so a button's name is its tool's name.
+  Brush& brush = brushB.gameObject().AddComponent<Brush>();
+  brush.bumfs = ed.bumfs;
+  brush.audioSource = &brushB.gameObject().AddComponent<AudioSource>();
+  brush.audioSource->volume = 0.55f;
+  for (const char* clip : sfx::kPaint)
+    brush.clips.push_back(Resources::FindClip(clip));
+  brush.audioSource->clip = brush.clips.front();
+  ed.brush = &brush;
+
+  Buket& bucket = bucketB.gameObject().AddComponent<Buket>();
+  bucket.bumfs = ed.bumfs;
+  bucket.audioSource = &bucketB.gameObject().AddComponent<AudioSource>();
+  bucket.audioSource->clip = Resources::FindClip(sfx::kFill);
+  // The bubbly blips run on for as long as the flood does.
+  bucket.audioSource->loop = true;
+  bucket.audioSource->volume = 0.6f;
+  ed.bucket = &bucket;
+
+  Eraser& eraser = eraserB.gameObject().AddComponent<Eraser>();
+  eraser.bumfs = ed.bumfs;
+  eraser.alpha = kEmpty;
+  eraser.audioSource = &eraserB.gameObject().AddComponent<AudioSource>();
+  eraser.audioSource->clip = Resources::FindClip(sfx::kErase);
+  eraser.audioSource->volume = 0.6f;
+  ed.eraser = &eraser;
+
+  // The brush opens when the editor starts, by a press of its button as a tap would.
+  VButton& start = row.AddComponent<VButton>();
+  start.defalut = &brushB;
+  start.image = options.GetComponent<UI::Image>();
+  start.sprites = {&Resources::GetSprite(art::kPanel), &Resources::GetSprite(art::kToast),
+                   &Resources::GetSprite(art::kPanel)};
+
+  const char* names[] = {kBrushName, kBucketName, kEraserName};
+  UI::Button* buttons[] = {&brushB, &bucketB, &eraserB};
+  for (int i = 0; i < 3; ++i) {
+    std::string toolName = names[i];
+    buttons[i]->onClick.AddListener([&tools, &looks, &start, &bucketHint, toolName, i] {
+      tools.OpenTool(toolName);
+      looks.Open(i);
+      start.Open(i);
+      bucketHint.SetActive(i == 1);
+    });
+  }
+
+  // Undo sits at the end of the row, apart from the tools.
+  kit::Image(scene, row, "Divider", art::kWhite, theme::kTextOnDarkSoft * Rgba(1, 1, 1, 0.3f),
+             Float2(0.5f), Float2(150, 10), Float2(4, 120))
+      .raycastTarget = false;
+  UI::Button& undoB = kit::Button(scene, row, "UndoButton", "", kit::icon::kUndo, Float2(0.5f),
+                                  Float2(330, 10), Float2(150, 150),
+                                  RoundStyle(theme::kHoney));
+  Caption(scene, undoB.gameObject(), "撤回");
+  Revocation& undo = undoB.gameObject().AddComponent<Revocation>();
+  undo.bumfs = ed.bumfs;
+  undo.eraser = &eraser;
+  undo.buket = &bucket;
+  undo.brush = &brushB;
+  undo.audioSource = &undoB.gameObject().AddComponent<AudioSource>();
+  undo.audioSource->clip = Resources::FindClip(sfx::kUndo);
+  undo.audioSource->volume = 0.7f;
+  undoB.onClick.AddListener([&undo] { undo.Down(); });
+}
+
+// The brush's three modes and the eraser's four directions share the strip under the tools.
+void Options(Scene& scene, GameObject& options, Editor& ed) {
+  GameObject& modes = kit::Rect(scene, options, "Modes", Float2(0.5f), Float2(0), Float2(760, 150));
+  struct ModeDef {
+    const char* name;
+    char16_t axie;
+    uint32_t icon;
+    const char* caption;
+    float x;
+  };
+  const ModeDef defs[] = {{"MirrorX", u'X', glyph::kMirrorX, "上下镜像", -220},
+                          {"MirrorY", u'Y', glyph::kMirrorY, "左右镜像", 0},
+                          {"PixelPerfect", u'Z', glyph::kPixel, "像素线", 220}};
+  Symmetry* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    kit::ButtonStyle style = RoundStyle();
+    style.iconSize = 60;
+    UI::Button& b = kit::Button(scene, modes, defs[i].name, "", defs[i].icon, Float2(0.5f),
+                                Float2(defs[i].x, 14), Float2(116, 116), style);
+    Caption(scene, b.gameObject(), defs[i].caption);
+    Symmetry& s = b.gameObject().AddComponent<Symmetry>();
+    s.brush = ed.brush;
+    s.axie = defs[i].axie;
+    s.sprite0 = &Resources::GetSprite(art::kButtonRound);
+    s.sprite1 = &Resources::GetSprite(art::kSwatchSelected);
+    b.onClick.AddListener([&s] { s.Clike(); });
+    made[i] = &s;
+  }
+  ed.brush->syX = made[0];
+  ed.brush->syY = made[1];
+  ed.brush->pp = made[2];
+
+  GameObject& dirs = kit::Rect(scene, options, "Dirs", Float2(0.5f), Float2(0), Float2(860, 150));
+  struct DirDef {
+    const char* name;
+    int index;
+    uint32_t icon;
+    float x;
+  };
+  // Laid out left, up, down, right; the index is what the eraser's shift expects.
+  const DirDef dirDefs[] = {{"DirLeft", 2, kit::icon::kLeft, -300},
+                            {"DirUp", 1, kit::icon::kUp, -100},
+                            {"DirDown", 3, kit::icon::kDown, 100},
+                            {"DirRight", 0, kit::icon::kRight, 300}};
+  Eraser* eraser = ed.eraser;
+  for (const DirDef& d : dirDefs) {
+    kit::ButtonStyle style = RoundStyle(theme::kSky);
+    style.iconSize = 72;
+    UI::Button& b = kit::Button(scene, dirs, d.name, "", d.icon, Float2(0.5f), Float2(d.x, 14),
+                                Float2(116, 116), style);
+    const int index = d.index;
+    b.onClick.AddListener([eraser, index] { eraser->Move(index); });
+  }
+  kit::Label(scene, dirs, "DirsCaption", "整体平移", 30, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -12), Float2(400, 44));
+  ed.eraser->dirs = &dirs;
+  // Until a tool opens, neither shows.
+  dirs.SetActive(false);
+}
+
+}  // namespace
+
+void BuildDrawScene(Scene& scene) {
+  EnsureServices(scene);
+
+  GameObject& camObject = scene.CreateObject("Main Camera");
+  camObject.transform.localPosition = Float3(kCameraX, kCameraY, -10.0f);
+  Camera& cam = camObject.AddComponent<Camera>();
+  cam.orthographicSize = 18.0f;
+  cam.backgroundColor = theme::kBackgroundBottom;
+  Camera::main = &cam;
+
+  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  FitToScreen(cam, *canvas.GetComponent<UI::CanvasScaler>());
+  WorldBackdrop(scene, cam);
+
+  // The board: the frame, 256 cells made from the template when the canvas starts, and the
+  // grid overlay above them.
+  GameObject& board = scene.CreateObject("Board");
+  BoardFrame(scene, board);
+  GameObject& cells = scene.CreateObject("Bumfs", &board);
+  SpriteRenderer& grid = WorldSprite(scene, &board, "Gridding", art::kGridThin, kGridLine,
+                                     Float3(7.5f, 7.5f, 0.0f), Float2(16.0f), 10);
+
+  Editor ed;
+  BumfsManage& bumfs = board.AddComponent<BumfsManage>();
+  bumfs.bumf = CellTemplate;
+  bumfs.bumfsParent = &cells;
+  bumfs.sprites.push_back(&Resources::GetSprite(art::kCellPainted));
+  for (const char* s : art::kCellEmpty)
+    bumfs.sprites.push_back(&Resources::GetSprite(s));
+  ed.bumfs = &bumfs;
+
+  // The tip label under the board, for the save and leave messages.
+  UI::Text& tip = kit::Label(scene, canvas, "Tip", "", 42, theme::kHoney,
+                             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, kTipY),
+                             Float2(1040, 110));
+  tip.richText = false;
+  ed.tip = &tip;
+
+  Swatches(scene, canvas, ed);
+  PaletteTabs(scene, canvas, ed);
+  TopBar(scene, canvas, ed);
+
+  // The strip under the tools: the brush's modes or the eraser's directions, or the bucket's
+  // hint.
+  UI::Image& optionsBack = kit::Image(scene, canvas, "Options", art::kPanel,
+                                      theme::Hex(0x000000, 0.18f), Float2(0.5f),
+                                      Float2(0, kOptionsY), Float2(960, 190), true);
+  optionsBack.raycastTarget = false;
+  GameObject& options = optionsBack.gameObject();
+  UI::Text& hint = kit::Label(scene, options, "BucketHint", "点一下画板，填满相连的同色格子", 38,
+                              theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f),
+                              Float2(0), Float2(900, 120));
+  hint.gameObject().SetActive(false);
+  ToolRow(scene, canvas, ed, options, hint.gameObject());
+  Options(scene, options, ed);
+
+  bumfs.color = ed.colors;
+  bumfs.inputText = ed.name;
+  bumfs.doors = ed.doors;
+  ed.eraser->gridding = &grid;
+  ed.eraser->griddingX = &Resources::GetSprite(art::kGridThin);
+  ed.eraser->griddingY = &Resources::GetSprite(art::kGridGuides);
+  // The scene's initial palette, before any tab is pressed.
+  ed.colors->door = ed.palettes.size() > kDefaultPalette ? ed.palettes[kDefaultPalette]
+                                                         : ed.palettes.front();
+}
