@@ -5,6 +5,7 @@
 #include "draw/DrawScene.h"
 #include "engine/SceneManager.h"
 #include "scenes/BootScene.h"
+#include "scenes/DiagnosticsScene.h"
 #include "scenes/menu/StartScene.h"
 
 void RegisterGame() {
@@ -18,4 +19,5 @@ void RegisterGame() {
   scenes.Register("Library", [](Scene& s) { BuildPlaceholderScene(s, "拼图库", "Start"); });
   scenes.Register("Pintu", [](Scene& s) { BuildPlaceholderScene(s, "填 补", "Library"); });
   scenes.Register("Jigsaw", [](Scene& s) { BuildPlaceholderScene(s, "拼 色", "Library"); });
+  scenes.Register("Diagnostics", BuildDiagnosticsScene);
 }

@@ -630,10 +630,11 @@ void DrawSelectionShapes(Sheet& sheet) {
       {art::kShapeSquare, [](Float2 p) { return RoundBox(p, Float2(48), Float2(42.0f), 11.0f); }},
       {art::kShapeCircle, [](Float2 p) { return Circle(p, Float2(48), 43.0f); }},
   }};
-  for (const auto& [name, field] : shapes) {
+  for (const auto& shape : shapes) {
+    float (*field)(Float2) = shape.second;
     Canvas c(96, 96);
     c.Paint([&](Float2 p) { return outlined(field(p)); });
-    sheet.Add(name, c, 96.0f);
+    sheet.Add(shape.first, c, 96.0f);
   }
 }
 

@@ -104,27 +104,16 @@ void WorldBackdrop(Scene& scene, const Camera& cam) {
               Float2(w + 2.0f, h + 2.0f), -100);
   WorldSprite(scene, &back, "Vignette", art::kVignette, Rgba(1, 1, 1, 0.5f), c,
               Float2(w + 1.0f, h + 1.0f), -90);
-  // A few pixel stars twinkle above the board.
-  const Float3 stars[] = {{-0.2f, 19.6f, 0}, {15.4f, 20.4f, 0}, {12.6f, 19.2f, 0}};
-  const float sizes[] = {0.9f, 0.7f, 0.5f};
-  for (int i = 0; i < 3; ++i)
-    WorldSprite(scene, &back, "Star" + std::to_string(i), art::kPixelStar,
-                theme::kHoney * Rgba(1, 1, 1, 0.55f), stars[i], Float2(sizes[i]), -80);
 }
 
-// The wooden frame and its shadow around the cells.
+// The frame and its shadow around the cells: a dark rim with a lighter bevel, in plain pixel
+// blocks like an old game's window.
 void BoardFrame(Scene& scene, GameObject& board) {
   const Float3 c(7.5f, 7.5f, 0.0f);
-  WorldSprite(scene, &board, "FrameShadow", art::kWhite, Rgba(0.02f, 0.0f, 0.06f, 0.45f),
-              c + Float3(0.22f, -0.3f, 0.0f), Float2(17.2f), -30);
-  WorldSprite(scene, &board, "FrameOuter", art::kWhite, kFrameOuter, c, Float2(17.2f), -20);
-  WorldSprite(scene, &board, "FrameInner", art::kWhite, kFrameInner, c, Float2(16.6f), -19);
-  // Pixel corners: the outer frame's corners are notched like an old game's window.
-  const float k = 8.6f - 0.15f;
-  const Float2 corners[] = {{-k, -k}, {k, -k}, {-k, k}, {k, k}};
-  for (int i = 0; i < 4; ++i)
-    WorldSprite(scene, &board, "Notch" + std::to_string(i), art::kWhite, theme::kBackgroundBottom,
-                c + Float3(corners[i], 0.0f), Float2(0.3f), -18);
+  WorldSprite(scene, &board, "FrameShadow", art::kWhite, Rgba(0.02f, 0.0f, 0.06f, 0.5f),
+              c + Float3(0.2f, -0.3f, 0.0f), Float2(16.9f), -30);
+  WorldSprite(scene, &board, "FrameOuter", art::kWhite, kFrameOuter, c, Float2(16.9f), -20);
+  WorldSprite(scene, &board, "FrameInner", art::kWhite, kFrameInner, c, Float2(16.4f), -19);
 }
 
 GameObject& CellTemplate(Scene& scene, GameObject* parent) {
@@ -227,7 +216,7 @@ UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef&
   const float x = ColorDoorSelect::kPageWidth * (k / kTabsPerPage) + 100.0f +
                   200.0f * (k % kTabsPerPage);
   GameObject& tab = kit::Rect(scene, strip, "Tab" + std::to_string(k), Float2(0.0f, 0.5f),
-                              Float2(x, 0), Float2(186, 128));
+                              Float2(x, 0), Float2(185, 130));
   UI::Image& face = tab.AddComponent<UI::Image>();
   face.sprite = &Resources::GetSprite(art::kPill);
   face.type = UI::Image::Type::Sliced;
@@ -266,11 +255,11 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
   const int pages = (count + kTabsPerPage - 1) / kTabsPerPage;
   // The window shows one page of 1000 units; it is drawn smaller so the arrows fit beside it.
   GameObject& window = kit::Rect(scene, canvas, "Palettes", Float2(0.5f), Float2(0, kTabsY),
-                                 Float2(ColorDoorSelect::kPageWidth, 132));
-  window.transform.localScale = Float3(0.84f, 0.84f, 1.0f);
+                                 Float2(ColorDoorSelect::kPageWidth, 140));
+  window.transform.localScale = Float3(0.8f, 0.8f, 1.0f);
   window.AddComponent<UI::RectMask2D>();
   GameObject& strip = kit::Rect(scene, window, "Strip", Float2(0.0f, 0.5f), Float2(0),
-                                Float2(ColorDoorSelect::kPageWidth * pages, 132));
+                                Float2(ColorDoorSelect::kPageWidth * pages, 140));
   UI::RectTransform& stripRect = *strip.GetComponent<UI::RectTransform>();
   stripRect.pivot = Float2(0.0f, 0.5f);
 
@@ -307,9 +296,9 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
   kit::ButtonStyle arrow = RoundStyle(theme::kPaperShade);
   arrow.iconSize = 60;
   UI::Button& left = kit::Button(scene, canvas, "PageLeft", "", kit::icon::kLeft, Float2(0.5f),
-                                 Float2(-492, kTabsY), Float2(84, 84), arrow);
+                                 Float2(-468, kTabsY), Float2(88, 88), arrow);
   UI::Button& right = kit::Button(scene, canvas, "PageRight", "", kit::icon::kRight,
-                                  Float2(0.5f), Float2(492, kTabsY), Float2(84, 84), arrow);
+                                  Float2(0.5f), Float2(468, kTabsY), Float2(88, 88), arrow);
   // MoveLeft slides the strip left, which brings the next page in from the right.
   right.onClick.AddListener([&pager] { pager.MoveLeft(); });
   left.onClick.AddListener([&pager] { pager.MoveRight(); });

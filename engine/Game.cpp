@@ -99,6 +99,8 @@ bool Game::Frame() {
 }
 
 void Game::ResetWorld() {
+  // The event system forgets its press and selection while the widgets still exist.
+  EventSystem::Reset();
   SceneManager::Get().Reset();
   RoutineScheduler::Get().Clear();
   Renderer::Get().Clear();

@@ -54,21 +54,24 @@ void Renderer::BuildFrame(RenderList& out) {
     view.screenSize = Float2(Screen::width, Screen::height);
     view.pixelsPerUnit = Screen::height / (2.0f * cam->orthographicSize);
     sortedWorld_.assign(world_.begin(), world_.end());
-    // Stable: equal keys keep the order in which they were enabled.
-    std::stable_sort(sortedWorld_.begin(), sortedWorld_.end(),
-                     [](const WorldDrawable* a, const WorldDrawable* b) {
-                       const float za = a->SortDepth(), zb = b->SortDepth();
-                       if (za != zb) return za > zb;
-                       return a->sortingOrder < b->sortingOrder;
-                     });
+    // Equal keys keep the order in which they were enabled; std::sort with that as the last key
+    // needs no scratch buffer, unlike a stable sort, so a frame allocates nothing.
+    std::sort(sortedWorld_.begin(), sortedWorld_.end(),
+              [](const WorldDrawable* a, const WorldDrawable* b) {
+                const float za = a->SortDepth(), zb = b->SortDepth();
+                if (za != zb) return za > zb;
+                if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+                return a->drawOrder_ < b->drawOrder_;
+              });
     for (WorldDrawable* d : sortedWorld_)
       d->Draw(out, view);
   }
   sortedOverlays_.assign(overlays_.begin(), overlays_.end());
-  std::stable_sort(sortedOverlays_.begin(), sortedOverlays_.end(),
-                   [](const OverlayDrawable* a, const OverlayDrawable* b) {
-                     return a->sortingOrder < b->sortingOrder;
-                   });
+  std::sort(sortedOverlays_.begin(), sortedOverlays_.end(),
+            [](const OverlayDrawable* a, const OverlayDrawable* b) {
+              if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+              return a->drawOrder_ < b->drawOrder_;
+            });
   for (OverlayDrawable* d : sortedOverlays_)
     d->Draw(out);
 }

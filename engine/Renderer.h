@@ -29,6 +29,10 @@ class WorldDrawable : public Component {
   void OnDisable() override;
   virtual void Draw(RenderList& out, const WorldView& view) = 0;
   float SortDepth() const { return transform().position().z; }
+
+ private:
+  friend class Renderer;
+  uint64_t drawOrder_ = 0;  // when it was enabled: the last tie-break
 };
 
 class OverlayDrawable : public Component {
@@ -37,6 +41,10 @@ class OverlayDrawable : public Component {
   void OnEnable() override;
   void OnDisable() override;
   virtual void Draw(RenderList& out) = 0;
+
+ private:
+  friend class Renderer;
+  uint64_t drawOrder_ = 0;
 };
 
 class Renderer {
@@ -58,6 +66,7 @@ class Renderer {
   std::vector<OverlayDrawable*> overlays_;
   std::vector<WorldDrawable*> sortedWorld_;
   std::vector<OverlayDrawable*> sortedOverlays_;
+  uint64_t nextOrder_ = 1;
 };
 
 // Emits a sprite quad: `corners` are the local corners of the sprite rectangle, transformed by
