@@ -145,7 +145,8 @@ void BuildDiagnosticsScene(Scene& scene) {
   list.richText = false;
   list.lineSpacing = 1.05f;
 
-  GameObject& rich = Card(scene, canvas, "RichCard", "富文本 · 原样显示", 920, 330);
+  GameObject& rich =
+      Card(scene, canvas, "RichCard", "富文本 · 上行解析标记，下行原样显示", 920, 330);
   kit::Label(scene, rich, "RichLine", diagnostics::kRichLine, 48, theme::kInk,
              UI::TextAnchor::MiddleLeft, Float2(0.5f, 1.0f), Float2(0, -135), Float2(920, 80));
   kit::Label(scene, rich, "EscapedLine", UI::Text::EscapeRichText(diagnostics::kRichLine), 34,

@@ -38,8 +38,18 @@ Animator& TransitionOverlay::Build(Scene& scene, GameObject& parent) {
   TransitionOverlay& overlay = root.AddComponent<TransitionOverlay>();
   overlay.root_ = &root;
 
-  overlay.iris_ = &kit::Image(scene, root, "Iris", art::kIris, theme::kOverlay[0], Float2(0.5f),
-                              Float2(0), Float2(0));
+  // Plain panels rather than one huge scaled disc: flat colour stays crisp at any size.
+  overlay.shutterTop_ = &kit::Image(scene, root, "ShutterTop", art::kWhite, theme::kOverlay[0],
+                                    Float2(0.5f, 1.0f), Float2(0), Float2(1400, 1700));
+  overlay.shutterBottom_ = &kit::Image(scene, root, "ShutterBottom", art::kWhite,
+                                       theme::kOverlay[0] * Rgba(0.92f, 0.9f, 0.95f, 1),
+                                       Float2(0.5f, 0.0f), Float2(0), Float2(1400, 1700));
+  for (UI::Image* s : {overlay.shutterTop_, overlay.shutterBottom_}) {
+    // A honey seam where the two panels meet.
+    kit::Image(scene, s->gameObject(), "Seam", art::kWhite, theme::kHoney,
+               Float2(0.5f, s == overlay.shutterTop_ ? 0.0f : 1.0f), Float2(0), Float2(1400, 18))
+        .raycastTarget = false;
+  }
   overlay.band_ = &kit::Image(scene, root, "Band", art::kBand, theme::kOverlay[1], Float2(0.5f),
                               Float2(0), Float2(3400, 3400));
   overlay.tileRoot_ = &kit::Fill(scene, root, "Tiles");
@@ -56,7 +66,8 @@ Animator& TransitionOverlay::Build(Scene& scene, GameObject& parent) {
   }
   for (UI::Image* img : overlay.tiles_)
     img->raycastTarget = false;
-  overlay.iris_->raycastTarget = false;
+  overlay.shutterTop_->raycastTarget = false;
+  overlay.shutterBottom_->raycastTarget = false;
   overlay.band_->raycastTarget = false;
 
   auto c = std::make_unique<AnimatorController>();
@@ -81,13 +92,17 @@ void TransitionOverlay::Sample(int variant, float n) {
   const float cover = variant == 0 ? 0.0f : Coverage(n);
   const bool covering = n <= 0.5f;
   // While clear, nothing of the overlay draws or takes presses.
-  iris_->gameObject().SetActive(variant == 1 && cover > 0.0f);
+  shutterTop_->gameObject().SetActive(variant == 1 && cover > 0.0f);
+  shutterBottom_->gameObject().SetActive(variant == 1 && cover > 0.0f);
   band_->gameObject().SetActive(variant == 2 && cover > 0.0f);
   tileRoot_->SetActive(variant == 3 && cover > 0.0f);
   if (variant == 1) {
-    // A disc grows from the middle, then shrinks back into it.
-    const float d = 3200.0f * cover;
-    UI::RectTransform::Of(iris_->gameObject()).sizeDelta = Float2(d, d);
+    // Two panels close from the top and the bottom and open the same way; each is taller than
+    // half of the tallest screen, so they overlap when closed.
+    const float travel = 1700.0f * cover;
+    UI::RectTransform::Of(shutterTop_->gameObject()).anchoredPosition = Float2(0, 850.0f - travel);
+    UI::RectTransform::Of(shutterBottom_->gameObject()).anchoredPosition =
+        Float2(0, -850.0f + travel);
   } else if (variant == 2) {
     // A slanted band sweeps in from the left and leaves to the right.
     const float x = covering ? -3400.0f * (1.0f - cover) : 3400.0f * (1.0f - cover);

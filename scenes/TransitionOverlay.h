@@ -1,4 +1,4 @@
-// The scene-change overlay: three wipes (a growing disc, a slanted band, a wave of mosaic tiles)
+// The scene-change overlay: three wipes (closing shutters, a slanted band, a wave of mosaic tiles)
 // picked by the loader's "number" and started by its "Cut" trigger. Each covers the screen by
 // 0.45 s and uncovers it in the second half of its clip, so freezing it at 0.51 s holds the
 // screen covered while the next scene builds.
@@ -31,7 +31,8 @@ class TransitionOverlay : public Component {
   void Sample(int variant, float normalizedTime);
   std::unique_ptr<AnimatorController> controller_;
   GameObject* root_ = nullptr;
-  UI::Image* iris_ = nullptr;
+  UI::Image* shutterTop_ = nullptr;
+  UI::Image* shutterBottom_ = nullptr;
   UI::Image* band_ = nullptr;
   std::vector<UI::Image*> tiles_;
   GameObject* tileRoot_ = nullptr;

@@ -62,7 +62,10 @@ void Canvas::UpdateLayout() {
   if (!isActiveAndEnabled()) return;
   float sf = 1.0f;
   const RectLayout layout = RectTransform::LayoutOf(gameObject(), sf);
-  Collect(gameObject(), layout, sf, false, Rect());
+  // Everything is clipped to the screen: quads reaching far past its edges (a wipe's growing
+  // disc) are cut here rather than left to the renderer, whose software path draws such
+  // triangles wrongly.
+  Collect(gameObject(), layout, sf, true, Rect(0.0f, 0.0f, Screen::width, Screen::height));
 }
 
 void Canvas::Collect(GameObject& object, const RectLayout& layout, float sf, bool clipping,

@@ -1,0 +1,39 @@
+// The clipboard card's label: it looks at the system clipboard when its scene starts and again
+// every 121 frames, and says what the import would make of the text there, so the player sees
+// whether the key they copied arrived before pressing the import button.
+//
+// The game's component shares its name with the engine's clipboard service (::Clipboard in
+// engine/Clipboard.h), so it lives in the keys namespace: keys::Clipboard.
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+
+namespace UI {
+class Text;
+}
+
+namespace keys {
+
+class Clipboard : public Component {
+ public:
+  // Frames between two looks at the clipboard, counted from 0.
+  static constexpr int kRefreshFrames = 121;
+
+  UI::Text* text = nullptr;  // its own label, looked up when the scene starts
+  int cnt = 0;
+
+  void Start() override;
+  void Update() override;
+  // Shows what the clipboard holds now. The label changes only when the clipboard's text did,
+  // and the text is never put into the label itself: it may be anything of any size, and what
+  // the player needs is the verdict and the picture's name.
+  void Renewal();
+
+ private:
+  std::string seen_;
+  bool seenOnce_ = false;
+};
+
+}  // namespace keys

@@ -1,0 +1,178 @@
+// The import rules: refusals, appending an entry and the words the library uses for a key.
+#include "keys/KeyImport.h"
+
+#include <array>
+#include <utility>
+
+#include "core/DataManager.h"
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The decoder answers text with fewer than four separators with its "incomplete" status, so a
+// preview can say so without asking it (and without the decoder's log line).
+bool HasFiveFields(std::string_view text) {
+  int separators = 0;
+  for (char c : text)
+    if (c == static_cast<char>(KeyManager::tab) && ++separators >= 4) return true;
+  return false;
+}
+
+std::string FirstCodePoints(std::string_view text, int count) {
+  return std::string(text.substr(0, UI::Utf8::OffsetOfCodePoint(text, count)));
+}
+
+}  // namespace
+
+std::string_view KeyImport::Trimmed(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText, bool preview) {
+  KeyCheck check;
+  if (clipboardText.size() > kMaxKeyBytes) {
+    if (!preview) Log::Error("clipboard.Length > 16384   非密匙");
+    check.tip = "非密匙";
+    return check;
+  }
+  const std::string_view text = Trimmed(clipboardText);
+  check.key = std::string(text);
+  if (preview && !HasFiveFields(text)) {
+    check.tip = "非密匙或密匙串不完整";
+    return check;
+  }
+  check.decoded = KeyManager::Decode(text);
+  if (check.decoded.status != KeyManager::noError) {
+    check.tip = check.decoded.status;
+    return check;
+  }
+  if (preview) {
+    if (DataManager::ContainsKey(dm.data->drawData, check.key)) {
+      check.result = KeyCheck::Result::OwnDrawing;
+      return check;
+    }
+  } else if (auto [found, tip] = dm.InDrawData(check.key); found) {
+    check.result = KeyCheck::Result::OwnDrawing;
+    check.tip = std::move(tip);
+    return check;
+  }
+  if (auto [found, tip] = dm.InJigsawData(check.key); found) {
+    check.result = KeyCheck::Result::InLibrary;
+    check.tip = std::move(tip);
+    return check;
+  }
+  if (check.decoded.colorIndex >= static_cast<int>(dm.colorsData->vessels.size())) {
+    check.result = KeyCheck::Result::UnknownPalette;
+    check.tip = std::string(kVersionTip);
+    return check;
+  }
+  check.result = KeyCheck::Result::Accepted;
+  return check;
+}
+
+int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
+  KeysData& data = *dm.data;
+  // The library restarts aligned with its first entry.
+  if (data.jigsawData.empty()) {
+    data.outlineData.clear();
+    data.completeness.clear();
+  }
+  // The loader refuses files whose lists disagree, so only a bug elsewhere could get here;
+  // growing misaligned lists would hand every later entry another entry's progress.
+  const size_t n = data.jigsawData.size();
+  if (data.outlineData.size() != n || data.completeness.size() != n) {
+    Log::Error("The library lists had different lengths and were realigned");
+    data.outlineData.resize(n);
+    data.completeness.resize(n, 0);
+  }
+  KeyVessel entry;
+  entry.AddKey(check.key, check.decoded.name);
+  data.jigsawData.push_back(std::move(entry));
+  data.outlineData.emplace_back();
+  data.completeness.push_back(0);
+  dm.dataIndex = static_cast<int>(data.jigsawData.size());
+  Log::Info("dataIndex " + std::to_string(dm.dataIndex));
+  data.Save();
+  return static_cast<int>(n);
+}
+
+int KeyImport::DominantColor(const Grid2<int>& map) {
+  std::array<int, 6> counts{};
+  for (int cell : map.cells)
+    if (cell >= 0 && cell < 6) ++counts[cell];
+  int best = 0;
+  for (int i = 1; i < 6; ++i)
+    if (counts[i] > counts[best]) best = i;
+  return best;
+}
+
+std::string KeyImport::DisplayName(std::string_view name) {
+  if (UI::Utf8::CountCodePoints(name) <= 4) return std::string(name);
+  return FirstCodePoints(name, 2) + "&&";
+}
+
+std::string KeyImport::Announcement(std::string_view paletteName, Rgba color,
+                                    std::string_view name) {
+  std::string text = "自";
+  text += paletteName;
+  text += "的<color=#";
+  text += ColorToHex(color);
+  text += ">";
+  text += UI::Text::EscapeRichText(DisplayName(name));
+  text += "</color>加入";
+  return text;
+}
+
+std::string KeyImport::Announcement(const DataManager& dm, const KeyCheck& check) {
+  const int palette = check.decoded.colorIndex;
+  const ColorsData& table = *dm.colorsData;
+  Rgba color(1.0f);
+  if (palette >= 0 && palette < static_cast<int>(table.vessels.size()) && check.decoded.map) {
+    const auto& colors = table.vessels[palette].colors;
+    const int index = DominantColor(*check.decoded.map);
+    if (index < static_cast<int>(colors.size())) color = colors[index];
+  }
+  const std::string& paletteName =
+      palette >= 0 && palette < static_cast<int>(table.names.size()) ? table.names[palette] : "";
+  return Announcement(paletteName, color, check.decoded.name);
+}
+
+std::string KeyImport::ShortLiteral(std::string_view text, int maxChars) {
+  if (UI::Utf8::CountCodePoints(text) <= maxChars) return UI::Text::EscapeRichText(text);
+  return UI::Text::EscapeRichText(FirstCodePoints(text, maxChars - 1)) + "…";
+}
+
+std::string KeyImport::Preview(const DataManager& dm, std::string_view clipboardText) {
+  if (Trimmed(clipboardText).empty()) return "剪贴板是空的";
+  const KeyCheck check = Check(dm, clipboardText, true);
+  const std::string name = check.decoded.name.empty()
+                               ? std::string("一幅无名的画")
+                               : "「" + ShortLiteral(check.decoded.name, 8) + "」";
+  switch (check.result) {
+    case KeyCheck::Result::NotAKey:
+      return check.decoded.status == "密匙被错误修改" ? "剪贴板里的密匙被改动过了"
+                                                      : "剪贴板里没有密匙";
+    case KeyCheck::Result::OwnDrawing:
+      return name + "是你自己的画";
+    case KeyCheck::Result::InLibrary:
+      return name + "已经在拼图库里了";
+    case KeyCheck::Result::UnknownPalette:
+      return name + "要更新游戏才能打开";
+    case KeyCheck::Result::Accepted:
+      break;
+  }
+  const int palette = check.decoded.colorIndex;
+  const auto& names = dm.colorsData->names;
+  const std::string from = palette < static_cast<int>(names.size()) ? names[palette] : "";
+  return "来自" + from + "的" + name + "，点导入";
+}

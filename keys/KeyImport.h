@@ -1,0 +1,73 @@
+// The rules of taking a friend's key into the puzzle library: which pasted texts are refused and
+// with what toast, how a new entry is appended, and how it is announced. The import button and
+// the key renewal both ask these rules; the clipboard card asks them quietly for its preview.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "keys/KeyManager.h"
+
+class DataManager;
+
+struct KeyCheck {
+  enum class Result { Accepted, NotAKey, OwnDrawing, InLibrary, UnknownPalette };
+  Result result = Result::NotAKey;
+  // The toast of a refusal: the decoder's status, a drawing tip, the library tip or the version
+  // text. Left empty by a preview, which says things in its own words.
+  std::string tip;
+  // The text as it is stored when accepted: the clipboard without the spaces and line breaks
+  // that chat programs put around it.
+  std::string key;
+  DecodedKey decoded;
+
+  bool accepted() const { return result == Result::Accepted; }
+};
+
+class KeyImport {
+ public:
+  // Longer clipboard text is refused as not a key before it is decoded. A key is 104 characters
+  // plus its name, so this leaves room for a name of thousands of characters while a pasted
+  // book costs nothing.
+  static constexpr size_t kMaxKeyBytes = 16 * 1024;
+  static constexpr std::string_view kVersionTip = "游戏版本低于对方";
+
+  // The refusals in their fixed order: the decoder's checks, the player's own drawings (current
+  // or earlier keys), the library (current or earlier keys), then the palette table. A preview
+  // neither logs the decoder's line for text that has no separators at all nor draws a random
+  // tip, so looking at the clipboard leaves the log and the shared random source alone.
+  static KeyCheck Check(const DataManager& dm, std::string_view clipboardText,
+                        bool preview = false);
+
+  // The clipboard without surrounding spaces, tabs and line breaks. Keys never start or end
+  // with one, so this only takes off what a chat program added.
+  static std::string_view Trimmed(std::string_view text);
+
+  // Appends an entry for an accepted key (name from the key, no state, progress 0), keeping the
+  // three library lists aligned, points dataIndex one past it and saves the library record.
+  // Returns the new entry's position.
+  static int Append(DataManager& dm, const KeyCheck& check);
+
+  // The colour index 0..5 with the most cells (empty cells not counted); ties go to the lower
+  // index, and an empty picture gives 0.
+  static int DominantColor(const Grid2<int>& map);
+  // A name of up to four characters as it is; a longer one as its first two and "&&".
+  // Characters are code points, so a name never loses half of one.
+  static std::string DisplayName(std::string_view name);
+  // "自<palette>的<color=#RRGGBBAA><display name></color>加入", the name escaped so that markup
+  // inside it shows literally.
+  static std::string Announcement(std::string_view paletteName, Rgba color,
+                                  std::string_view name);
+  // The announcement of an accepted key, read from the palette table.
+  static std::string Announcement(const DataManager& dm, const KeyCheck& check);
+
+  // What the clipboard card says about the clipboard's text: whether the import would take it,
+  // and the picture's name when there is one.
+  static std::string Preview(const DataManager& dm, std::string_view clipboardText);
+
+  // At most `maxChars` code points of `text`, with "…" when something was cut, escaped for a
+  // label that renders markup.
+  static std::string ShortLiteral(std::string_view text, int maxChars);
+};
