@@ -12,9 +12,10 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: tessera [--scene NAME] [--data-dir DIR]\n"
-               "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME]\n");
+  std::fprintf(
+      stderr,
+      "usage: tessera [--scene NAME] [--data-dir DIR]\n"
+      "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n");
   return 2;
 }
 
@@ -22,7 +23,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   bool headless = false;
-  std::string dataDir, replay, scene;
+  std::string dataDir, replay, scene, size;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](std::string& into) {
       if (i + 1 >= argc) return false;
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
       if (!value(replay)) return Usage();
     } else if (!std::strcmp(argv[i], "--scene")) {
       if (!value(scene)) return Usage();
+    } else if (!std::strcmp(argv[i], "--size")) {
+      if (!value(size)) return Usage();
     } else {
       return Usage();
     }
@@ -48,6 +51,9 @@ int main(int argc, char** argv) {
     o.dataDir = dataDir;
     o.scriptPath = replay;
     if (!scene.empty()) o.firstScene = scene;
+    if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2)
+      return Usage();
+    if (o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192) return Usage();
     return RunReplay(o);
   }
 

@@ -218,7 +218,6 @@ void EngineFrame(benchmark::State& state) {
     return;
   }
   const uint64_t cppBefore = cppAllocations.load();
-  state.counters["allocsUntilNow"] = static_cast<double>(cppBefore);
   const uint64_t sdlBefore = sdlAllocations.load();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)

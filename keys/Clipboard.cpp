@@ -1,6 +1,8 @@
 // The clipboard card's label.
 #include "keys/Clipboard.h"
 
+#include <utility>
+
 #include "core/DataManager.h"
 #include "engine/Clipboard.h"
 #include "engine/ui/Text.h"
@@ -16,16 +18,16 @@ void Clipboard::Start() {
 void Clipboard::Update() {
   if (++cnt < kRefreshFrames) return;
   cnt = 0;
-  Renewal();
+  Show(::Clipboard::GetText(), false);
 }
 
 void Clipboard::Renewal() {
-  std::string now = ::Clipboard::GetText();
-  // The library may have changed since the last look (an import or a renewal), so the verdict
-  // is worked out again when asked outside the frame count, even for the same text.
-  if (seenOnce_ && now == seen_ && cnt != 0) return;
+  Show(::Clipboard::GetText(), true);
+}
+
+void Clipboard::Show(std::string now, bool always) {
+  if (!always && now == seen_) return;
   seen_ = std::move(now);
-  seenOnce_ = true;
   if (!text || !DataManager::Instance) return;
   text->text = KeyImport::Preview(*DataManager::Instance, seen_);
 }

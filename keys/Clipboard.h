@@ -26,14 +26,15 @@ class Clipboard : public Component {
 
   void Start() override;
   void Update() override;
-  // Shows what the clipboard holds now. The label changes only when the clipboard's text did,
-  // and the text is never put into the label itself: it may be anything of any size, and what
-  // the player needs is the verdict and the picture's name.
+  // Shows what the clipboard holds now. The text itself never goes into the label: it may be
+  // anything of any size, and what the player needs is the verdict and the picture's name.
   void Renewal();
 
  private:
+  // The periodic look works the verdict out only when the text changed; Renewal always does,
+  // because the library may have changed since (an import, a renewal).
+  void Show(std::string now, bool always);
   std::string seen_;
-  bool seenOnce_ = false;
 };
 
 }  // namespace keys

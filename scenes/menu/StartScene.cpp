@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "core/DataManager.h"
+#include "core/Records.h"
 #include "engine/Camera.h"
 #include "library/GameLock.h"
 #include "scenes/GoToScene.h"
@@ -104,6 +105,14 @@ void BuildStartScene(Scene& scene) {
   helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });
   close.onClick.AddListener([&helpShow] { helpShow.Hide(); });
   help.SetActive(false);
+
+  // A word for the player by the name they gave at first start.
+  const std::string& name = DrawQuality::BuiltIn().lovename;
+  if (!name.empty()) {
+    kit::Label(scene, canvas, "Hello", "你好，" + UI::Text::EscapeRichText(name), 48,
+               theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f),
+               Float2(0, 200), Float2(1000, 80));
+  }
 
   kit::Toast(scene, canvas);
 }
