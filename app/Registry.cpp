@@ -4,6 +4,7 @@
 #include "core/Records.h"
 #include "draw/DrawScene.h"
 #include "engine/SceneManager.h"
+#include "library/LibraryScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/DiagnosticsScene.h"
 #include "scenes/menu/StartScene.h"
@@ -16,7 +17,7 @@ void RegisterGame() {
   scenes.Register("Start", BuildStartScene);
   scenes.Register("DrawBank", BuildDrawBankScene);
   scenes.Register("Draw", BuildDrawScene);
-  scenes.Register("Library", [](Scene& s) { BuildPlaceholderScene(s, "拼图库", "Start"); });
+  scenes.Register("Library", BuildLibraryScene);
   scenes.Register("Pintu", [](Scene& s) { BuildPlaceholderScene(s, "填 补", "Library"); });
   scenes.Register("Jigsaw", [](Scene& s) { BuildPlaceholderScene(s, "拼 色", "Library"); });
   scenes.Register("Diagnostics", BuildDiagnosticsScene);

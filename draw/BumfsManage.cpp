@@ -40,8 +40,7 @@ void BumfsManage::CreatBumfs() {
 }
 
 void BumfsManage::PressTab(int k) {
-  if (!doors || k < 0 || k >= static_cast<int>(doors->buttons.size()) || !doors->buttons[k])
-    return;
+  if (!doors || k < 0 || k >= static_cast<int>(doors->buttons.size()) || !doors->buttons[k]) return;
   doors->buttons[k]->Press();
 }
 

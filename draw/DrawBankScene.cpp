@@ -48,8 +48,8 @@ GameObject& DrawLine(Scene& scene, GameObject* parent) {
   kit::Image(scene, line, "PreviewFrame", art::kWhite, theme::kInk, Float2(0.0f, 0.5f),
              Float2(140, 0), Float2(162, 162))
       .raycastTarget = false;
-  GameObject& pic = kit::Rect(scene, line, "Preview", Float2(0.0f, 0.5f), Float2(140, 0),
-                              Float2(150, 150));
+  GameObject& pic =
+      kit::Rect(scene, line, "Preview", Float2(0.0f, 0.5f), Float2(140, 0), Float2(150, 150));
   PicturePreview& preview = pic.AddComponent<PicturePreview>();
   preview.paper = theme::Hex(0xF6EAD7);
   kit::Label(scene, line, "Open", kit::Utf8(kit::icon::kRight), 80, theme::kInkSoft,
@@ -83,9 +83,8 @@ GameObject& NewPictureLine(Scene& scene, GameObject& content) {
   kit::Label(scene, line, "Plus", kit::Utf8(kit::icon::kAdd), 90, theme::kTextOnDark,
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(140, 2), Float2(120, 120),
              FontFace::Icons);
-  kit::Label(scene, line, "Label", "画一幅新画", 58, theme::kTextOnDark,
-             UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f), Float2(560, 4), Float2(560, 120),
-             FontFace::Title);
+  kit::Label(scene, line, "Label", "画一幅新画", 58, theme::kTextOnDark, UI::TextAnchor::MiddleLeft,
+             Float2(0.0f, 0.5f), Float2(560, 4), Float2(560, 120), FontFace::Title);
   return line;
 }
 
@@ -110,9 +109,8 @@ void BuildDrawBankScene(Scene& scene) {
                                   Float2(0.0f, 1.0f), Float2(120, -120), Float2(140, 140), round);
   Back& back = backB.gameObject().AddComponent<Back>();
   backB.onClick.AddListener([&back] { back.BackScene("Start"); });
-  kit::Label(scene, canvas, "Title", "画 廊", 96, theme::kTextOnDark,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140),
-             FontFace::Title);
+  kit::Label(scene, canvas, "Title", "画 廊", 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140), FontFace::Title);
   kit::Image(scene, canvas, "TitleStar", art::kPixelStar, theme::kHoney, Float2(0.5f, 1.0f),
              Float2(200, -95), Float2(54, 54))
       .raycastTarget = false;
@@ -141,9 +139,9 @@ void BuildDrawBankScene(Scene& scene) {
   view.drawLine = DrawLine;
   for (const char* look : art::kListLine)
     view.sprites.push_back(&Resources::GetSprite(look));
-  UI::Text& hint = kit::Label(scene, canvas, "EmptyHint",
-                              "还没有画。\n点上面的“画一幅新画”，开始第一幅吧", 44,
-                              theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter,
-                              Float2(0.5f, 0.5f), Float2(0, 200), Float2(960, 200));
+  UI::Text& hint =
+      kit::Label(scene, canvas, "EmptyHint", "还没有画。\n点上面的“画一幅新画”，开始第一幅吧", 44,
+                 theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.5f),
+                 Float2(0, 200), Float2(960, 200));
   view.emptyHint = &hint.gameObject();
 }

@@ -161,17 +161,16 @@ struct Editor {
 
 void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   // Leave: announces the return and goes back to the bank 2 s later; the back key presses it.
-  UI::Button& leave = kit::Button(scene, canvas, "LeaveButton", "", kit::icon::kBack,
-                                  Float2(0.5f), Float2(-440, kTopBarY), Float2(140, 140),
-                                  RoundStyle());
+  UI::Button& leave = kit::Button(scene, canvas, "LeaveButton", "", kit::icon::kBack, Float2(0.5f),
+                                  Float2(-440, kTopBarY), Float2(140, 140), RoundStyle());
   leave.gameObject().AddComponent<Back>();
   DrawBack& drawBack = leave.gameObject().AddComponent<DrawBack>();
   drawBack.tip = ed.tip;
   leave.onClick.AddListener([&drawBack] { drawBack.Back(); });
 
   // The name field.
-  GameObject& field = kit::Rect(scene, canvas, "NameField", Float2(0.5f), Float2(0, kTopBarY),
-                                Float2(600, 128));
+  GameObject& field =
+      kit::Rect(scene, canvas, "NameField", Float2(0.5f), Float2(0, kTopBarY), Float2(600, 128));
   UI::Image& fieldBack = field.AddComponent<UI::Image>();
   fieldBack.sprite = &Resources::GetSprite(art::kPill);
   fieldBack.type = UI::Image::Type::Sliced;
@@ -179,14 +178,12 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   kit::Label(scene, field, "NameIcon", kit::Utf8(0xE3C9), 48, theme::kInkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(58, 2), Float2(60, 60),
              FontFace::Icons);
-  UI::Text& text = kit::Label(scene, field, "Text", "", 48, theme::kInk,
-                              UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(30, 2),
-                              Float2(460, 100));
+  UI::Text& text = kit::Label(scene, field, "Text", "", 48, theme::kInk, UI::TextAnchor::MiddleLeft,
+                              Float2(0.5f), Float2(30, 2), Float2(460, 100));
   text.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
-  UI::Text& placeholder = kit::Label(scene, field, "Placeholder", "给画起个名字", 44,
-                                     theme::kInkSoft * Rgba(1, 1, 1, 0.8f),
-                                     UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(30, 2),
-                                     Float2(460, 100));
+  UI::Text& placeholder = kit::Label(
+      scene, field, "Placeholder", "给画起个名字", 44, theme::kInkSoft * Rgba(1, 1, 1, 0.8f),
+      UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(30, 2), Float2(460, 100));
   UI::InputField& input = field.AddComponent<UI::InputField>();
   input.textComponent = &text;
   input.placeholder = &placeholder;
@@ -196,8 +193,7 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
 
   // Save: checks, makes the key, copies it and stores it in the bank.
   UI::Button& save = kit::Button(scene, canvas, "SaveButton", "", kit::icon::kSave, Float2(0.5f),
-                                 Float2(440, kTopBarY), Float2(140, 140),
-                                 RoundStyle(theme::kMint));
+                                 Float2(440, kTopBarY), Float2(140, 140), RoundStyle(theme::kMint));
   Enter& enter = save.gameObject().AddComponent<Enter>();
   enter.tip = ed.tip;
   enter.inputText = &input;
@@ -213,8 +209,8 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
 
 // One palette tab: the palette's name over a strip of its six colours.
 UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef& def) {
-  const float x = ColorDoorSelect::kPageWidth * (k / kTabsPerPage) + 100.0f +
-                  200.0f * (k % kTabsPerPage);
+  const float x =
+      ColorDoorSelect::kPageWidth * (k / kTabsPerPage) + 100.0f + 200.0f * (k % kTabsPerPage);
   GameObject& tab = kit::Rect(scene, strip, "Tab" + std::to_string(k), Float2(0.0f, 0.5f),
                               Float2(x, 0), Float2(185, 130));
   UI::Image& face = tab.AddComponent<UI::Image>();
@@ -247,7 +243,6 @@ UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef&
   b.onClick.AddListener([&tock] { tock.Play(); });
   return b;
 }
-
 
 void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
   const auto& defs = BuiltInPalettes();
@@ -297,8 +292,8 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
   arrow.iconSize = 60;
   UI::Button& left = kit::Button(scene, canvas, "PageLeft", "", kit::icon::kLeft, Float2(0.5f),
                                  Float2(-468, kTabsY), Float2(88, 88), arrow);
-  UI::Button& right = kit::Button(scene, canvas, "PageRight", "", kit::icon::kRight,
-                                  Float2(0.5f), Float2(468, kTabsY), Float2(88, 88), arrow);
+  UI::Button& right = kit::Button(scene, canvas, "PageRight", "", kit::icon::kRight, Float2(0.5f),
+                                  Float2(468, kTabsY), Float2(88, 88), arrow);
   // MoveLeft slides the strip left, which brings the next page in from the right.
   right.onClick.AddListener([&pager] { pager.MoveLeft(); });
   left.onClick.AddListener([&pager] { pager.MoveRight(); });
@@ -309,10 +304,10 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
 }
 
 void Swatches(Scene& scene, GameObject& canvas, Editor& ed) {
-  GameObject& row = kit::Rect(scene, canvas, "Swatches", Float2(0.5f), Float2(0, kSwatchesY),
-                              Float2(1000, 150));
-  kit::Image(scene, row, "Tray", art::kPill, theme::Hex(0x000000, 0.22f), Float2(0.5f),
-             Float2(0), Float2(1000, 150), true)
+  GameObject& row =
+      kit::Rect(scene, canvas, "Swatches", Float2(0.5f), Float2(0, kSwatchesY), Float2(1000, 150));
+  kit::Image(scene, row, "Tray", art::kPill, theme::Hex(0x000000, 0.22f), Float2(0.5f), Float2(0),
+             Float2(1000, 150), true)
       .raycastTarget = false;
   ColorManager& cm = row.AddComponent<ColorManager>();
   UniteButton& swatches = row.AddComponent<UniteButton>();
@@ -351,8 +346,8 @@ UI::Button& ToolButton(Scene& scene, GameObject& parent, const char* name, uint3
 
 void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
              GameObject& bucketHint) {
-  GameObject& row = kit::Rect(scene, canvas, "Tools", Float2(0.5f), Float2(0, kToolsY),
-                              Float2(1000, 200));
+  GameObject& row =
+      kit::Rect(scene, canvas, "Tools", Float2(0.5f), Float2(0, kToolsY), Float2(1000, 200));
   ToolsManager& tools = row.AddComponent<ToolsManager>();
   ed.tools = &tools;
   UniteButton& looks = row.AddComponent<UniteButton>();
@@ -419,8 +414,7 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
              Float2(0.5f), Float2(150, 10), Float2(4, 120))
       .raycastTarget = false;
   UI::Button& undoB = kit::Button(scene, row, "UndoButton", "", kit::icon::kUndo, Float2(0.5f),
-                                  Float2(330, 10), Float2(150, 150),
-                                  RoundStyle(theme::kHoney));
+                                  Float2(330, 10), Float2(150, 150), RoundStyle(theme::kHoney));
   Caption(scene, undoB.gameObject(), "撤回");
   Revocation& undo = undoB.gameObject().AddComponent<Revocation>();
   undo.bumfs = ed.bumfs;
@@ -527,9 +521,9 @@ void BuildDrawScene(Scene& scene) {
   ed.bumfs = &bumfs;
 
   // The tip label under the board, for the save and leave messages.
-  UI::Text& tip = kit::Label(scene, canvas, "Tip", "", 42, theme::kHoney,
-                             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, kTipY),
-                             Float2(1040, 110));
+  UI::Text& tip =
+      kit::Label(scene, canvas, "Tip", "", 42, theme::kHoney, UI::TextAnchor::MiddleCenter,
+                 Float2(0.5f), Float2(0, kTipY), Float2(1040, 110));
   tip.richText = false;
   ed.tip = &tip;
 
@@ -539,9 +533,9 @@ void BuildDrawScene(Scene& scene) {
 
   // The strip under the tools: the brush's modes or the eraser's directions, or the bucket's
   // hint.
-  UI::Image& optionsBack = kit::Image(scene, canvas, "Options", art::kPanel,
-                                      theme::Hex(0x000000, 0.18f), Float2(0.5f),
-                                      Float2(0, kOptionsY), Float2(960, 190), true);
+  UI::Image& optionsBack =
+      kit::Image(scene, canvas, "Options", art::kPanel, theme::Hex(0x000000, 0.18f), Float2(0.5f),
+                 Float2(0, kOptionsY), Float2(960, 190), true);
   optionsBack.raycastTarget = false;
   GameObject& options = optionsBack.gameObject();
   UI::Text& hint = kit::Label(scene, options, "BucketHint", "点一下画板，填满相连的同色格子", 38,
@@ -558,6 +552,6 @@ void BuildDrawScene(Scene& scene) {
   ed.eraser->griddingX = &Resources::GetSprite(art::kGridThin);
   ed.eraser->griddingY = &Resources::GetSprite(art::kGridGuides);
   // The scene's initial palette, before any tab is pressed.
-  ed.colors->door = ed.palettes.size() > kDefaultPalette ? ed.palettes[kDefaultPalette]
-                                                         : ed.palettes.front();
+  ed.colors->door =
+      ed.palettes.size() > kDefaultPalette ? ed.palettes[kDefaultPalette] : ed.palettes.front();
 }

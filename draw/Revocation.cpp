@@ -2,8 +2,8 @@
 #include "draw/Revocation.h"
 
 #include "core/StaticUtils.h"
-#include "draw/BumfsManage.h"
 #include "draw/Buket.h"
+#include "draw/BumfsManage.h"
 #include "draw/CellGeometry.h"
 #include "draw/Eraser.h"
 #include "engine/Input.h"

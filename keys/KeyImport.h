@@ -58,8 +58,7 @@ class KeyImport {
   static std::string DisplayName(std::string_view name);
   // "自<palette>的<color=#RRGGBBAA><display name></color>加入", the name escaped so that markup
   // inside it shows literally.
-  static std::string Announcement(std::string_view paletteName, Rgba color,
-                                  std::string_view name);
+  static std::string Announcement(std::string_view paletteName, Rgba color, std::string_view name);
   // The announcement of an accepted key, read from the palette table.
   static std::string Announcement(const DataManager& dm, const KeyCheck& check);
 

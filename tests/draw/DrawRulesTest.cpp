@@ -39,11 +39,11 @@ TEST(CellGeometry, PointsOnTheBoardAndOff) {
     Int2 cell;
   };
   const Case cases[] = {
-      {{0.0f, 0.0f}, true, {0, 0}},      {{-0.49f, -0.49f}, true, {0, 0}},
-      {{-0.5f, 3.0f}, false, {}},        {{15.49f, 15.49f}, true, {15, 15}},
-      {{15.5f, 2.0f}, false, {}},        {{3.0f, 15.5f}, false, {}},
-      {{4.5f, 7.49f}, true, {5, 7}},     {{4.49f, 7.51f}, true, {4, 8}},
-      {{-3.0f, -3.0f}, false, {}},       {{7.0f, -0.51f}, false, {}},
+      {{0.0f, 0.0f}, true, {0, 0}},  {{-0.49f, -0.49f}, true, {0, 0}},
+      {{-0.5f, 3.0f}, false, {}},    {{15.49f, 15.49f}, true, {15, 15}},
+      {{15.5f, 2.0f}, false, {}},    {{3.0f, 15.5f}, false, {}},
+      {{4.5f, 7.49f}, true, {5, 7}}, {{4.49f, 7.51f}, true, {4, 8}},
+      {{-3.0f, -3.0f}, false, {}},   {{7.0f, -0.51f}, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
@@ -56,16 +56,16 @@ TEST(CellGeometry, PointsOnTheBoardAndOff) {
 }
 
 TEST(CellGeometry, FacingTheStroke) {
-  EXPECT_EQ(board::FacingAngle({5, 5}, {4, 5}), 270.0f);  // moving right
-  EXPECT_EQ(board::FacingAngle({3, 5}, {4, 5}), 90.0f);   // left
-  EXPECT_EQ(board::FacingAngle({4, 6}, {4, 5}), 0.0f);    // up
-  EXPECT_EQ(board::FacingAngle({4, 4}, {4, 5}), 180.0f);  // down
-  EXPECT_EQ(board::FacingAngle({9, 6}, {4, 5}), 270.0f);  // mostly right
+  EXPECT_EQ(board::FacingAngle({5, 5}, {4, 5}), 270.0f);        // moving right
+  EXPECT_EQ(board::FacingAngle({3, 5}, {4, 5}), 90.0f);         // left
+  EXPECT_EQ(board::FacingAngle({4, 6}, {4, 5}), 0.0f);          // up
+  EXPECT_EQ(board::FacingAngle({4, 4}, {4, 5}), 180.0f);        // down
+  EXPECT_EQ(board::FacingAngle({9, 6}, {4, 5}), 270.0f);        // mostly right
   EXPECT_EQ(board::FacingAngle({5, 6}, {4, 5}), std::nullopt);  // exact diagonal
   EXPECT_EQ(board::FacingAngle({4, 5}, {4, 5}), std::nullopt);  // same cell
-  EXPECT_EQ(board::TurnDelta(90.0f, 90.0f), 360.0f);     // a full spin
-  EXPECT_EQ(board::TurnDelta(270.0f, 0.0f), -270.0f);    // never the shorter way
-  EXPECT_EQ(board::TurnDelta(-90.0f, 0.0f), -270.0f);    // read as 0..360
+  EXPECT_EQ(board::TurnDelta(90.0f, 90.0f), 360.0f);            // a full spin
+  EXPECT_EQ(board::TurnDelta(270.0f, 0.0f), -270.0f);           // never the shorter way
+  EXPECT_EQ(board::TurnDelta(-90.0f, 0.0f), -270.0f);           // read as 0..360
   EXPECT_EQ(board::TurnDelta(450.0f, 180.0f), 90.0f);
 }
 

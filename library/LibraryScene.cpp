@@ -1,0 +1,328 @@
+// The puzzle library screen: every object of "Library", the references between its components
+// and their tuning values. Friends' pictures are cards in a list, newest on top; the clipboard
+// card above it says whether a copied key can come in, and the bar below acts on the selection.
+#include "library/LibraryScene.h"
+
+#include <iterator>
+#include <string>
+
+#include "content/Content.h"
+#include "core/DataManager.h"
+#include "core/ShowTip.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "keys/Clipboard.h"
+#include "keys/CtrlCV.h"
+#include "library/AdditionJigsaw.h"
+#include "library/ChatLinkListener.h"
+#include "library/EntryPicture.h"
+#include "library/ResetJiaswa.h"
+#include "library/ScrollJigsaw.h"
+#include "library/SeletJigsawLine.h"
+#include "library/StartJigsaw.h"
+#include "scenes/GoToScene.h"
+#include "scenes/Services.h"
+#include "scenes/Theme.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+using libraryscene::kLineHeight;
+
+constexpr uint32_t kCopyIcon = 0xE14D;  // content_copy
+constexpr float kBarY = 170.0f;         // the action bar's centre above the bottom edge
+
+// Line backgrounds by stripe + 2 x done: two papers, and two honeyed tickets for finished ones.
+const Rgba kStripe[4] = {theme::kPaper, theme::kPaperShade, theme::Hex(0xFFE7A8),
+                         theme::Hex(0xF7D98A)};
+// Name colours: ink when not selected, coral when selected (a deeper coral on the shaded
+// stripe, so it keeps its contrast there).
+const Rgba kNameA = theme::kInk;
+const Rgba kNameB = theme::Hex(0xE8503F);
+const Rgba kNameC = theme::Hex(0xC9402F);
+
+// A line: the card (which takes the press and the drags), a coral tab and "tap again" hint
+// while selected, the little picture in a dark frame with a check badge once complete, the
+// name, and the progress bar with its figure.
+GameObject& JigsawLine(Scene& scene, GameObject* parent) {
+  GameObject& line = scene.CreateObject("JigsawLine", parent);
+  UI::RectTransform& rt = UI::RectTransform::Of(line);
+  rt.sizeDelta = Float2(0.0f, kLineHeight);
+  UI::Image& card = line.AddComponent<UI::Image>();
+  card.sprite = &Resources::GetSprite(art::kListLine[0]);
+  card.type = UI::Image::Type::Sliced;
+  card.color = kStripe[0];
+  UI::Button& button = line.AddComponent<UI::Button>();
+  button.targetGraphic = &card;
+  SeletJigsawLine& select = line.AddComponent<SeletJigsawLine>();
+  select.A = kNameA;
+  select.B = kNameB;
+  select.C = kNameC;
+  line.AddComponent<ChatLinkListener>();
+  AudioSource& click = line.AddComponent<AudioSource>();
+  click.clip = Resources::FindClip(sfx::kClick);
+  click.volume = 0.6f;
+  button.onClick.AddListener([&select, &click] {
+    click.Play();
+    // The first tap tells how far the puzzle got; the second one starts it.
+    if (DataManager::Instance && DataManager::Instance->dataIndex != select.index)
+      select.ShowCompleteness();
+    select.SetIndex();
+  });
+
+  GameObject& highlight = kit::Rect(scene, line, "Highlight", Float2(0.5f), Float2(0), Float2(0));
+  UI::RectTransform::Of(highlight).Stretch();
+  kit::Image(scene, highlight, "Tab", art::kPill, theme::kCoral, Float2(0.0f, 0.5f), Float2(14, 0),
+             Float2(16, kLineHeight - 56), true)
+      .raycastTarget = false;
+  kit::Label(scene, highlight, "Again", "再点一下开始", 34, kNameB, UI::TextAnchor::MiddleRight,
+             Float2(1.0f, 1.0f), Float2(-205, -40), Float2(260, 50));
+  kit::Label(scene, highlight, "Play", kit::Utf8(kit::icon::kPlay), 48, kNameB,
+             UI::TextAnchor::MiddleCenter, Float2(1.0f, 1.0f), Float2(-48, -40), Float2(56, 56),
+             FontFace::Icons);
+  highlight.SetActive(false);
+  select.highlight = &highlight;
+
+  kit::Image(scene, line, "PictureFrame", art::kWhite, theme::kInk, Float2(0.0f, 0.5f),
+             Float2(125, 0), Float2(150, 150))
+      .raycastTarget = false;
+  GameObject& pic =
+      kit::Rect(scene, line, "Picture", Float2(0.0f, 0.5f), Float2(125, 0), Float2(138, 138));
+  EntryPicture& picture = pic.AddComponent<EntryPicture>();
+  picture.paper = theme::Hex(0xF6EAD7);
+  picture.shadow = theme::Hex(0x8C7AA0);
+  select.picture = &picture;
+  GameObject& badge =
+      kit::Rect(scene, line, "Done", Float2(0.0f, 0.5f), Float2(192, 58), Float2(64, 64));
+  kit::Image(scene, badge, "Disc", art::kCircle, theme::kMint, Float2(0.5f), Float2(0),
+             Float2(64, 64))
+      .raycastTarget = false;
+  kit::Image(scene, badge, "Check", art::kCheck, Rgba(1.0f), Float2(0.5f), Float2(0, 0),
+             Float2(52, 52))
+      .raycastTarget = false;
+  select.doneMark = &badge;
+
+  // Long names are cut at the card's edge rather than wrapping over the progress bar.
+  GameObject& nameClip =
+      kit::Rect(scene, line, "NameClip", Float2(0.0f, 0.5f), Float2(490, 30), Float2(480, 80));
+  nameClip.AddComponent<UI::RectMask2D>();
+  UI::Text& name = kit::Label(scene, nameClip, "Name", "", 52, kNameA, UI::TextAnchor::MiddleLeft,
+                              Float2(0.5f), Float2(0), Float2(480, 80));
+  name.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
+  select.text = &name;
+
+  constexpr float kBarWidth = 400.0f;
+  kit::Image(scene, line, "ProgressTrack", art::kProgressBack, theme::Hex(0xE3D2BE),
+             Float2(0.0f, 0.5f), Float2(250 + kBarWidth * 0.5f, -42), Float2(kBarWidth, 34), true)
+      .raycastTarget = false;
+  UI::Image& fill = kit::Image(scene, line, "ProgressFill", art::kProgressFill, theme::kMint,
+                               Float2(0.0f, 0.5f), Float2(250, -42), Float2(kBarWidth, 34), true);
+  fill.raycastTarget = false;
+  fill.rectTransform()->pivot = Float2(0.0f, 0.5f);
+  select.progressFill = &fill;
+  select.progressWidth = kBarWidth;
+  select.progressText =
+      &kit::Label(scene, line, "Progress", "", 38, theme::kInkSoft, UI::TextAnchor::MiddleLeft,
+                  Float2(0.0f, 0.5f), Float2(250 + kBarWidth + 100, -42), Float2(170, 60));
+  return line;
+}
+
+// The clipboard card: what the clipboard holds, and the import button.
+keys::Clipboard& ClipboardCard(Scene& scene, GameObject& canvas, ShowTip& toast,
+                               ScrollJigsaw& list) {
+  GameObject& card = kit::Rect(scene, canvas, "ClipboardCard", Float2(0.5f, 1.0f), Float2(0, -335),
+                               Float2(1000, 200));
+  kit::Image(scene, card, "Shadow", art::kShadow, Rgba(0, 0, 0, 0.5f), Float2(0.5f), Float2(0, -8),
+             Float2(1040, 240), true)
+      .raycastTarget = false;
+  kit::Image(scene, card, "Face", art::kPanel, theme::kPaper, Float2(0.5f), Float2(0),
+             Float2(1000, 200), true)
+      .raycastTarget = false;
+  kit::Image(scene, card, "PasteDisc", art::kCircle, theme::Hex(0xDCE8FF), Float2(0.0f, 0.5f),
+             Float2(100, 0), Float2(120, 120))
+      .raycastTarget = false;
+  kit::Label(scene, card, "PasteIcon", kit::Utf8(kit::icon::kPaste), 68, theme::kSky,
+             UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(100, 2), Float2(120, 120),
+             FontFace::Icons);
+  kit::Label(scene, card, "ClipboardTitle", "剪贴板", 34, theme::kInkSoft,
+             UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f), Float2(445, 58), Float2(510, 50));
+  // Two lines at most: the card's verdicts are short and cut the picture's name to eight
+  // characters; the mask keeps anything longer inside the card.
+  GameObject& clip = kit::Rect(scene, card, "ClipboardClip", Float2(0.0f, 0.5f), Float2(445, -22),
+                               Float2(510, 104));
+  clip.AddComponent<UI::RectMask2D>();
+  UI::Text& preview =
+      kit::Label(scene, clip, "ClipboardText", "", 40, theme::kInk, UI::TextAnchor::MiddleLeft,
+                 Float2(0.5f), Float2(0), Float2(510, 104));
+  preview.lineSpacing = 0.9f;
+  keys::Clipboard& watch = preview.gameObject().AddComponent<keys::Clipboard>();
+  watch.text = &preview;
+
+  kit::ButtonStyle style;
+  style.face = theme::kCoral;
+  style.ink = theme::kTextOnDark;
+  style.fontSize = 50;
+  style.iconSize = 60;
+  UI::Button& import = kit::Button(scene, card, "ImportButton", "导入", kit::icon::kAdd,
+                                   Float2(1.0f, 0.5f), Float2(-150, 4), Float2(240, 130), style);
+  AdditionJigsaw& add = import.gameObject().AddComponent<AdditionJigsaw>();
+  add.tip = &toast;
+  add.scroll = &list;
+  import.onClick.AddListener([&add, &watch] {
+    add.AddJigsawData();
+  watch.Renewal();
+});
+return watch;
+}  // namespace
+
+// The reset/renew button's two faces: an icon and a word each.
+GameObject& Face(Scene& scene, GameObject& button, const std::string& name, uint32_t icon,
+                 const char* word) {
+  GameObject& face = kit::Rect(scene, button, name, Float2(0.5f), Float2(0), Float2(310, 150));
+  kit::Label(scene, face, "Icon", kit::Utf8(icon), 60, theme::kInk, UI::TextAnchor::MiddleCenter,
+             Float2(0.0f, 0.5f), Float2(72, 4), Float2(90, 90), FontFace::Icons);
+  kit::Label(scene, face, "Label", word, 46, theme::kInk, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f), Float2(38, 4), Float2(210, 110));
+  return face;
+}
+
+UI::Button& StartButton(Scene& scene, GameObject& canvas, const std::string& name, const char* word,
+                        uint32_t icon, Rgba face, float x, const std::string& sceneName,
+                        ShowTip& toast) {
+  kit::ButtonStyle style;
+  style.face = face;
+  style.ink = theme::kInk;
+  style.fontSize = 50;
+  style.iconSize = 62;
+  UI::Button& b = kit::Button(scene, canvas, name, word, icon, Float2(0.5f, 0.0f), Float2(x, kBarY),
+                              Float2(310, 150), style);
+  StartJigsaw& start = b.gameObject().AddComponent<StartJigsaw>();
+  start.tip = &toast;
+  start.sceneName = sceneName;
+  b.onClick.AddListener([&start] { start.Clike(); });
+  return b;
+}
+
+}  // namespace
+
+void BuildLibraryScene(Scene& scene) {
+  EnsureServices(scene);
+  GameObject& camObject = scene.CreateObject("Main Camera");
+  Camera& cam = camObject.AddComponent<Camera>();
+  cam.backgroundColor = theme::kBackgroundBottom;
+  Camera::main = &cam;
+
+  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  kit::Backdrop(scene, canvas);
+
+  kit::ButtonStyle round;
+  round.face = theme::kPaper;
+  round.ink = theme::kInk;
+  round.round = true;
+  round.iconSize = 72;
+  UI::Button& backB = kit::Button(scene, canvas, "BackButton", "", kit::icon::kBack,
+                                  Float2(0.0f, 1.0f), Float2(120, -120), Float2(140, 140), round);
+  Back& back = backB.gameObject().AddComponent<Back>();
+  backB.onClick.AddListener([&back] { back.BackScene("Start"); });
+  kit::Label(scene, canvas, "Title", "拼图库", 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140), FontFace::Title);
+  kit::Image(scene, canvas, "CountPill", art::kPill, Rgba(1, 1, 1, 0.14f), Float2(0.5f, 1.0f),
+             Float2(255, -125), Float2(150, 64), true)
+      .raycastTarget = false;
+  UI::Text& count = kit::Label(scene, canvas, "LibraryCount", "", 36, theme::kTextOnDarkSoft,
+                               UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(255, -123),
+                               Float2(150, 64));
+
+  GameObject& toastRoot = kit::Toast(scene, canvas);
+  ShowTip& toast = *toastRoot.GetComponentInChildren<ShowTip>();
+
+  // The list between the clipboard card and the action bar; drags on a line scroll it.
+  GameObject& listObject = kit::Fill(scene, canvas, "JigsawList");
+  listObject.GetComponent<UI::RectTransform>()->SetOffsets(Float2(40, 290), Float2(-40, -465));
+  listObject.AddComponent<UI::Image>().color = Rgba(0.0f);  // catches drags between the lines
+  UI::ScrollRect& scroll = listObject.AddComponent<UI::ScrollRect>();
+  GameObject& content = scene.CreateObject("Content", &listObject);
+  UI::RectTransform& crt = UI::RectTransform::Of(content);
+  crt.anchorMin = Float2(0, 1);
+  crt.anchorMax = Float2(1, 1);
+  crt.pivot = Float2(0.5f, 1);
+  crt.sizeDelta = Float2(0);
+  UI::VerticalLayoutGroup& layout = content.AddComponent<UI::VerticalLayoutGroup>();
+  layout.spacing = 24.0f;
+  layout.padding.top = 16.0f;
+  layout.padding.bottom = 40.0f;
+  layout.padding.left = layout.padding.right = 10.0f;
+  scroll.content = &crt;
+
+  ScrollJigsaw& list = listObject.AddComponent<ScrollJigsaw>();
+  list.jigsawLine = JigsawLine;
+  list.content = &crt;
+  for (int look : {0, 0, 2, 2})
+    list.sprites.push_back(&Resources::GetSprite(art::kListLine[look]));
+  list.colors.assign(std::begin(kStripe), std::end(kStripe));
+  list.countText = &count;
+  scroll.onValueChanged.AddListener([&list](float y) { list.OnScroll(Float2(0.0f, y)); });
+
+  GameObject& hint =
+      kit::Rect(scene, canvas, "EmptyHint", Float2(0.5f), Float2(0, 60), Float2(960, 420));
+  kit::Image(scene, hint, "Star", art::kPixelStar, theme::kHoney, Float2(0.5f), Float2(0, 140),
+             Float2(120, 120))
+      .raycastTarget = false;
+  kit::Label(scene, hint, "Text", "拼图库还是空的\n复制朋友发来的密匙，再点“导入”", 46,
+             theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -60),
+             Float2(960, 200));
+  list.emptyHint = &hint;
+
+  keys::Clipboard& watch = ClipboardCard(scene, canvas, toast, list);
+
+  // Passing the selected picture's key on to another friend: the list keeps the key in a
+  // label that is never shown, and the copy button copies that label.
+  UI::Button& copyB = kit::Button(scene, canvas, "CopyButton", "", kCopyIcon, Float2(1.0f, 1.0f),
+                                  Float2(-120, -120), Float2(140, 140), round);
+  UI::Text& selectedKey =
+      kit::Label(scene, copyB.gameObject(), "SelectedKey", "", 10, Rgba(0.0f),
+                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(0));
+  selectedKey.gameObject().SetActive(false);
+  list.selectedKey = &selectedKey;
+  CtrlCV& ctrl = copyB.gameObject().AddComponent<CtrlCV>();
+  ctrl.copytext = &selectedKey;
+  copyB.onClick.AddListener([&ctrl, &toast] {
+    if (ctrl.copytext->text.empty()) {
+      toast.Show("还未选择目标");
+      return;
+    }
+    ctrl.Copy();
+    toast.Show("密匙已复制，可以发给别的朋友");
+  });
+
+  // The action bar: reset/renew, and the two puzzles.
+  kit::ButtonStyle honey;
+  honey.face = theme::kHoney;
+  honey.ink = theme::kInk;
+  UI::Button& resetB = kit::Button(scene, canvas, "ResetButton", "", 0, Float2(0.5f, 0.0f),
+                                   Float2(-345, kBarY), Float2(310, 150), honey);
+  ResetJiaswa& reset = resetB.gameObject().AddComponent<ResetJiaswa>();
+  reset.tip = &toast;
+  reset.scroll = &list;
+  reset.resetUI = &Face(scene, resetB.gameObject(), "ResetUI", kit::icon::kRefresh, "重 置");
+  reset.renewaiUI = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换密匙");
+  reset.renewaiUI->SetActive(false);
+  resetB.onClick.AddListener([&reset, &watch] {
+    reset.Clike();
+    watch.Renewal();
+  });
+  resetB.onDeselect.AddListener([&reset] { reset.Deselect(); });
+
+  StartButton(scene, canvas, "StartButton", "填 补", kit::icon::kPlay, theme::kMint, 0.0f, "Pintu",
+              toast);
+  StartButton(scene, canvas, "StartJigsawButton", "拼 色", kit::icon::kGrid, theme::kSky, 345.0f,
+              "Jigsaw", toast);
+
+  // The toast shows over everything else.
+  toastRoot.transform.SetAsLastSibling();
+}

@@ -1,0 +1,115 @@
+// Resetting an entry's progress and renewing its key.
+#include "library/ResetJiaswa.h"
+
+#include "core/DataManager.h"
+#include "core/ShowTip.h"
+#include "core/StaticUtils.h"
+#include "engine/Clipboard.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "keys/KeyImport.h"
+#include "library/ScrollJigsaw.h"
+
+namespace {
+
+constexpr const char* kNothingSelected = "还未选择目标";
+
+bool HasEntry(const KeysData& data, int i) {
+  if (i >= 0 && i < static_cast<int>(data.jigsawData.size()) &&
+      i < static_cast<int>(data.outlineData.size()) &&
+      i < static_cast<int>(data.completeness.size()))
+    return true;
+  Log::Error("ResetJiaswa: no library entry " + std::to_string(i));
+  return false;
+}
+
+// The entry's display name, escaped: it is another player's text.
+std::string Shown(const std::string& name) {
+  return UI::Text::EscapeRichText(KeyImport::DisplayName(name));
+}
+
+}  // namespace
+
+void ResetJiaswa::Start() {
+  if (DataManager::Instance) DataManager::Instance->dataIndex = -1;
+  if (!button) button = GetComponent<UI::Button>();
+  if (button) button->interactable = false;
+  StartRoutine(Open());
+  isReset = true;
+  if (DataManager::Instance) data = DataManager::Instance->data;
+}
+
+Routine ResetJiaswa::Open() {
+  for (;;) {
+    co_await EndOfFrame();
+    if (DataManager::Instance && DataManager::Instance->dataIndex >= 0) break;
+  }
+  if (button) button->interactable = true;
+}
+
+void ResetJiaswa::Clike() {
+  DataManager* dm = DataManager::Instance;
+  if (!dm || !tip) return;
+  if (dm->dataIndex < 0) {
+    tip->Show(kNothingSelected);
+    return;
+  }
+  if (isReset)
+    ResetComleteness();
+  else
+    RenewaiKey();
+}
+
+void ResetJiaswa::ResetComleteness() {
+  DataManager* dm = DataManager::Instance;
+  if (!dm || !data || !tip) return;
+  const int i = dm->dataIndex;
+  if (!HasEntry(*data, i)) return;
+  data->completeness[i] = 0;
+  data->outlineData[i].clear();
+  tip->Show(Shown(data->jigsawData[i].name) + "的成绩已重置");
+  data->Save();
+  if (scroll) scroll->RefreshEntry(i);
+  isReset = false;
+  ShowFaceLater(false);
+}
+
+void ResetJiaswa::RenewaiKey() {
+  DataManager* dm = DataManager::Instance;
+  if (!dm || !data || !tip) return;
+  const int i = dm->dataIndex;
+  if (!HasEntry(*data, i)) return;
+  const KeyCheck check = KeyImport::Check(*dm, Clipboard::GetText());
+  if (!check.accepted()) {
+    tip->Show(check.tip);
+    return;
+  }
+  KeyVessel& entry = data->jigsawData[i];
+  entry.AddKey(check.key, check.decoded.name);
+  tip->Show(Shown(entry.name) + "的密匙已更新");
+  data->Save();
+  if (scroll) scroll->RefreshEntry(i);
+  isReset = true;
+  ShowFaceLater(true);
+}
+
+void ResetJiaswa::Deselect() {
+  isReset = true;
+  if (face_) StopRoutine(face_);
+  face_ = {};
+  ShowFace(true);
+}
+
+void ResetJiaswa::ShowFace(bool reset) {
+  if (resetUI) resetUI->SetActive(reset);
+  if (renewaiUI) renewaiUI->SetActive(!reset);
+}
+
+void ResetJiaswa::ShowFaceLater(bool reset) {
+  if (face_) StopRoutine(face_);
+  face_ = StaticUtils::DelayToDo(*this, kFaceDelay, [this, reset] {
+    face_ = {};
+    ShowFace(reset);
+  });
+}

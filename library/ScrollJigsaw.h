@@ -1,0 +1,71 @@
+// The puzzle library's list: one line per imported key, newest on top, in alternating stripes
+// with complete entries marked. Scrolling it by hand clears the selection; an import adds the
+// new entry's line on top, selected.
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace UI {
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace UI
+class SeletJigsawLine;
+
+class ScrollJigsaw : public Component {
+ public:
+  // A line: its background image on its root (the image the stripes change), a text label, a
+  // button, a SeletJigsawLine and a ChatLinkListener.
+  Prefab jigsawLine;
+  // The four backgrounds, by stripe + 2 x done, and the colour each is tinted with (our line
+  // sprites are greyscale; without colours the line's image keeps its own).
+  std::vector<const Sprite*> sprites;
+  std::vector<Rgba> colors;
+  UI::RectTransform* content = nullptr;  // its children are the lines, top first
+  // Where the list stood when the player's current scroll began (the position last reported
+  // while the player was not scrolling).
+  Float2 old{0.0f};
+
+  // Dressing the scene may add: shown while the library is empty; the number of entries; a
+  // label that holds the selected entry's key (empty while none is), for the copy button.
+  GameObject* emptyHint = nullptr;
+  UI::Text* countText = nullptr;
+  UI::Text* selectedKey = nullptr;
+
+  void Start() override;
+  // The name colours follow the selected entry: whatever changed dataIndex this frame (a tap,
+  // an import, a scroll, a reset of the screen), the line of that entry shows selected.
+  void LateUpdate() override;
+
+  void CreatContent();
+  void AddContent();
+  // The scroll view's normalised position (x unused: the list scrolls vertically).
+  void OnScroll(Float2 position);
+
+  // Shows the selection again at the end of this frame (after a drag that did not clear it).
+  void RefreshSelection() { refresh_ = true; }
+  // Shows an entry's name, progress and picture afresh (after a reset or a renewal).
+  void RefreshEntry(int index);
+
+  // The background of entry `index` among the current entries: stripe + 2 x done.
+  int BackgroundOf(int index) const;
+  const std::vector<SeletJigsawLine*>& lines() const { return lines_; }
+
+ private:
+  SeletJigsawLine* MakeLine(int index);
+  void Fill(SeletJigsawLine& line);
+  void Stripe(SeletJigsawLine& line);
+  void ShowSelection(int selected);
+  void ShowCount();
+  bool PlayerScrolling() const;
+
+  UI::ScrollRect* scroll_ = nullptr;
+  bool scrollingBefore_ = false;
+  std::vector<SeletJigsawLine*> lines_;  // top to bottom, like the content's children
+  int shownIndex_ = -1;
+  bool refresh_ = true;
+};

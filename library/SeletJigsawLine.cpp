@@ -1,0 +1,72 @@
+// Tapping, colouring and progress of a library line.
+#include "library/SeletJigsawLine.h"
+
+#include <algorithm>
+
+#include "core/DataManager.h"
+#include "core/ShowTip.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "library/EntryPicture.h"
+#include "scenes/LoadScene.h"
+
+void SeletJigsawLine::Start() {
+  if (!button) button = GetComponent<UI::Button>();
+}
+
+void SeletJigsawLine::SetIndex() {
+  DataManager* dm = DataManager::Instance;
+  if (!dm) return;
+  if (index == dm->dataIndex) {
+    if (LoadScene::Instance) LoadScene::Instance->StartLoad(kPuzzleScene);
+    return;
+  }
+  dm->dataIndex = index;
+}
+
+std::string SeletJigsawLine::CompletenessText(int v) {
+  if (v > 999) return "<color=#fcc307>100%</color>";
+  // Progress is never negative; an edited save file that says so shows as not started.
+  v = std::max(v, 0);
+  return std::to_string(v / 10) + "." + std::to_string(v % 10) + "%";
+}
+
+void SeletJigsawLine::ShowCompleteness() {
+  DataManager* dm = DataManager::Instance;
+  if (!dm || !ShowTip::Instance) return;
+  const auto& progress = dm->data->completeness;
+  if (index < 0 || index >= static_cast<int>(progress.size())) return;
+  ShowTip::Instance->Show("完成度：" + CompletenessText(progress[index]));
+}
+
+void SeletJigsawLine::Select() {
+  const int n =
+      DataManager::Instance ? static_cast<int>(DataManager::Instance->data->jigsawData.size()) : 0;
+  // Stripe 0 is where the entry count and the index differ in parity.
+  if (text) text->color = (n - index) % 2 != 0 ? B : C;
+  if (highlight) highlight->SetActive(true);
+}
+
+void SeletJigsawLine::Deselect() {
+  if (text) text->color = A;
+  if (highlight) highlight->SetActive(false);
+}
+
+void SeletJigsawLine::ShowProgress(int v) {
+  const bool done = v >= 1000;
+  const float share = std::clamp(v, 0, 1000) / 1000.0f;
+  if (progressFill) {
+    // A pill narrower than it is tall would lose its round ends, so a little progress shows as
+    // a round dot and none shows nothing.
+    UI::RectTransform* rt = progressFill->rectTransform();
+    const float height = rt ? rt->sizeDelta.y : 0.0f;
+    progressFill->gameObject().SetActive(v > 0);
+    if (rt) rt->sizeDelta.x = std::max(height, progressWidth * share);
+  }
+  // The gold of the toast's "100%" is for its dark pill; on a card the check badge says it.
+  if (progressText) progressText->text = done ? std::string("100%") : CompletenessText(v);
+  if (doneMark) doneMark->SetActive(done);
+  if (picture) picture->silhouette = v <= 0;
+}

@@ -1,0 +1,126 @@
+// The drawing bank: its lines newest first with their names and little pictures, opening a
+// drawing or a new picture, the way back to the menu, and a saved picture coming back.
+#include "content/Palettes.h"
+#include "draw/DrawContentView.h"
+#include "draw/GoDrawLine.h"
+#include "draw/PicturePreview.h"
+#include "engine/ui/Text.h"
+#include "tests/draw/EditorTestSupport.h"
+
+namespace {
+
+using drawtest::Blank;
+using drawtest::EditorTest;
+using drawtest::Find;
+
+class BankTest : public EditorTest {
+ protected:
+  // The lines of the list in their order, the new-picture line first.
+  std::vector<GameObject*> Lines() {
+    std::vector<GameObject*> out;
+    for (Transform* t : h.Get("Content").transform.children())
+      out.push_back(&t->gameObject());
+    return out;
+  }
+  std::string LineName(GameObject* line) { return line->GetComponentInChildren<UI::Text>()->text; }
+  void OpenBank() {
+    h.Load("DrawBank");
+    h.Frame();
+  }
+  // A tap on a line, then the scene change.
+  void Open(GameObject& line) {
+    h.Tap(line);
+    h.Step(1.2f);
+  }
+};
+
+TEST_F(BankTest, ListsTheDrawingsNewestFirstAndEachLineOpensItsOwn) {
+  Grid2<int> maps[3] = {Blank(), Blank(), Blank()};
+  for (int i = 0; i < 3; ++i) {
+    maps[i](i, i) = i;
+    AddDrawing(i + 4, "画" + std::to_string(i), maps[i]);
+  }
+  OpenBank();
+  std::vector<GameObject*> lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]->name, "NewPicture");
+  EXPECT_EQ(lines[0]->GetComponent<GoDrawLine>()->index, -1);
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const int i = 3 - k;
+    EXPECT_EQ(LineName(lines[k]), "画" + std::to_string(i));
+    EXPECT_EQ(lines[k]->GetComponent<GoDrawLine>()->index, i);
+    // The little picture shows the drawing in its own palette.
+    const PicturePreview* preview = lines[k]->GetComponentInChildren<PicturePreview>();
+    EXPECT_EQ(preview->picture, maps[i]);
+    EXPECT_EQ(preview->colors, ColorsData::BuiltIn().vessels[i + 4].colors);
+  }
+  EXPECT_EQ(SceneManager::Get().Find("EmptyHint"), nullptr);
+
+  // The middle line opens the middle drawing.
+  Open(*lines[2]);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Draw");
+  EXPECT_EQ(dataIndex(), 1);
+  EXPECT_EQ(name(), "画1");
+  EXPECT_EQ(picture(), maps[1]);
+  EXPECT_EQ(colors().door->index, 5);
+}
+
+TEST_F(BankTest, TheNewPictureLineStartsAnEmptyPictureInTheNextSlot) {
+  AddDrawing(0, "a", Blank());
+  OpenBank();
+  Open(h.Get("NewPicture"));
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Draw");
+  EXPECT_EQ(dataIndex(), 1);
+  EXPECT_EQ(name(), "");
+  EXPECT_EQ(picture(), Blank());
+  EXPECT_EQ(tabs().selected(), 3);
+}
+
+TEST_F(BankTest, AnEmptyBankSaysSoAndTheBackButtonGoesToTheMenu) {
+  OpenBank();
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_NE(SceneManager::Get().Find("EmptyHint"), nullptr);
+  h.Tap("BackButton");
+  h.Step(1.2f);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Start");
+}
+
+TEST_F(BankTest, ASavedPictureIsListedFirstAndReopensWithItsNameAndColours) {
+  AddDrawing(0, "older", Blank());
+  OpenBank();
+  Open(h.Get("NewPicture"));
+  h.Tap("PageRight");  // palette 8 is on the second page
+  Tab(8);
+  Swatch(3);
+  Stroke({{5, 5}, {6, 5}, {7, 5}});
+  Swatch(0);
+  Paint(9, 9);
+  Name("晚安");
+  const Grid2<int> drawn = picture();
+  h.Tap("SaveButton");
+  h.Tap("LeaveButton");
+  h.Step(3.0f);
+  ASSERT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
+  std::vector<GameObject*> lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(LineName(lines[1]), "晚安");
+  EXPECT_EQ(LineName(lines[2]), "older");
+  Open(*lines[1]);
+  EXPECT_EQ(name(), "晚安");
+  EXPECT_EQ(picture(), drawn);
+  EXPECT_EQ(colors().door->index, 8);
+  h.Step(1.0f);
+  EXPECT_TRUE(BumfColor::SameColor(Shown(6, 5), colors().GetColor(3)));
+  EXPECT_TRUE(BumfColor::SameColor(Shown(9, 9), colors().GetColor(0)));
+}
+
+TEST_F(BankTest, NamesShowLiterally) {
+  AddDrawing(0, "<color=#FF0000>red</color>", Blank());
+  OpenBank();
+  const UI::Text& label = *Lines()[1]->GetComponentInChildren<UI::Text>();
+  // The label's text carries the escape mark after each '<', so no tag can form.
+  EXPECT_EQ(label.text, UI::Text::EscapeRichText("<color=#FF0000>red</color>"));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The brush in the real editor: strokes, mirrors, pixel-perfect strokes, cells turning to face
+// the stroke, and the modes switching off when the brush is chosen again.
+#include <algorithm>
+
+#include "draw/Symmetry.h"
+#include "engine/ui/Image.h"
+#include "tests/draw/EditorTestSupport.h"
+
+namespace {
+
+using drawtest::Blank;
+using drawtest::EditorTest;
+using drawtest::Find;
+using drawtest::Painted;
+
+using BrushTest = EditorTest;
+
+TEST_F(BrushTest, AStrokePaintsEveryCellItIsHeldOver) {
+  OpenEditor();
+  Swatch(1);
+  // Off the board nothing happens; the release point is not held, so it paints nothing.
+  Stroke({{-2, 3}, {0, 3}, {1, 3}, {2, 3}, {3, 30}});
+  EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{0, 3}, {1, 3}, {2, 3}}));
+  for (Int2 c : Painted(picture()))
+    EXPECT_EQ(picture()[c], 1);
+}
+
+TEST_F(BrushTest, MirrorsPaintInOrder) {
+  // The order shows in the turns: each copy faces away from the one painted before it.
+  struct Case {
+    const char* buttons;
+    std::vector<Int2> cells;
+    std::vector<float> angles;
+  };
+  const Case cases[] = {
+      {"", {{2, 3}}, {0}},
+      {"X", {{2, 3}, {2, 12}}, {0, 0}},
+      {"Y", {{2, 3}, {13, 3}}, {0, 270}},
+      // (2, 3) from the start cell (0, 0); (2, 12) from (2, 3); (13, 3) from (2, 12);
+      // (13, 12) from (13, 3).
+      {"XY", {{2, 3}, {2, 12}, {13, 3}, {13, 12}}, {0, 0, 270, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buttons);
+    OpenEditor();
+    for (const char* b = c.buttons; *b; ++b)
+      h.Tap(*b == 'X' ? "MirrorX" : "MirrorY");
+    Paint(2, 3);
+    h.Step(1.0f);
+    std::vector<Int2> expected = c.cells;
+    std::sort(expected.begin(), expected.end(),
+              [](Int2 a, Int2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    EXPECT_EQ(Painted(picture()), expected);
+    for (size_t i = 0; i < c.cells.size(); ++i)
+      EXPECT_EQ(Angle(c.cells[i].x, c.cells[i].y), c.angles[i]) << i;
+    EXPECT_EQ(brush().oldPos, c.cells.back());
+  }
+}
+
+TEST_F(BrushTest, PixelPerfectDropsTheCornerOfAnLStep) {
+  OpenEditor();
+  h.Tap("PixelPerfect");
+  ASSERT_TRUE(brush().PPixel);
+  Stroke({{0, 0}, {1, 0}, {1, 1}, {1, 1}});
+  EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{0, 0}, {1, 1}}));
+}
+
+TEST_F(BrushTest, PixelPerfectPaintsOneMoveLateAndTheLastCellAtTheRelease) {
+  OpenEditor();
+  h.Tap("PixelPerfect");
+  h.PointerDown(h.WorldToScreen({0, 0}));
+  EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{0, 0}}));
+  h.PointerMove(h.WorldToScreen({1, 0}));
+  h.PointerMove(h.WorldToScreen({1, 0}));  // holding still paints nothing new
+  EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{0, 0}}));
+  h.PointerMove(h.WorldToScreen({2, 0}));
+  EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{0, 0}, {1, 0}}));
+  h.PointerUp();
+  EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{0, 0}, {1, 0}, {2, 0}}));
+  // The next stroke starts a fresh filter: its first cell is painted at once.
+  h.PointerDown(h.WorldToScreen({9, 9}));
+  EXPECT_EQ(picture()(9, 9), colors().colorIndex);
+  h.PointerUp();
+}
+
+TEST_F(BrushTest, CellsTurnToFaceTheStroke) {
+  OpenEditor();
+  Stroke({{3, 3}, {4, 3}, {5, 3}, {5, 4}, {5, 5}, {4, 5}, {4, 4}, {5, 3}, {5, 3}});
+  h.Step(1.5f);
+  EXPECT_EQ(Angle(4, 3), 270.0f);  // moving right
+  EXPECT_EQ(Angle(5, 4), 0.0f);    // up
+  EXPECT_EQ(Angle(4, 5), 90.0f);   // left
+  EXPECT_EQ(Angle(4, 4), 180.0f);  // down
+  // (5, 3) was painted early; the later pass over it at a diagonal changes nothing.
+  EXPECT_EQ(Angle(5, 3), 270.0f);
+}
+
+TEST_F(BrushTest, ADiagonalStepKeepsTheCellsRotation) {
+  OpenEditor();
+  Paint(6, 6);
+  const float before = Angle(7, 7);
+  Paint(7, 7);
+  h.Step(1.0f);
+  EXPECT_EQ(Angle(7, 7), before);
+}
+
+TEST_F(BrushTest, ChoosingTheBrushAgainSwitchesEveryModeOff) {
+  OpenEditor();
+  for (const char* mode : {"MirrorX", "MirrorY", "PixelPerfect"})
+    h.Tap(mode);
+  EXPECT_TRUE(brush().symmetryX && brush().symmetryY && brush().PPixel);
+  h.Tap("MirrorY");  // a second press turns one off again
+  EXPECT_FALSE(brush().symmetryY);
+  h.Tap("Eraser");
+  EXPECT_EQ(SceneManager::Get().Find("MirrorX"), nullptr) << "the modes hide with the brush";
+  h.Tap("Brush");
+  EXPECT_TRUE(brush().on_off);
+  EXPECT_FALSE(brush().symmetryX || brush().symmetryY || brush().PPixel);
+  for (const char* mode : {"MirrorX", "MirrorY", "PixelPerfect"}) {
+    Symmetry& s = Find<Symmetry>(mode);
+    EXPECT_FALSE(s.isOpen);
+    EXPECT_EQ(h.Get(mode).GetComponent<UI::Image>()->sprite, s.sprite0);
+  }
+  Paint(2, 3);
+  EXPECT_EQ(Painted(picture()).size(), 1u);
+}
+
+TEST_F(BrushTest, PaintingPlaysTheSoundAndItStopsAfterTheRelease) {
+  OpenEditor();
+  AudioSource& sound = *brush().audioSource;
+  h.PointerDown(h.WorldToScreen({0, 0}));
+  EXPECT_TRUE(sound.isPlaying());
+  EXPECT_TRUE(brush().isAudioPlay);
+  h.PointerUp();
+  EXPECT_FALSE(brush().isAudioPlay);
+  h.Step(0.3f);
+  EXPECT_FALSE(sound.isPlaying());
+  // A cell that already has the colour starts no sound.
+  Paint(0, 0);
+  EXPECT_FALSE(sound.isPlaying());
+}
+
+}  // namespace

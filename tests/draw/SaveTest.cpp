@@ -1,0 +1,256 @@
+// Saving and leaving in the real editor: the checks in their order, the key on the clipboard
+// and in the save file, saving again, names the key cannot carry, and the leave notice.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "draw/SaveCheck.h"
+#include "engine/ui/Button.h"
+#include "scenes/LoadScene.h"
+#include "tests/draw/EditorTestSupport.h"
+
+namespace {
+
+using drawtest::Blank;
+using drawtest::EditorTest;
+using drawtest::Find;
+
+// The key as the tessera-keys tool reads it, run as its own process.
+nlohmann::json DecodeWithTool(const std::string& key) {
+  static int runs = 0;
+  const std::string tag = std::to_string(::getpid()) + "_" + std::to_string(++runs);
+  const std::filesystem::path dir = testing::TempDir();
+  const std::filesystem::path in = dir / ("draw_key_in_" + tag + ".txt");
+  const std::filesystem::path out = dir / ("draw_key_out_" + tag + ".txt");
+  std::ofstream(in, std::ios::binary) << key << "\n";
+  const std::string shell = "\"" + std::string(TESSERA_BINARY_DIR) + "/tessera-keys\" decode < \"" +
+                            in.string() + "\" > \"" + out.string() + "\" 2>/dev/null";
+  const int status = std::system(shell.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream read(out, std::ios::binary);
+  std::string line;
+  std::getline(read, line);
+  std::error_code ec;
+  std::filesystem::remove(in, ec);
+  std::filesystem::remove(out, ec);
+  return nlohmann::json::parse(line, nullptr, false);
+}
+
+nlohmann::json MapJson(const Grid2<int>& map) {
+  nlohmann::json columns = nlohmann::json::array();
+  for (int x = 0; x < 16; ++x) {
+    nlohmann::json column = nlohmann::json::array();
+    for (int y = 0; y < 16; ++y)
+      column.push_back(map(x, y));
+    columns.push_back(column);
+  }
+  return columns;
+}
+
+class SaveTest : public EditorTest {
+ protected:
+  UI::Button& saveButton() { return Find<UI::Button>("SaveButton"); }
+  std::string clipboard() { return h.backend().GetClipboardText(); }
+  void Save() { h.Tap("SaveButton"); }
+};
+
+TEST_F(SaveTest, ANewPictureBecomesAKeyOnTheClipboardAndInTheBank) {
+  AddDrawing(0, "旧画", Blank());
+  OpenEditor();
+  ASSERT_EQ(dataIndex(), 1);
+  Swatch(4);
+  Stroke({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+  h.Tap("Buket");
+  Swatch(1);
+  Paint(15, 15);
+  h.Step(20.0f);
+  h.Tap("Eraser");
+  Paint(1, 0);
+  h.Tap("Brush");
+  Name("小猫 ^_^");
+  const Grid2<int> drawn = picture();
+  Save();
+  EXPECT_EQ(tip(), "保存成功  密匙已复制到剪贴板");
+
+  const std::string key = clipboard();
+  const nlohmann::json read = DecodeWithTool(key);
+  EXPECT_EQ(read["status"], "no");
+  EXPECT_EQ(read["palette"], 3);
+  EXPECT_EQ(read["name"], "小猫 ^_^");
+  EXPECT_EQ(read["map"], MapJson(drawn));
+
+  const auto file = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  ASSERT_EQ(file["drawData"].size(), 2u);
+  EXPECT_EQ(file["drawData"][1]["key"], key);
+  EXPECT_EQ(file["drawData"][1]["name"], "小猫 ^_^");
+  EXPECT_TRUE(file["drawData"][1]["oldeList"].empty());
+  EXPECT_EQ(h.LogCount(key + "\n" + h.dataDir() + "/"), 1);
+
+  // The message and the locked button last one second.
+  EXPECT_FALSE(saveButton().interactable);
+  h.Step(1.0f);
+  EXPECT_EQ(tip(), "");
+  EXPECT_TRUE(saveButton().interactable);
+}
+
+TEST_F(SaveTest, ChecksRunInOrderAndOnlyTheFirstFailureShows) {
+  OpenEditor();
+  struct Case {
+    const char* name;  // typed into the field, nullptr for none
+    bool paint;
+    std::string tip;
+  };
+  const Case cases[] = {
+      {nullptr, false, "Error ---- 未命名"},
+      {nullptr, true, "Error ---- 未命名"},
+      {"a]b", false, "Error ---- 名字中不得含有‘]’"},
+      {"a]b", true, "Error ---- 名字中不得含有‘]’"},
+      {"猫", false, "Error ---- 未编辑"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tip);
+    OpenEditor();
+    if (c.name) Name(c.name);
+    if (c.paint) Paint(3, 3);
+    Save();
+    EXPECT_EQ(tip(), c.tip);
+    EXPECT_FALSE(saveButton().interactable);
+    h.Step(1.0f);
+    EXPECT_EQ(tip(), "");
+    EXPECT_TRUE(saveButton().interactable);
+    EXPECT_TRUE(DataManager::Instance->data->drawData.empty());
+    EXPECT_EQ(clipboard(), "");
+  }
+}
+
+TEST_F(SaveTest, SavingTwiceKeepsOneEntryWithTheOlderKeyInItsHistory) {
+  OpenEditor();
+  Paint(2, 2);
+  Name("twice");
+  Save();
+  const std::string first = clipboard();
+  h.Step(1.0f);
+  Paint(3, 3);
+  Save();
+  const std::string second = clipboard();
+  ASSERT_NE(first, second);
+  const auto& drawings = DataManager::Instance->data->drawData;
+  ASSERT_EQ(drawings.size(), 1u);
+  EXPECT_EQ(drawings[0].key, second);
+  EXPECT_EQ(drawings[0].oldeList, (std::vector<std::string>{first}));
+  const auto file = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  EXPECT_EQ(file["drawData"][0]["oldeList"][0], first);
+}
+
+TEST_F(SaveTest, ReSavingAnOpenedPictureMovesItsOldKeyIntoTheHistory) {
+  Grid2<int> map = Blank();
+  map(4, 4) = 1;
+  AddDrawing(2, "keep", map);
+  const std::string old = DataManager::Instance->data->drawData[0].key;
+  OpenEditor(0);
+  Save();
+  const auto& entry = DataManager::Instance->data->drawData.at(0);
+  EXPECT_NE(entry.key, old);
+  EXPECT_EQ(entry.oldeList, (std::vector<std::string>{old}));
+  EXPECT_EQ(KeyManager::Decode(entry.key).map, map);
+  EXPECT_EQ(DataManager::Instance->data->drawData.size(), 1u);
+}
+
+TEST_F(SaveTest, ANameTheKeyCannotCarryIsRefusedAndNothingIsLost) {
+  AddDrawing(1, "safe", Blank());
+  OpenEditor(0);
+  Paint(5, 5);
+  // U+D7FF becomes half of a surrogate pair when the key shifts it up by one.
+  Name("\xED\x9F\xBF");
+  Save();
+  EXPECT_EQ(tip(), "Error ---- 名字中含有无法保存的字符");
+  EXPECT_EQ(clipboard(), "");
+  const auto& entry = DataManager::Instance->data->drawData.at(0);
+  EXPECT_EQ(entry.name, "safe");
+  EXPECT_EQ(KeyManager::Decode(entry.key).status, "no");
+  h.Step(1.0f);
+  EXPECT_TRUE(saveButton().interactable);
+}
+
+TEST_F(SaveTest, AnIndexThatPointsNowhereSavesAsANewDrawing) {
+  AddDrawing(1, "first", Blank());
+  OpenEditor(7);
+  EXPECT_EQ(picture(), Blank());
+  Paint(1, 1);
+  Name("lost?");
+  Save();
+  const auto& drawings = DataManager::Instance->data->drawData;
+  ASSERT_EQ(drawings.size(), 2u);
+  EXPECT_EQ(drawings[1].name, "lost?");
+  EXPECT_EQ(dataIndex(), 1);
+  EXPECT_EQ(tip(), "保存成功  密匙已复制到剪贴板");
+}
+
+TEST_F(SaveTest, ABankOfMoreThan256DrawingsStillSavesReadableKeys) {
+  OpenBankServices();
+  KeysData& data = *DataManager::Instance->data;
+  for (int i = 0; i < 300; ++i) {
+    KeyVessel v;
+    v.name = "d" + std::to_string(i);
+    v.key = KeyManager::Encode(0, v.name, Blank(), i).key;
+    data.drawData.push_back(v);
+  }
+  data.Save();
+  OpenEditor();
+  ASSERT_EQ(dataIndex(), 300);
+  Paint(8, 8);
+  Name("three hundred");
+  Save();
+  ASSERT_EQ(data.drawData.size(), 301u);
+  const DecodedKey read = KeyManager::Decode(data.drawData[300].key);
+  EXPECT_EQ(read.status, "no");
+  EXPECT_EQ(read.name, "three hundred");
+  EXPECT_EQ(read.map, picture());
+}
+
+TEST_F(SaveTest, LeavingShowsItsNoticeAndGoesBackTwoSecondsLater) {
+  OpenEditor();
+  h.Tap("LeaveButton");  // its press runs in the frame of this release
+  EXPECT_EQ(tip(), "即将返回!!!\n 仍可编辑与保存");
+  EXPECT_FALSE(Find<UI::Button>("LeaveButton").interactable);
+  // The editor keeps working meanwhile.
+  Paint(4, 4);
+  EXPECT_NE(picture()(4, 4), -1);
+  h.Frames(90 - 3);  // 1.5 s after the press, less the two frames of painting and this one
+  EXPECT_EQ(tip(), "即将返回!!!\n 仍可编辑与保存");
+  h.Frame();
+  EXPECT_EQ(tip(), "");
+  h.Frames(29);
+  EXPECT_FALSE(LoadScene::Instance->isLoad);
+  h.Frame();
+  EXPECT_TRUE(LoadScene::Instance->isLoad);
+  h.Step(1.5f);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
+  // Nothing was saved by leaving.
+  EXPECT_TRUE(DataManager::Instance->data->drawData.empty());
+}
+
+TEST_F(SaveTest, ASaveMessageShownWhileLeavingStays) {
+  OpenEditor();
+  Paint(4, 4);
+  Name("late");
+  h.Tap("LeaveButton");
+  h.Step(1.0f);
+  Save();
+  h.Step(0.6f);  // past the leave notice's 1.5 s
+  EXPECT_EQ(tip(), "保存成功  密匙已复制到剪贴板");
+  EXPECT_EQ(DataManager::Instance->data->drawData.size(), 1u);
+}
+
+TEST_F(SaveTest, TheBackKeyPressesTheLeaveButton) {
+  OpenEditor();
+  h.Key(KeyCode::Escape);
+  EXPECT_EQ(tip(), "即将返回!!!\n 仍可编辑与保存");
+  h.Step(3.0f);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// The buttons that act on the selected entry: reset then renew, the two start buttons, passing
+// a key on, and the selected entry's name on a puzzle screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/Tips.h"
+
+#include "engine/ui/Button.h"
+#include "keys/CtrlCV.h"
+#include "keys/JigsawNameText.h"
+#include "library/ResetJiaswa.h"
+#include "scenes/LoadScene.h"
+#include "tests/library/LibraryTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+
+namespace {
+
+using namespace libtest;
+
+std::string ActiveScene() {
+  return SceneManager::Get().activeScene()->name();
+}
+
+bool Interactable(Harness& h, const char* name) {
+  return h.Get(name).GetComponent<UI::Button>()->interactable;
+}
+
+ResetJiaswa& Reset(Harness& h) {
+  return *h.Get("ResetButton").GetComponent<ResetJiaswa>();
+}
+
+// Which face the reset/renew button shows.
+std::string Face() {
+  const bool reset = ActiveSelf("ResetUI"), renew = ActiveSelf("RenewUI");
+  return reset == renew ? "both or neither" : reset ? "reset" : "renew";
+}
+
+const char* const kButtons[] = {"ResetButton", "StartButton", "StartJigsawButton"};
+
+TEST(LibraryActions, TheButtonsWaitForTheFirstSelection) {
+  Harness h;
+  OpenLibrary(h, LibraryFile(Entries({0, 0})));
+  h.Step(1.0f);
+  for (const char* b : kButtons)
+    EXPECT_FALSE(Interactable(h, b)) << b;
+  // A tap on a disabled button does nothing at all.
+  h.Tap("StartButton");
+  EXPECT_FALSE(LoadScene::Instance->isLoad);
+  EXPECT_EQ(ToastText(), "");
+
+  h.Tap("JigsawLine1");
+  for (const char* b : kButtons)
+    EXPECT_TRUE(Interactable(h, b)) << b << " is enabled in the frame after the tap";
+
+  // A scroll clears the selection but the buttons stay enabled, and say so.
+  DataManager::Instance->dataIndex = -1;
+  for (const char* b : kButtons) {
+    SCOPED_TRACE(b);
+    h.Tap(b);
+    EXPECT_EQ(ToastText(), "还未选择目标");
+    EXPECT_FALSE(LoadScene::Instance->isLoad);
+  }
+  EXPECT_EQ(Reset(h).isReset, true);
+}
+
+TEST(LibraryActions, ResetThenRenewKeepsTheEntryInItsPlace) {
+  Harness h;
+  std::vector<Entry> entries = Entries({0, 1010, 0});
+  entries[1].name = "<b>粗体猫</b>";
+  entries[1].state = "{\"cells\":[1,2]}";
+  const std::string oldKey = entries[1].key;
+  OpenLibrary(h, LibraryFile(entries));
+  h.Tap("JigsawLine1");
+  EXPECT_EQ(BackgroundOf(h, 1), 3);
+
+  h.Tap("ResetButton");
+  EXPECT_EQ(ToastText(), UI::Text::EscapeRichText("<b&&") + "的成绩已重置");
+  EXPECT_EQ(Data().completeness[1], 0);
+  EXPECT_EQ(Data().outlineData[1], "");
+  const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  EXPECT_EQ(saved["completeness"], nlohmann::json::array({0, 0, 0}));
+  EXPECT_EQ(saved["outlineData"], nlohmann::json::array({"", "", ""}));
+  EXPECT_EQ(BackgroundOf(h, 1), 1) << "the line is no longer marked complete";
+  EXPECT_FALSE(Reset(h).isReset);
+  h.Step(0.2f);
+  EXPECT_EQ(Face(), "reset") << "the face follows a quarter second later";
+  h.Step(0.1f);
+  EXPECT_EQ(Face(), "renew");
+
+  // A refused renewal shows its toast and leaves the button in renew mode.
+  h.backend().SetClipboardText(oldKey);
+  h.Tap("ResetButton");
+  EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
+  EXPECT_FALSE(Reset(h).isReset);
+  h.Step(0.3f);
+  EXPECT_EQ(Face(), "renew");
+
+  // Whatever the puzzles wrote since stays with the entry through the renewal.
+  Data().completeness[1] = 420;
+  Data().outlineData[1] = "{\"cells\":[3]}";
+  const std::string newKey = Key(6, "换了新衣服的猫", Picture({0, 0, 40}), KeySeeds{77, 3});
+  h.backend().SetClipboardText(newKey);
+  h.Tap("ResetButton");
+  EXPECT_EQ(ToastText(), "换了&&的密匙已更新");
+  const KeyVessel& entry = Data().jigsawData[1];
+  EXPECT_EQ(entry.key, newKey);
+  EXPECT_EQ(entry.name, "换了新衣服的猫");
+  EXPECT_EQ(entry.oldeList, std::vector<std::string>{oldKey});
+  EXPECT_EQ(Data().completeness[1], 420);
+  EXPECT_EQ(Data().outlineData[1], "{\"cells\":[3]}");
+  EXPECT_EQ(Data().jigsawData.size(), 3u);
+  EXPECT_EQ(LineIndices(h), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(Line(h, 1)->text->text, "换了新衣服的猫");
+  const auto renewed = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  EXPECT_EQ(renewed["jigsawData"][1]["oldeList"], nlohmann::json::array({oldKey}));
+  EXPECT_TRUE(Reset(h).isReset);
+  h.Step(0.3f);
+  EXPECT_EQ(Face(), "reset");
+  EXPECT_EQ(DataIndex(), 1);
+
+  // The old key of a renewed entry is still this library's.
+  h.backend().SetClipboardText(oldKey);
+  h.Tap("ImportButton");
+  EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
+}
+
+TEST(LibraryActions, RenewalRefusalsMatchTheImport) {
+  Harness h;
+  const std::string mine = Key(2, "我的");
+  nlohmann::ordered_json drawings = nlohmann::ordered_json::array();
+  drawings.push_back(Vessel("我的", mine));
+  OpenLibrary(h, LibraryFile(Entries({0}), drawings));
+  h.Tap("JigsawLine0");
+  h.Tap("ResetButton");
+  const std::string file = h.ReadDataFile("KeysData0.json");
+  for (const auto& [clipboard, toast] :
+       std::vector<std::pair<std::string, std::string>>{{"", "非密匙或密匙串不完整"},
+                                                        {"^^^^", "非密匙"},
+                                                        {Key(12, "新版"), "游戏版本低于对方"},
+                                                        {mine, ""}}) {
+    SCOPED_TRACE(toast);
+    h.backend().SetClipboardText(clipboard);
+    h.Tap("ResetButton");
+    if (toast.empty()) {
+      const auto& tips = BuiltInDrawTips();
+      EXPECT_NE(std::find(tips.begin(), tips.end(), ToastText()), tips.end()) << ToastText();
+    } else {
+      EXPECT_EQ(ToastText(), toast);
+    }
+    EXPECT_FALSE(Reset(h).isReset);
+    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+  }
+}
+
+TEST(LibraryActions, LosingTheSelectionReturnsToResetMode) {
+  Harness h;
+  OpenLibrary(h, LibraryFile(Entries({500, 600})));
+  h.Tap("JigsawLine0");
+  h.Tap("ResetButton");
+  EXPECT_FALSE(Reset(h).isReset);
+  // Another line within the quarter second: the renew face never shows.
+  h.Tap("JigsawLine1");
+  EXPECT_TRUE(Reset(h).isReset);
+  EXPECT_EQ(Face(), "reset");
+  h.Step(0.5f);
+  EXPECT_EQ(Face(), "reset");
+  // The next press resets the newly selected entry, not renews the first.
+  h.Tap("ResetButton");
+  EXPECT_EQ(Data().completeness, (std::vector<int>{0, 0}));
+  EXPECT_EQ(ToastText(), "E1的成绩已重置");
+}
+
+TEST(LibraryActions, TheStartButtonsOpenTheirPuzzles) {
+  for (const auto& [button, scene] : std::vector<std::pair<std::string, std::string>>{
+           {"StartButton", "Pintu"}, {"StartJigsawButton", "Jigsaw"}}) {
+    SCOPED_TRACE(button);
+    Harness h;
+    OpenLibrary(h, LibraryFile(Entries({0, 0, 0})));
+    h.Tap("JigsawLine1");
+    h.Tap(button);
+    h.Step(kTransition);
+    EXPECT_EQ(ActiveScene(), scene);
+    EXPECT_EQ(DataIndex(), 1);
+  }
+}
+
+TEST(LibraryActions, TheCopyButtonPassesTheSelectedKeyOn) {
+  Harness h;
+  OpenLibrary(h, LibraryFile(Entries({0, 0})));
+  h.backend().SetClipboardText("别动我");
+  h.Tap("CopyButton");
+  EXPECT_EQ(ToastText(), "还未选择目标");
+  EXPECT_EQ(h.backend().GetClipboardText(), "别动我");
+  h.Tap("JigsawLine0");
+  h.Tap("CopyButton");
+  EXPECT_EQ(h.backend().GetClipboardText(), Data().jigsawData[0].key);
+}
+
+TEST(LibraryActions, PastedTextShowsLiterallyAndCut) {
+  Harness h;
+  CtrlCV* ctrl = nullptr;
+  UI::Text* label = nullptr;
+  SceneManager::Get().Register("PasteProbe", [&](Scene& s) {
+    GameObject& canvas = uitest::MakeCanvas(s);
+    label = &uitest::MakeWidget(s, canvas, "Pasted", UI::Rect(0, 0, 600, 100))
+                 .AddComponent<UI::Text>();
+    ctrl = &canvas.AddComponent<CtrlCV>();
+    ctrl->pastetext = label;
+    ctrl->copytext = label;
+  });
+  h.Load("PasteProbe");
+  const std::string markup = "<color=#FF0000>红</color>";
+  h.backend().SetClipboardText(markup + std::string(1 << 20, 'z'));
+  ctrl->Paster();
+  const std::string shown = Shown(*label);
+  EXPECT_EQ(shown.substr(0, markup.size()), markup);
+  EXPECT_EQ(UI::Utf8::CountCodePoints(shown), CtrlCV::kPasteChars);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "…");
+}
+
+// A puzzle screen's title label.
+class NameText : public ::testing::Test {
+ protected:
+  UI::Text& Open(int dataIndex) {
+    SceneManager::Get().Register("NameProbe", [this](Scene& s) {
+      GameObject& canvas = uitest::MakeCanvas(s);
+      label =
+          &uitest::MakeWidget(s, canvas, "Name", UI::Rect(0, 0, 600, 100)).AddComponent<UI::Text>();
+      label->alignment = UI::TextAnchor::UpperLeft;
+      label->gameObject().AddComponent<JigsawNameText>();
+    });
+    h.Load("Library");  // brings the data manager up with the library file
+    DataManager::Instance->dataIndex = dataIndex;
+    h.Load("NameProbe");
+    return *label;
+  }
+  Harness h;
+  UI::Text* label = nullptr;
+};
+
+TEST_F(NameText, ShowsTheKeysNameLiterallyAndCentresShortOnes) {
+  std::vector<Entry> entries = Entries({0, 0});
+  entries[0].key = Key(1, "<i>猫</i>");
+  entries[1].key = Key(1, "一只很长很长的名字");
+  h.WriteDataFile("KeysData0.json", LibraryFile(entries));
+  UI::Text& shortName = Open(0);
+  EXPECT_EQ(Shown(shortName), "<i>猫</i>") << "the name comes from the key";
+  EXPECT_EQ(shortName.alignment, UI::TextAnchor::UpperLeft) << "eight characters are not short";
+
+  UI::Text& longName = Open(1);
+  EXPECT_EQ(longName.text, "一只很长很长的名字");
+  EXPECT_EQ(longName.alignment, UI::TextAnchor::UpperLeft);
+}
+
+TEST_F(NameText, CentresNamesUnderEightCharacters) {
+  std::vector<Entry> entries = Entries({0});
+  entries[0].key = Key(1, "七个字的名字呀");
+  h.WriteDataFile("KeysData0.json", LibraryFile(entries));
+  EXPECT_EQ(Open(0).alignment, UI::TextAnchor::MiddleCenter);
+  EXPECT_EQ(Open(5).text, "") << "no entry there: no name, and no crash";
+}
+
+}  // namespace

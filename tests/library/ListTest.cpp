@@ -1,0 +1,149 @@
+// The library list: its lines, stripes and complete marks, selecting and starting with taps, the
+// line an import adds, and drags that keep or clear the selection.
+#include <gtest/gtest.h>
+
+#include "engine/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/LoadScene.h"
+#include "tests/library/LibraryTestSupport.h"
+
+namespace {
+
+using namespace libtest;
+
+std::string ActiveScene() {
+  return SceneManager::Get().activeScene()->name();
+}
+
+Float2 CentreOf(GameObject& o) {
+  return o.GetComponent<UI::RectTransform>()->ScreenRect().center();
+}
+
+TEST(LibraryList, AnEmptyLibraryShowsNoLines) {
+  Harness h;
+  OpenLibrary(h, LibraryFile({}));
+  EXPECT_TRUE(LineIndices(h).empty());
+  EXPECT_TRUE(ActiveSelf("EmptyHint"));
+  EXPECT_EQ(h.Get("LibraryCount").GetComponent<UI::Text>()->text, "0 幅");
+}
+
+TEST(LibraryList, NewestOnTopInStripesWithCompleteEntriesMarked) {
+  Harness h;
+  OpenLibrary(h, LibraryFile(Entries({0, 1000, 1010})));
+  EXPECT_EQ(LineIndices(h), (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(BackgroundOf(h, 2), 2);
+  EXPECT_EQ(BackgroundOf(h, 1), 3);
+  EXPECT_EQ(BackgroundOf(h, 0), 0);
+  EXPECT_EQ(Line(h, 0)->text->text, "E0");
+  EXPECT_FALSE(Line(h, 0)->doneMark->activeSelf());
+  EXPECT_TRUE(Line(h, 1)->doneMark->activeSelf());
+  EXPECT_FALSE(ActiveSelf("EmptyHint"));
+}
+
+TEST(LibraryList, ATapSelectsAndShowsProgressAndASecondTapStartsTheFillInPuzzle) {
+  Harness h;
+  OpenLibrary(h, LibraryFile(Entries({5, 567, 999, 1000})));
+  struct Case {
+    int entry;
+    std::string toast;
+  };
+  for (const Case& c : std::vector<Case>{{0, "完成度：0.5%"},
+                                         {1, "完成度：56.7%"},
+                                         {2, "完成度：99.9%"},
+                                         {3, "完成度：<color=#fcc307>100%</color>"}}) {
+    SCOPED_TRACE(c.entry);
+    h.Tap("JigsawLine" + std::to_string(c.entry));
+    EXPECT_EQ(DataIndex(), c.entry);
+    EXPECT_EQ(ToastText(), c.toast);
+    // Only the selected line shows selected: stripe 0 in B, stripe 1 in C.
+    for (SeletJigsawLine* line : List(h).lines()) {
+      const bool stripe0 = (4 - 1 - line->index) % 2 == 0;
+      const Rgba want = line->index != c.entry ? line->A : stripe0 ? line->B : line->C;
+      EXPECT_EQ(line->text->color, want) << "line of entry " << line->index;
+      EXPECT_EQ(line->highlight->activeSelf(), line->index == c.entry);
+    }
+  }
+  EXPECT_FALSE(LoadScene::Instance->isLoad);
+  h.Tap("JigsawLine3");
+  EXPECT_TRUE(LoadScene::Instance->isLoad);
+  h.Step(kTransition);
+  EXPECT_EQ(ActiveScene(), "Pintu");
+  EXPECT_EQ(DataIndex(), 3) << "the puzzle opens on the selected entry";
+}
+
+TEST(LibraryList, AnImportAddsItsLineOnTopSelectedAndRestripesTheOthers) {
+  Harness h;
+  OpenLibrary(h, LibraryFile(Entries({0, 1000, 1010})));
+  // Scrolled away from the top first: the new line must still come into view.
+  List(h).content->anchoredPosition.y = 200.0f;
+  h.backend().SetClipboardText(Key(4, "新来的"));
+  h.Tap("ImportButton");
+  h.Frame();
+  EXPECT_EQ(LineIndices(h), (std::vector<int>{3, 2, 1, 0}));
+  EXPECT_EQ(DataIndex(), 3);
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), &Line(h, 3)->gameObject());
+  EXPECT_EQ(BackgroundOf(h, 3), 0);
+  EXPECT_EQ(BackgroundOf(h, 2), 3);
+  EXPECT_EQ(BackgroundOf(h, 1), 2);
+  EXPECT_EQ(BackgroundOf(h, 0), 1);
+  EXPECT_EQ(Line(h, 3)->text->color, Line(h, 3)->B);
+  EXPECT_FLOAT_EQ(List(h).content->anchoredPosition.y, 0.0f);
+  EXPECT_EQ(h.Get("LibraryCount").GetComponent<UI::Text>()->text, "4 幅");
+
+  // The list moving back to its top and growing did not clear the selection; a tap on the new
+  // line starts its puzzle.
+  h.Step(0.5f);
+  EXPECT_EQ(DataIndex(), 3);
+  h.Tap("JigsawLine3");
+  h.Step(kTransition);
+  EXPECT_EQ(ActiveScene(), "Pintu");
+}
+
+// A drag that starts on a line and moves the list by `pixels`: slow, and held still before the
+// release, so the list does not coast on.
+void SlowDrag(Harness& h, Float2 from, float pixels) {
+  h.PointerDown(from);
+  const int steps = 12;
+  for (int i = 1; i <= steps; ++i)
+    h.PointerMove(from + Float2(0.0f, pixels * i / steps));
+  for (int i = 0; i < 40; ++i)
+    h.PointerMove(from + Float2(0.0f, pixels));
+  h.PointerUp();
+  h.Step(0.5f);
+}
+
+TEST(LibraryList, ATinyDragKeepsTheSelectionAndALargerOneClearsIt) {
+  struct Case {
+    float pixels;
+    bool keeps;
+  };
+  for (const Case& c :
+       std::vector<Case>{{16.0f, true}, {90.0f, true}, {160.0f, false}, {400.0f, false}}) {
+    SCOPED_TRACE(c.pixels);
+    Harness h;
+    OpenLibrary(h, LibraryFile(Entries(std::vector<int>(24, 0))));
+    UI::ScrollRect& scroll = *h.Get("JigsawList").GetComponent<UI::ScrollRect>();
+    h.Tap("JigsawLine22");
+    ASSERT_EQ(DataIndex(), 22);
+    const float before = scroll.normalizedPosition();
+    // Upwards (scrolling down the list), starting on the selected line.
+    SlowDrag(h, CentreOf(Line(h, 22)->gameObject()), c.pixels);
+    const float moved = before - scroll.normalizedPosition();
+    EXPECT_GT(moved, 0.0f) << "the drag moved the list";
+    EXPECT_EQ(moved * moved <= 0.001f, c.keeps) << "the case no longer straddles the limit";
+    EXPECT_EQ(DataIndex(), c.keeps ? 22 : -1);
+    // The line wears what dataIndex says, after the drag took its highlight away.
+    EXPECT_EQ(Line(h, 22)->highlight->activeSelf(), c.keeps);
+    EXPECT_FALSE(LoadScene::Instance->isLoad) << "a drag never taps";
+  }
+}
+
+TEST(LibraryList, TheBackKeyReturnsToTheMenu) {
+  Harness h;
+  OpenLibrary(h, LibraryFile(Entries({0})));
+  h.Key(KeyCode::Escape);
+  h.Step(kTransition);
+  EXPECT_EQ(ActiveScene(), "Start");
+}
+
+}  // namespace
