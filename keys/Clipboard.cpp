@@ -28,8 +28,15 @@ void Clipboard::Renewal() {
 void Clipboard::Show(std::string now, bool always) {
   if (!always && now == seen_) return;
   seen_ = std::move(now);
-  if (!text || !DataManager::Instance) return;
-  text->text = KeyImport::Preview(*DataManager::Instance, seen_);
+  if (text) {
+    // Line breaks would make a one-line label grow; they show as spaces.
+    std::string oneLine = seen_.size() > 4096 ? seen_.substr(0, 4096) : seen_;
+    for (char& c : oneLine)
+      if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    text->text = KeyImport::ShortLiteral(oneLine, kShownCharacters);
+  }
+  if (verdict && DataManager::Instance)
+    verdict->text = KeyImport::Preview(*DataManager::Instance, seen_);
 }
 
 }  // namespace keys

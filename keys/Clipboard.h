@@ -1,6 +1,7 @@
 // The clipboard card's label: it looks at the system clipboard when its scene starts and again
-// every 121 frames, and says what the import would make of the text there, so the player sees
-// whether the key they copied arrived before pressing the import button.
+// every 121 frames and shows the text there. A second label beside it says what the import would
+// make of that text, so the player sees whether the key they copied arrived before pressing the
+// import button.
 //
 // The game's component shares its name with the engine's clipboard service (::Clipboard in
 // engine/Clipboard.h), so it lives in the keys namespace: keys::Clipboard.
@@ -23,11 +24,15 @@ class Clipboard : public Component {
 
   UI::Text* text = nullptr;  // its own label, looked up when the scene starts
   int cnt = 0;
+  // Optional: the label that gets the import's verdict on the same text.
+  UI::Text* verdict = nullptr;
+  // The clipboard may hold anything of any size: the label shows its start, escaped so that
+  // markup in it shows literally, and on one line.
+  static constexpr int kShownCharacters = 40;
 
   void Start() override;
   void Update() override;
-  // Shows what the clipboard holds now. The text itself never goes into the label: it may be
-  // anything of any size, and what the player needs is the verdict and the picture's name.
+  // Shows what the clipboard holds now.
   void Renewal();
 
  private:

@@ -151,6 +151,13 @@ keys::Clipboard& ClipboardCard(Scene& scene, GameObject& canvas, ShowTip& toast,
              FontFace::Icons);
   kit::Label(scene, card, "ClipboardTitle", "剪贴板", 34, theme::kInkSoft,
              UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f), Float2(445, 58), Float2(510, 50));
+  // What the clipboard holds, in small soft type after the heading, cut at the card's edge.
+  GameObject& rawClip = kit::Rect(scene, card, "ClipboardRawClip", Float2(0.0f, 0.5f),
+                                  Float2(520, 58), Float2(360, 50));
+  rawClip.AddComponent<UI::RectMask2D>();
+  UI::Text& raw = kit::Label(scene, rawClip, "ClipboardRaw", "", 30, theme::kInkSoft,
+                             UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(0), Float2(360, 50));
+  raw.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
   // Two lines at most: the card's verdicts are short and cut the picture's name to eight
   // characters; the mask keeps anything longer inside the card.
   GameObject& clip = kit::Rect(scene, card, "ClipboardClip", Float2(0.0f, 0.5f), Float2(445, -22),
@@ -160,8 +167,9 @@ keys::Clipboard& ClipboardCard(Scene& scene, GameObject& canvas, ShowTip& toast,
       kit::Label(scene, clip, "ClipboardText", "", 40, theme::kInk, UI::TextAnchor::MiddleLeft,
                  Float2(0.5f), Float2(0), Float2(510, 104));
   preview.lineSpacing = 0.9f;
-  keys::Clipboard& watch = preview.gameObject().AddComponent<keys::Clipboard>();
-  watch.text = &preview;
+  keys::Clipboard& watch = raw.gameObject().AddComponent<keys::Clipboard>();
+  watch.text = &raw;
+  watch.verdict = &preview;
 
   kit::ButtonStyle style;
   style.face = theme::kCoral;

@@ -203,8 +203,8 @@ TEST(LibraryActions, PastedTextShowsLiterallyAndCut) {
   UI::Text* label = nullptr;
   SceneManager::Get().Register("PasteProbe", [&](Scene& s) {
     GameObject& canvas = uitest::MakeCanvas(s);
-    label = &uitest::MakeWidget(s, canvas, "Pasted", UI::Rect(0, 0, 600, 100))
-                 .AddComponent<UI::Text>();
+    label =
+        &uitest::MakeWidget(s, canvas, "Pasted", UI::Rect(0, 0, 600, 100)).AddComponent<UI::Text>();
     ctrl = &canvas.AddComponent<CtrlCV>();
     ctrl->pastetext = label;
     ctrl->copytext = label;

@@ -307,6 +307,23 @@ TEST(ImportClipboard, TheCardSaysWhatTheImportWouldRead) {
   h.Tap("ImportButton");
   EXPECT_EQ(card.text, "「" + UI::Text::EscapeRichText("<b>晚霞里的") + "…」已经在拼图库里了")
       << "the card looks again at once after an import";
+
+  // Beside the heading the label shows the clipboard's text itself: its start, on one line,
+  // with markup shown literally.
+  UI::Text& raw = *h.Get("ClipboardRaw").GetComponent<UI::Text>();
+  const struct {
+    std::string clipboard, shows;
+  } texts[] = {
+      {"晚上\n一起<color=red>吃饭</color>吗",
+       UI::Text::EscapeRichText("晚上 一起<color=red>吃饭</color>吗")},
+      {std::string(1 << 20, 'k'), std::string(39, 'k') + "…"},
+      {"", ""},
+  };
+  for (const auto& t : texts) {
+    h.backend().SetClipboardText(t.clipboard);
+    h.Step(2.1f);
+    EXPECT_EQ(raw.text, t.shows);
+  }
 }
 
 }  // namespace
