@@ -48,7 +48,7 @@ Routine BumfsManage::LoadBumfs() {
   co_await Wait(0.1f);
   DataManager* dm = DataManager::Instance;
   if (!dm) {
-    Log::Error("DataIndexError: the editor started without a data manager");
+    Log::Error("BumfsManage: the editor started without a data manager");
     co_return;
   }
   const int count = static_cast<int>(dm->data->drawData.size());

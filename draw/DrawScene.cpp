@@ -8,7 +8,6 @@
 
 #include "content/Content.h"
 #include "content/Palettes.h"
-#include "core/DataManager.h"
 #include "draw/Brush.h"
 #include "draw/Buket.h"
 #include "draw/BumfColor.h"
@@ -63,8 +62,6 @@ const Rgba kFrameInner = theme::Hex(0x4A3A66);
 // Layout in canvas units on the 1080 x 2160 design frame, measured from its centre, which is
 // also the camera's centre: one world unit is 60 canvas units once the screen fit has run, so
 // these rows line up with the board on any phone.
-constexpr float kUnit = 60.0f;
-constexpr float kBoardCentreY = (7.5f - kCameraY) * kUnit;  // 210
 constexpr float kTopBarY = 975.0f;
 constexpr float kTabsY = 795.0f;
 constexpr float kTipY = -335.0f;
@@ -121,7 +118,9 @@ GameObject& CellTemplate(Scene& scene, GameObject* parent) {
   SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
   r.sprite = &Resources::GetSprite(art::kCellEmpty[0]);
   r.color = kEmpty;
-  r.size = Float2(1.0f);
+  // A hair over one unit, so neighbouring cells overlap by a texel and no seam of the frame
+  // shows between them where a screen's pixels do not fall on the cell edges.
+  r.size = Float2(1.0f + 1.0f / 64.0f);
   BumfColor& c = o.AddComponent<BumfColor>();
   c.target = kEmpty;
   c.sprite = &r;
@@ -278,7 +277,8 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
     ColorDoor* door = b.GetComponent<ColorDoor>();
     ed.palettes.push_back(door);
     // The palette is selected before the repaint: a loaded picture becomes visible only through
-    // this press. The pager follows, so a picture opened with a palette of the second page
+    // this press. The repaint fades over 0.3 s, quick enough to compare palettes by tapping
+    // through them. The pager follows, so a picture opened with a palette of the second page
     // shows its tab.
     b.onClick.AddListener([colors, door, k, &doors, bumfs, &pager] {
       colors->SetColorDoor(door);

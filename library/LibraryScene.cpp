@@ -220,23 +220,12 @@ UI::Button& StartButton(Scene& scene, GameObject& canvas, const std::string& nam
 
 void BuildLibraryScene(Scene& scene) {
   EnsureServices(scene);
-  GameObject& camObject = scene.CreateObject("Main Camera");
-  Camera& cam = camObject.AddComponent<Camera>();
-  cam.backgroundColor = theme::kBackgroundBottom;
-  Camera::main = &cam;
+  kit::ScreenCamera(scene);
 
   GameObject& canvas = kit::Canvas(scene, "Canvas");
   kit::Backdrop(scene, canvas);
 
-  kit::ButtonStyle round;
-  round.face = theme::kPaper;
-  round.ink = theme::kInk;
-  round.round = true;
-  round.iconSize = 72;
-  UI::Button& backB = kit::Button(scene, canvas, "BackButton", "", kit::icon::kBack,
-                                  Float2(0.0f, 1.0f), Float2(120, -120), Float2(140, 140), round);
-  Back& back = backB.gameObject().AddComponent<Back>();
-  backB.onClick.AddListener([&back] { back.BackScene("Start"); });
+  kit::BackButton(scene, canvas, "Start");
   kit::Label(scene, canvas, "Title", "拼图库", 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140), FontFace::Title);
   kit::Image(scene, canvas, "CountPill", art::kPill, Rgba(1, 1, 1, 0.14f), Float2(0.5f, 1.0f),
@@ -291,7 +280,7 @@ void BuildLibraryScene(Scene& scene) {
   // Passing the selected picture's key on to another friend: the list keeps the key in a
   // label that is never shown, and the copy button copies that label.
   UI::Button& copyB = kit::Button(scene, canvas, "CopyButton", "", kCopyIcon, Float2(1.0f, 1.0f),
-                                  Float2(-120, -120), Float2(140, 140), round);
+                                  Float2(-120, -120), Float2(140, 140), kit::RoundStyle());
   UI::Text& selectedKey =
       kit::Label(scene, copyB.gameObject(), "SelectedKey", "", 10, Rgba(0.0f),
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(0));

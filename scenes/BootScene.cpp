@@ -11,21 +11,9 @@
 #include "scenes/TitleBob.h"
 #include "scenes/UiKit.h"
 
-namespace {
-
-void MakeCamera(Scene& scene) {
-  GameObject& cam = scene.CreateObject("Main Camera");
-  Camera& c = cam.AddComponent<Camera>();
-  c.backgroundColor = theme::kBackgroundBottom;
-  c.orthographicSize = 18.0f;
-  Camera::main = &c;
-}
-
-}  // namespace
-
 void BuildBootScene(Scene& scene) {
   EnsureServices(scene);
-  MakeCamera(scene);
+  kit::ScreenCamera(scene);
   GameObject& canvas = kit::Canvas(scene, "Canvas");
   kit::Backdrop(scene, canvas);
 
@@ -80,21 +68,13 @@ void BuildBootScene(Scene& scene) {
 
 void BuildPlaceholderScene(Scene& scene, const char* title, const char* backTo) {
   EnsureServices(scene);
-  MakeCamera(scene);
+  kit::ScreenCamera(scene);
   GameObject& canvas = kit::Canvas(scene, "Canvas");
   kit::Backdrop(scene, canvas);
   kit::Label(scene, canvas, "Title", title, 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f, 1.0f), Float2(0, -260), Float2(1000, 160), FontFace::Title);
   kit::Label(scene, canvas, "Soon", "敬请期待", 56, theme::kTextOnDarkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(1000, 100));
-  kit::ButtonStyle style;
-  style.face = theme::kPaper;
-  style.ink = theme::kInk;
-  style.round = true;
-  UI::Button& back = kit::Button(scene, canvas, "BackButton", "", kit::icon::kBack,
-                                 Float2(0.0f, 1.0f), Float2(120, -120), Float2(150, 150), style);
-  Back& b = back.gameObject().AddComponent<Back>();
-  std::string target = backTo;
-  back.onClick.AddListener([&b, target] { b.BackScene(target); });
+  kit::BackButton(scene, canvas, backTo);
   kit::Toast(scene, canvas);
 }

@@ -53,14 +53,6 @@ int VisibleCount(const std::string& utf8) {
   return n;
 }
 
-void MakeCamera(Scene& scene) {
-  GameObject& cam = scene.CreateObject("Main Camera");
-  Camera& c = cam.AddComponent<Camera>();
-  c.backgroundColor = theme::kBackgroundBottom;
-  c.orthographicSize = 18.0f;
-  Camera::main = &c;
-}
-
 // The canvas draws over the world, so the screen's gradient lives in the world, behind the
 // sprite field, instead of on the canvas where it would hide the sprites.
 void WorldBackdrop(Scene& scene) {
@@ -115,7 +107,7 @@ void SpriteField(Scene& scene) {
 
 void BuildDiagnosticsScene(Scene& scene) {
   EnsureServices(scene);
-  MakeCamera(scene);
+  kit::ScreenCamera(scene);
   WorldBackdrop(scene);
   SpriteField(scene);
 
@@ -125,14 +117,7 @@ void BuildDiagnosticsScene(Scene& scene) {
   kit::Label(scene, canvas, "Subtitle", "Diagnostics · 开发者页面", 36, theme::kTextOnDarkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -200), Float2(700, 60));
 
-  kit::ButtonStyle round;
-  round.face = theme::kPaper;
-  round.ink = theme::kInk;
-  round.round = true;
-  UI::Button& back = kit::Button(scene, canvas, "BackButton", "", kit::icon::kBack,
-                                 Float2(0.0f, 1.0f), Float2(120, -130), Float2(150, 150), round);
-  Back& b = back.gameObject().AddComponent<Back>();
-  back.onClick.AddListener([&b] { b.BackScene("Start"); });
+  kit::BackButton(scene, canvas, "Start");
 
   const std::string characters = kCharacterList;
   GameObject& glyphs =

@@ -6,28 +6,42 @@
 #include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Utf8.h"
+#include "scenes/GoToScene.h"
 #include "scenes/Theme.h"
 
 namespace kit {
 
 std::string Utf8(uint32_t cp) {
   std::string out;
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
+  UI::Utf8::Append(out, cp);
   return out;
+}
+
+Camera& ScreenCamera(Scene& scene) {
+  GameObject& o = scene.CreateObject("Main Camera");
+  Camera& c = o.AddComponent<Camera>();
+  c.backgroundColor = theme::kBackgroundBottom;
+  c.orthographicSize = 18.0f;
+  Camera::main = &c;
+  return c;
+}
+
+ButtonStyle RoundStyle() {
+  ButtonStyle round;
+  round.face = theme::kPaper;
+  round.ink = theme::kInk;
+  round.round = true;
+  round.iconSize = 72;
+  return round;
+}
+
+UI::Button& BackButton(Scene& scene, GameObject& canvas, const std::string& target) {
+  UI::Button& b = Button(scene, canvas, "BackButton", "", icon::kBack, Float2(0.0f, 1.0f),
+                         Float2(120, -120), Float2(140, 140), RoundStyle());
+  ::Back& back = b.gameObject().AddComponent<::Back>();
+  b.onClick.AddListener([&back, target] { back.BackScene(target); });
+  return b;
 }
 
 GameObject& Canvas(Scene& scene, const std::string& name, int sortingOrder) {

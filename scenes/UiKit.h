@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -66,11 +67,21 @@ struct ButtonStyle {
   int iconSize = 64;
   bool round = false;  // a round icon button instead of a rounded rectangle
 };
+// The cream round icon button of the screens' top corners.
+ButtonStyle RoundStyle();
+
 // A button with a soft shadow, its face tinted `style.face`, an optional icon and label, and the
 // click sound. The returned button's object carries the given name.
 UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
                    const std::string& label, uint32_t iconCodepoint, Float2 anchor, Float2 pos,
                    Float2 size, const ButtonStyle& style);
+
+// The main camera of a screen: the design frame's size, the backdrop's colour behind it.
+Camera& ScreenCamera(Scene& scene);
+
+// The round back button at the top left of a screen; it (and the device's back key) leads to
+// `target`.
+UI::Button& BackButton(Scene& scene, GameObject& canvas, const std::string& target);
 
 // The dusky gradient every screen sits on, with a soft vignette.
 void Backdrop(Scene& scene, GameObject& canvas);

@@ -39,10 +39,7 @@ UI::Button& MenuCard(Scene& scene, GameObject& parent, const std::string& name, 
 
 void BuildStartScene(Scene& scene) {
   EnsureServices(scene);
-  GameObject& cam = scene.CreateObject("Main Camera");
-  Camera& c = cam.AddComponent<Camera>();
-  c.backgroundColor = theme::kBackgroundBottom;
-  Camera::main = &c;
+  kit::ScreenCamera(scene);
 
   GameObject& canvas = kit::Canvas(scene, "Canvas");
   kit::Backdrop(scene, canvas);

@@ -80,6 +80,17 @@ TEST_F(CanvasTest, APictureThatNoLongerDecodesOpensEmptyAndSavesIntoItsEntry) {
   EXPECT_EQ(dataIndex(), 0);
 }
 
+TEST_F(CanvasTest, APictureWithAPaletteThisGameLacksOpensWithTheDefaultOne) {
+  Grid2<int> map = Blank();
+  map(3, 3) = 4;
+  AddDrawing(200, "far", map);
+  OpenEditor(0);
+  EXPECT_EQ(picture(), map);
+  EXPECT_EQ(tabs().selected(), 3);
+  h.Step(1.0f);
+  EXPECT_TRUE(Same(Shown(3, 3), PaletteColor(3, 4))) << "painted cells show, not an empty look";
+}
+
 TEST_F(CanvasTest, PaintingACellFadesItInAndRepaintingTheSameColourDoesNothing) {
   OpenEditor();
   Swatch(2);
