@@ -8,12 +8,10 @@
 #include "draw/GoDrawLine.h"
 #include "draw/PicturePreview.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "scenes/GoToScene.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
@@ -92,23 +90,10 @@ GameObject& NewPictureLine(Scene& scene, GameObject& content) {
 
 void BuildDrawBankScene(Scene& scene) {
   EnsureServices(scene);
-  GameObject& camObject = scene.CreateObject("Main Camera");
-  Camera& cam = camObject.AddComponent<Camera>();
-  cam.backgroundColor = theme::kBackgroundBottom;
-  Camera::main = &cam;
-
+  kit::ScreenCamera(scene);
   GameObject& canvas = kit::Canvas(scene, "Canvas");
   kit::Backdrop(scene, canvas);
-
-  kit::ButtonStyle round;
-  round.face = theme::kPaper;
-  round.ink = theme::kInk;
-  round.round = true;
-  round.iconSize = 72;
-  UI::Button& backB = kit::Button(scene, canvas, "BackButton", "", kit::icon::kBack,
-                                  Float2(0.0f, 1.0f), Float2(120, -120), Float2(140, 140), round);
-  Back& back = backB.gameObject().AddComponent<Back>();
-  backB.onClick.AddListener([&back] { back.BackScene("Start"); });
+  kit::BackButton(scene, canvas, "Start");
   kit::Label(scene, canvas, "Title", "画 廊", 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140), FontFace::Title);
   kit::Image(scene, canvas, "TitleStar", art::kPixelStar, theme::kHoney, Float2(0.5f, 1.0f),

@@ -55,7 +55,7 @@ constexpr uint32_t kPixel = 0xE922;    // timeline: one clean line of cells
 // palettes'.
 const Rgba kEmpty = theme::Hex(0xF6EAD7);
 // The hairlines over the board, and the bolder guides while the eraser is open.
-const Rgba kGridLine = theme::Hex(0x5A4A6E, 0.30f);
+const Rgba kGridLine = theme::Hex(0x5A4A6E, 0.38f);
 const Rgba kFrameOuter = theme::Hex(0x2A2140);
 const Rgba kFrameInner = theme::Hex(0x4A3A66);
 
@@ -492,12 +492,8 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
 void BuildDrawScene(Scene& scene) {
   EnsureServices(scene);
 
-  GameObject& camObject = scene.CreateObject("Main Camera");
-  camObject.transform.localPosition = Float3(kCameraX, kCameraY, -10.0f);
-  Camera& cam = camObject.AddComponent<Camera>();
-  cam.orthographicSize = 18.0f;
-  cam.backgroundColor = theme::kBackgroundBottom;
-  Camera::main = &cam;
+  Camera& cam = kit::ScreenCamera(scene);
+  cam.transform().localPosition = Float3(kCameraX, kCameraY, -10.0f);
 
   GameObject& canvas = kit::Canvas(scene, "Canvas");
   FitToScreen(cam, *canvas.GetComponent<UI::CanvasScaler>());

@@ -17,11 +17,15 @@ void PicturePreview::Populate(RenderList& out, const UI::DrawContext& ctx) {
   EmitRect(out, r, uv, uv, paper * shade, ctx);
   const float cw = r.width / 16.0f;
   const float ch = r.height / 16.0f;
+  // Neighbouring cells overlap by a pixel, so no hairline of paper shows between them where
+  // their edges fall between screen pixels.
+  constexpr float kOverlap = 0.5f;
   for (int x = 0; x < 16; ++x) {
     for (int y = 0; y < 16; ++y) {
       const int i = picture(x, y);
       if (i < 0 || i >= static_cast<int>(colors.size())) continue;
-      const UI::Rect cell(r.x + x * cw, r.y + y * ch, cw, ch);
+      const UI::Rect cell(r.x + x * cw - kOverlap, r.y + y * ch - kOverlap, cw + 2 * kOverlap,
+                          ch + 2 * kOverlap);
       EmitRect(out, cell, uv, uv, colors[i] * shade, ctx);
     }
   }
