@@ -85,8 +85,10 @@ class Driver {
         pts.push_back(p);
       if (pts.size() < 2) return Fail("drag-world needs at least two points");
       if (!Camera::main) return Fail("the scene has no camera");
+      // Like a finger: each point is held for one frame, and the release comes at the last one in
+      // the frame after.
       Pointer(ToScreen(pts.front()), true, false);
-      for (size_t i = 1; i + 1 < pts.size(); ++i)
+      for (size_t i = 1; i < pts.size(); ++i)
         Pointer(ToScreen(pts[i]), false, false);
       Pointer(ToScreen(pts.back()), false, true);
     } else if (cmd == "hold-world") {

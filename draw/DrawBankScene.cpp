@@ -6,12 +6,12 @@
 #include "draw/DrawContentView.h"
 #include "draw/DrawScene.h"
 #include "draw/GoDrawLine.h"
-#include "draw/PicturePreview.h"
 #include "engine/AudioSource.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/PicturePreview.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
@@ -101,23 +101,9 @@ void BuildDrawBankScene(Scene& scene) {
       .raycastTarget = false;
 
   // The list fills the screen under the title; drags on a line scroll it.
-  GameObject& list = kit::Fill(scene, canvas, "DrawList");
-  UI::RectTransform& listRect = *list.GetComponent<UI::RectTransform>();
-  listRect.SetOffsets(Float2(50, 40), Float2(-50, -240));
-  list.AddComponent<UI::Image>().color = Rgba(0.0f);  // catches drags between the lines
-  UI::ScrollRect& scroll = list.AddComponent<UI::ScrollRect>();
-  GameObject& content = scene.CreateObject("Content", &list);
-  UI::RectTransform& crt = UI::RectTransform::Of(content);
-  crt.anchorMin = Float2(0, 1);
-  crt.anchorMax = Float2(1, 1);
-  crt.pivot = Float2(0.5f, 1);
-  crt.sizeDelta = Float2(0);
-  UI::VerticalLayoutGroup& layout = content.AddComponent<UI::VerticalLayoutGroup>();
-  layout.spacing = 28.0f;
-  layout.padding.top = 20.0f;
-  layout.padding.bottom = 60.0f;
-  layout.padding.left = layout.padding.right = 10.0f;
-  scroll.content = &crt;
+  kit::ScrollList sl = kit::MakeScrollList(scene, canvas, "DrawList", Float2(50, 40),
+                                           Float2(-50, -240), 28.0f, 20.0f, 60.0f);
+  GameObject& content = *sl.content;
 
   NewPictureLine(scene, content);
   DrawContentView& view = content.AddComponent<DrawContentView>();

@@ -3,7 +3,7 @@
 
 #include "core/DataManager.h"
 #include "draw/GoDrawLine.h"
-#include "draw/PicturePreview.h"
+#include "scenes/PicturePreview.h"
 #include "engine/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

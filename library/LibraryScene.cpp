@@ -20,12 +20,12 @@
 #include "keys/CtrlCV.h"
 #include "library/AdditionJigsaw.h"
 #include "library/ChatLinkListener.h"
-#include "library/EntryPicture.h"
 #include "library/ResetJiaswa.h"
 #include "library/ScrollJigsaw.h"
 #include "library/SeletJigsawLine.h"
 #include "library/StartJigsaw.h"
 #include "scenes/GoToScene.h"
+#include "scenes/PicturePreview.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
@@ -93,7 +93,7 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
       .raycastTarget = false;
   GameObject& pic =
       kit::Rect(scene, line, "Picture", Float2(0.0f, 0.5f), Float2(125, 0), Float2(138, 138));
-  EntryPicture& picture = pic.AddComponent<EntryPicture>();
+  PicturePreview& picture = pic.AddComponent<PicturePreview>();
   picture.paper = theme::Hex(0xF6EAD7);
   picture.shadow = theme::Hex(0x8C7AA0);
   select.picture = &picture;
@@ -239,22 +239,11 @@ void BuildLibraryScene(Scene& scene) {
   ShowTip& toast = *toastRoot.GetComponentInChildren<ShowTip>();
 
   // The list between the clipboard card and the action bar; drags on a line scroll it.
-  GameObject& listObject = kit::Fill(scene, canvas, "JigsawList");
-  listObject.GetComponent<UI::RectTransform>()->SetOffsets(Float2(40, 290), Float2(-40, -465));
-  listObject.AddComponent<UI::Image>().color = Rgba(0.0f);  // catches drags between the lines
-  UI::ScrollRect& scroll = listObject.AddComponent<UI::ScrollRect>();
-  GameObject& content = scene.CreateObject("Content", &listObject);
-  UI::RectTransform& crt = UI::RectTransform::Of(content);
-  crt.anchorMin = Float2(0, 1);
-  crt.anchorMax = Float2(1, 1);
-  crt.pivot = Float2(0.5f, 1);
-  crt.sizeDelta = Float2(0);
-  UI::VerticalLayoutGroup& layout = content.AddComponent<UI::VerticalLayoutGroup>();
-  layout.spacing = 24.0f;
-  layout.padding.top = 16.0f;
-  layout.padding.bottom = 40.0f;
-  layout.padding.left = layout.padding.right = 10.0f;
-  scroll.content = &crt;
+  kit::ScrollList sl = kit::MakeScrollList(scene, canvas, "JigsawList", Float2(40, 290),
+                                           Float2(-40, -465), 24.0f, 16.0f, 40.0f);
+  GameObject& listObject = *sl.list;
+  UI::ScrollRect& scroll = *sl.scroll;
+  UI::RectTransform& crt = *sl.contentRect;
 
   ScrollJigsaw& list = listObject.AddComponent<ScrollJigsaw>();
   list.jigsawLine = JigsawLine;

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "keys/KeyManager.h"
 #include "library/ChatLinkListener.h"
-#include "library/EntryPicture.h"
+#include "scenes/PicturePreview.h"
 #include "library/SeletJigsawLine.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "library/EntryPicture.h"
+#include "scenes/PicturePreview.h"
 #include "scenes/LoadScene.h"
 
 void SeletJigsawLine::Start() {

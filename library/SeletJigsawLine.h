@@ -11,7 +11,7 @@ class Button;
 class Image;
 class Text;
 }  // namespace UI
-class EntryPicture;
+class PicturePreview;
 
 class SeletJigsawLine : public Component {
  public:
@@ -33,7 +33,7 @@ class SeletJigsawLine : public Component {
   UI::Text* progressText = nullptr;
   GameObject* doneMark = nullptr;   // shown on a complete entry
   GameObject* highlight = nullptr;  // shown while the line is selected
-  EntryPicture* picture = nullptr;
+  PicturePreview* picture = nullptr;
 
   void Start() override;
 

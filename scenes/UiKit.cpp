@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Utf8.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/GoToScene.h"
 #include "scenes/Theme.h"
 
@@ -127,6 +128,28 @@ UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
   click.volume = 0.6f;
   b.onClick.AddListener([&click] { click.Play(); });
   return b;
+}
+
+ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& name,
+                          Float2 offsetMin, Float2 offsetMax, float spacing, float paddingTop,
+                          float paddingBottom) {
+  GameObject& list = Fill(scene, canvas, name);
+  list.GetComponent<UI::RectTransform>()->SetOffsets(offsetMin, offsetMax);
+  list.AddComponent<UI::Image>().color = Rgba(0.0f);  // catches drags between the lines
+  UI::ScrollRect& scroll = list.AddComponent<UI::ScrollRect>();
+  GameObject& content = scene.CreateObject("Content", &list);
+  UI::RectTransform& crt = UI::RectTransform::Of(content);
+  crt.anchorMin = Float2(0, 1);
+  crt.anchorMax = Float2(1, 1);
+  crt.pivot = Float2(0.5f, 1);
+  crt.sizeDelta = Float2(0);
+  UI::VerticalLayoutGroup& layout = content.AddComponent<UI::VerticalLayoutGroup>();
+  layout.spacing = spacing;
+  layout.padding.top = paddingTop;
+  layout.padding.bottom = paddingBottom;
+  layout.padding.left = layout.padding.right = 10.0f;
+  scroll.content = &crt;
+  return ScrollList{&list, &scroll, &content, &crt};
 }
 
 void Backdrop(Scene& scene, GameObject& canvas) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace kit {
@@ -17,8 +18,8 @@ namespace kit {
 // Material Icons code points the game uses.
 namespace icon {
 inline constexpr uint32_t kBrush = 0xE3AE;
-inline constexpr uint32_t kFill = 0xE997;  // format_color_fill
-inline constexpr uint32_t kEraser = 0xE6D0;
+inline constexpr uint32_t kFill = 0xE23A;    // format_color_fill (the shipped font's code point)
+inline constexpr uint32_t kEraser = 0xE14A;  // backspace: the shipped font has no eraser
 inline constexpr uint32_t kUndo = 0xE166;
 inline constexpr uint32_t kSave = 0xE161;
 inline constexpr uint32_t kBack = 0xE5C4;  // arrow_back
@@ -82,6 +83,19 @@ Camera& ScreenCamera(Scene& scene);
 // The round back button at the top left of a screen; it (and the device's back key) leads to
 // `target`.
 UI::Button& BackButton(Scene& scene, GameObject& canvas, const std::string& target);
+
+// A vertical scrolling list filling the canvas inside the given offsets (from the lower-left and
+// upper-right corners): a transparent image that catches drags between the lines, the scroll
+// view, and a content object that stacks its lines from the top.
+struct ScrollList {
+  GameObject* list;
+  UI::ScrollRect* scroll;
+  GameObject* content;
+  UI::RectTransform* contentRect;
+};
+ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& name,
+                          Float2 offsetMin, Float2 offsetMax, float spacing, float paddingTop,
+                          float paddingBottom);
 
 // The dusky gradient every screen sits on, with a soft vignette.
 void Backdrop(Scene& scene, GameObject& canvas);

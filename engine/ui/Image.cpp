@@ -1,6 +1,8 @@
 // Quads of an interface image: plain, nine-slice and horizontal fill.
 #include "engine/ui/Image.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/Resources.h"
@@ -95,8 +97,12 @@ void Image::PopulateSliced(RenderList& out, const DrawContext& ctx, const Sprite
   }
   // Column and row edges, screen pixels (x right, y up) and atlas coordinates (v down).
   const float inv = 1.0f / Resources::Atlas().image().width;
-  const float xs[4] = {r.x, r.x + left, r.xMax() - right, r.xMax()};
-  const float ys[4] = {r.yMax(), r.yMax() - top, r.y + bottom, r.y};
+  // Edges land on whole pixels: neighbouring slices then share an edge exactly, and the software
+  // renderer leaves no hairline seam between them.
+  const float xs[4] = {std::round(r.x), std::round(r.x + left), std::round(r.xMax() - right),
+                       std::round(r.xMax())};
+  const float ys[4] = {std::round(r.yMax()), std::round(r.yMax() - top), std::round(r.y + bottom),
+                       std::round(r.y)};
   const float us[4] = {s.uv0.x, s.uv0.x + s.border.x * inv, s.uv1.x - s.border.z * inv, s.uv1.x};
   const float vs[4] = {s.uv0.y, s.uv0.y + s.border.w * inv, s.uv1.y - s.border.y * inv, s.uv1.y};
   for (int row = 0; row < 3; ++row) {

@@ -3,7 +3,7 @@
 #include "content/Palettes.h"
 #include "draw/DrawContentView.h"
 #include "draw/GoDrawLine.h"
-#include "draw/PicturePreview.h"
+#include "scenes/PicturePreview.h"
 #include "engine/ui/Text.h"
 #include "tests/draw/EditorTestSupport.h"
 

@@ -1,5 +1,5 @@
-// A small picture of a saved drawing on its bank line: the 16 x 16 cells as coloured squares,
-// drawn as one interface graphic.
+// A small picture of a saved drawing (a bank line, a library line): the 16 x 16 cells as
+// coloured squares, drawn as one interface graphic.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,10 @@ class PicturePreview : public UI::Graphic {
   std::vector<Rgba> colors;
   // Behind the cells (the empty ones show it).
   Rgba paper{1.0f};
+  // Every painted cell in `shadow` instead of its colour: the library shows an entry that has
+  // not been started as a silhouette, a surprise its colours reveal once the puzzle begins.
+  bool silhouette = false;
+  Rgba shadow{0.0f, 0.0f, 0.0f, 1.0f};
 
   PicturePreview() {
     picture.Fill(-1);
