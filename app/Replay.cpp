@@ -32,6 +32,9 @@ class Driver {
     RegisterGame();
     game_ = std::make_unique<Game>(injector_);
     game_->SetFixedStep(1.0 / 60.0);
+    // Frames are drawn only for screenshots: the game's state does not depend on drawing, and
+    // the software renderer would otherwise fill every frame of a long script.
+    game_->drawEnabled = false;
     Random::Seed(options_.seed);
     if (!options_.firstScene.empty()) {
       if (!SceneManager::Get().Has(options_.firstScene)) {
@@ -137,6 +140,7 @@ class Driver {
         game_->Frame();
     } else if (cmd == "screenshot") {
       if (rest.empty()) return Fail("screenshot needs a file name");
+      game_->DrawNow();
       Image frame;
       if (!injector_.ReadFrame(frame)) return Fail("this run draws no frames");
       if (!WritePng(frame, rest)) return Fail("could not write " + rest);

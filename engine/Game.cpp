@@ -83,19 +83,21 @@ bool Game::Frame() {
     c->LateUpdate();
   }
   // 7. Drawing.
-  if (drawEnabled) {
-    Renderer::Get().BuildFrame(renderList_);
-    int top = 0, bottom = 0;
-    if (Resources::Atlas().TakeDirty(top, bottom))
-      backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
-    backend_.Draw(renderList_);
-  }
+  if (drawEnabled) DrawNow();
   // 8. End of frame.
   RoutineScheduler::Get().TickEndOfFrame();
   // 9. Destroys and scene changes.
   scenes.EndFrame();
   backend_.PumpAudio(Time::deltaTime);
   return true;
+}
+
+void Game::DrawNow() {
+  Renderer::Get().BuildFrame(renderList_);
+  int top = 0, bottom = 0;
+  if (Resources::Atlas().TakeDirty(top, bottom))
+    backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
+  backend_.Draw(renderList_);
 }
 
 void Game::ResetWorld() {

@@ -42,6 +42,9 @@ class Game {
 
   // Runs one frame; false when the player closed the game.
   bool Frame();
+  // Draws the world as it stands, without running a frame (a headless run that skips drawing
+  // takes its screenshots this way).
+  void DrawNow();
   // Forgets every scene, object and sequence and resets the clock (tests start afresh).
   static void ResetWorld();
 
