@@ -3,11 +3,11 @@
 
 #include "core/DataManager.h"
 #include "draw/GoDrawLine.h"
-#include "scenes/PicturePreview.h"
 #include "engine/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "keys/KeyManager.h"
+#include "scenes/PicturePreview.h"
 
 void DrawContentView::Start() {
   DataManager* dm = DataManager::Instance;

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "keys/KeyManager.h"
 #include "library/ChatLinkListener.h"
-#include "scenes/PicturePreview.h"
 #include "library/SeletJigsawLine.h"
+#include "scenes/PicturePreview.h"
 
 namespace {
 

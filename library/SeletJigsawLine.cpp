@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/PicturePreview.h"
 #include "scenes/LoadScene.h"
+#include "scenes/PicturePreview.h"
 
 void SeletJigsawLine::Start() {
   if (!button) button = GetComponent<UI::Button>();

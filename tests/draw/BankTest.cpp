@@ -3,8 +3,8 @@
 #include "content/Palettes.h"
 #include "draw/DrawContentView.h"
 #include "draw/GoDrawLine.h"
-#include "scenes/PicturePreview.h"
 #include "engine/ui/Text.h"
+#include "scenes/PicturePreview.h"
 #include "tests/draw/EditorTestSupport.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Replay.h"
+#include "tests/support/KeysTool.h"
 
 namespace fs = std::filesystem;
 
@@ -55,13 +56,7 @@ TEST(DrawReplay, ANewPictureIsSavedAsAKeyAndListedFirst) {
   EXPECT_EQ((*Object(saved, "Tip"))["text"], "保存成功  密匙已复制到剪贴板");
 
   // The tool reads the key back into exactly what was painted.
-  std::ofstream(dir / "key.txt", std::ios::binary) << key << "\n";
-  const std::string shell = "\"" + std::string(TESSERA_BINARY_DIR) + "/tessera-keys\" decode < \"" +
-                            (dir / "key.txt").string() + "\" > \"" +
-                            (dir / "decoded.txt").string() + "\" 2>/dev/null";
-  const int status = std::system(shell.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  const Json read = Json::parse(ReadFile(dir / "decoded.txt"));
+  const Json read = DecodeWithKeysTool(key);
   EXPECT_EQ(read["status"], "no");
   EXPECT_EQ(read["palette"], 3);
   EXPECT_EQ(read["name"], "星星");

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "scenes/LoadScene.h"
 #include "tests/draw/EditorTestSupport.h"
+#include "tests/support/KeysTool.h"
 
 namespace {
 
@@ -18,36 +19,11 @@ using drawtest::Blank;
 using drawtest::EditorTest;
 using drawtest::Find;
 
-// The key as the tessera-keys tool reads it, run as its own process.
 nlohmann::json DecodeWithTool(const std::string& key) {
-  static int runs = 0;
-  const std::string tag = std::to_string(::getpid()) + "_" + std::to_string(++runs);
-  const std::filesystem::path dir = testing::TempDir();
-  const std::filesystem::path in = dir / ("draw_key_in_" + tag + ".txt");
-  const std::filesystem::path out = dir / ("draw_key_out_" + tag + ".txt");
-  std::ofstream(in, std::ios::binary) << key << "\n";
-  const std::string shell = "\"" + std::string(TESSERA_BINARY_DIR) + "/tessera-keys\" decode < \"" +
-                            in.string() + "\" > \"" + out.string() + "\" 2>/dev/null";
-  const int status = std::system(shell.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::ifstream read(out, std::ios::binary);
-  std::string line;
-  std::getline(read, line);
-  std::error_code ec;
-  std::filesystem::remove(in, ec);
-  std::filesystem::remove(out, ec);
-  return nlohmann::json::parse(line, nullptr, false);
+  return DecodeWithKeysTool(key);
 }
-
 nlohmann::json MapJson(const Grid2<int>& map) {
-  nlohmann::json columns = nlohmann::json::array();
-  for (int x = 0; x < 16; ++x) {
-    nlohmann::json column = nlohmann::json::array();
-    for (int y = 0; y < 16; ++y)
-      column.push_back(map(x, y));
-    columns.push_back(column);
-  }
-  return columns;
+  return PictureJson(map);
 }
 
 class SaveTest : public EditorTest {

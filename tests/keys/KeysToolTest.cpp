@@ -13,46 +13,16 @@
 
 #include "keys/KeyManager.h"
 #include "tests/keys/KeyTestSupport.h"
+#include "tests/support/KeysTool.h"
 
 namespace {
 
-struct ToolRun {
-  int exitCode;
-  std::vector<std::string> lines;
-};
-
-// Feeds `input` to the tool on standard input and collects its standard output by lines.
-ToolRun RunTool(const std::string& command, const std::string& input) {
-  // Tests run in parallel processes: each run gets files of its own.
-  static int runs = 0;
-  const std::string tag = std::to_string(::getpid()) + "_" + std::to_string(++runs);
-  const std::filesystem::path dir = testing::TempDir();
-  const std::filesystem::path in = dir / ("keys_tool_in_" + tag + ".txt");
-  const std::filesystem::path out = dir / ("keys_tool_out_" + tag + ".txt");
-  std::ofstream(in, std::ios::binary) << input;
-  const std::string tool = std::string(TESSERA_BINARY_DIR) + "/tessera-keys";
-  const std::string shell = "\"" + tool + "\" " + command + " < \"" + in.string() + "\" > \"" +
-                            out.string() + "\" 2>/dev/null";
-  const int status = std::system(shell.c_str());
-  ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
-  std::ifstream read(out, std::ios::binary);
-  for (std::string line; std::getline(read, line);)
-    run.lines.push_back(line);
-  std::error_code ec;
-  std::filesystem::remove(in, ec);
-  std::filesystem::remove(out, ec);
-  return run;
+KeysToolRun RunTool(const std::string& command, const std::string& input) {
+  return RunKeysTool(command, input);
 }
 
 nlohmann::json MapJson(const Grid2<int>& map) {
-  nlohmann::json columns = nlohmann::json::array();
-  for (int x = 0; x < 16; ++x) {
-    nlohmann::json column = nlohmann::json::array();
-    for (int y = 0; y < 16; ++y)
-      column.push_back(map(x, y));
-    columns.push_back(column);
-  }
-  return columns;
+  return PictureJson(map);
 }
 
 class KeysTool : public keytest::KeyTest {
@@ -71,14 +41,14 @@ TEST_F(KeysTool, EncodesAndDecodesLineByLine) {
                                   {"map", MapJson(map)},
                                   {"dataIndex", 3},
                                   {"seed", {40, 41}}};
-  const ToolRun encoded = RunTool("encode", picture.dump() + "\n" + picture.dump() + "\n");
+  const KeysToolRun encoded = RunTool("encode", picture.dump() + "\n" + picture.dump() + "\n");
   ASSERT_EQ(encoded.exitCode, 0);
   ASSERT_EQ(encoded.lines.size(), 2u);
   // Fixed seeds make the tool's key the codec's key.
   EXPECT_EQ(encoded.lines[0], KeyManager::Encode(12, "小猫 ^", map, 3, KeySeeds{40, 41}).key);
   EXPECT_EQ(encoded.lines[1], encoded.lines[0]);
 
-  const ToolRun decoded = RunTool("decode", encoded.lines[0] + "\nnot a key\n");
+  const KeysToolRun decoded = RunTool("decode", encoded.lines[0] + "\nnot a key\n");
   ASSERT_EQ(decoded.exitCode, 0);  // a refused key is an answer, not a failure of the tool
   ASSERT_EQ(decoded.lines.size(), 2u);
   const auto good = nlohmann::json::parse(decoded.lines[0]);
@@ -106,7 +76,7 @@ TEST_F(KeysTool, BadLinesGetAnErrorAndTheRestStillRun) {
   badSeed["seed"] = {1};
   const std::string input = "{\n" + wrongPalette.dump() + "\n" + shortMap.dump() + "\n" +
                             badSeed.dump() + "\n\xFF\xFE\n" + good.dump() + "\n";
-  const ToolRun run = RunTool("encode", input);
+  const KeysToolRun run = RunTool("encode", input);
   EXPECT_EQ(run.exitCode, 1);
   ASSERT_EQ(run.lines.size(), 6u);
   for (int i = 0; i < 5; ++i) {
@@ -124,7 +94,7 @@ TEST_F(KeysTool, BrokenBytesStillGiveValidJson) {
   const std::string key = KeyManager::Encode(0, "n", keytest::FilledPicture(1), 0, {2, 3}).key;
   std::string broken = key;
   broken.insert(key.find('^', key.find('^') + 1) + 1, "\xC3\x28\xFF");
-  const ToolRun run = RunTool("decode", broken + "\n" + std::string(1 << 20, '\xFF') + "\n");
+  const KeysToolRun run = RunTool("decode", broken + "\n" + std::string(1 << 20, '\xFF') + "\n");
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.lines.size(), 2u);
   const auto read = nlohmann::json::parse(run.lines[0]);

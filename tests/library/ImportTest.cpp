@@ -15,6 +15,7 @@
 #include "keys/Utf.h"
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/library/LibraryTestSupport.h"
+#include "tests/support/KeysTool.h"
 
 namespace {
 
@@ -192,23 +193,9 @@ TEST(ImportFirst, TheThreeListsStayAlignedFromTheFirstImport) {
 // Feeds one picture to the tessera-keys tool, the way another build of the game would make its
 // key, and returns the key it prints.
 std::string ToolKey(const nlohmann::json& picture) {
-  const std::filesystem::path dir = testing::TempDir();
-  const std::string tag = std::to_string(::getpid());
-  const auto in = dir / ("library_tool_in_" + tag + ".txt");
-  const auto out = dir / ("library_tool_out_" + tag + ".txt");
-  std::ofstream(in, std::ios::binary) << picture.dump() << "\n";
-  const std::string command = "\"" + std::string(TESSERA_BINARY_DIR) +
-                              "/tessera-keys\" encode < \"" + in.string() + "\" > \"" +
-                              out.string() + "\" 2>/dev/null";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::ifstream read(out, std::ios::binary);
-  std::string key;
-  std::getline(read, key);
-  std::error_code ec;
-  std::filesystem::remove(in, ec);
-  std::filesystem::remove(out, ec);
-  return key;
+  const KeysToolRun run = RunKeysTool("encode", picture.dump() + "\n");
+  EXPECT_EQ(run.exitCode, 0);
+  return run.lines.empty() ? std::string() : run.lines[0];
 }
 
 TEST(ImportTool, KeysFromTheKeyToolComeIn) {
