@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/PicturePreview.h"
-#include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 
@@ -22,17 +21,19 @@ constexpr float kLineHeight = 200.0f;
 
 // What a line is made of before it is given its drawing: the card (which takes the press), the
 // name label (the line's first label), the little picture in a dark frame and an arrow.
-GameObject& DrawLine(Scene& scene, GameObject* parent) {
-  GameObject& line = scene.CreateObject("DrawLine", parent);
-  UI::RectTransform& rt = UI::RectTransform::Of(line);
-  rt.sizeDelta = Float2(0.0f, kLineHeight);
+// A card-shaped line that opens drawing `index` of the bank (-1: a new picture) when tapped.
+GameObject& CardLine(Scene& scene, GameObject* parent, const char* name, float height,
+                     const char* look, Rgba color, int index) {
+  GameObject& line = scene.CreateObject(name, parent);
+  UI::RectTransform::Of(line).sizeDelta = Float2(0.0f, height);
   UI::Image& card = line.AddComponent<UI::Image>();
-  card.sprite = &Resources::GetSprite(art::kListLine[0]);
+  card.sprite = &Resources::GetSprite(look);
   card.type = UI::Image::Type::Sliced;
-  card.color = theme::kPaper;
+  card.color = color;
   UI::Button& b = line.AddComponent<UI::Button>();
   b.targetGraphic = &card;
   GoDrawLine& go = line.AddComponent<GoDrawLine>();
+  go.index = index;
   AudioSource& click = line.AddComponent<AudioSource>();
   click.clip = Resources::FindClip(sfx::kClick);
   click.volume = 0.6f;
@@ -40,6 +41,13 @@ GameObject& DrawLine(Scene& scene, GameObject* parent) {
     click.Play();
     go.Down();
   });
+  return line;
+}
+
+GameObject& DrawLine(Scene& scene, GameObject* parent) {
+  // The bank's view sets the line's index when it fills the list.
+  GameObject& line =
+      CardLine(scene, parent, "DrawLine", kLineHeight, art::kListLine[0], theme::kPaper, -1);
 
   kit::Label(scene, line, "Name", "", 54, theme::kInk, UI::TextAnchor::MiddleLeft,
              Float2(0.0f, 0.5f), Float2(560, 4), Float2(560, 120));
@@ -57,24 +65,9 @@ GameObject& DrawLine(Scene& scene, GameObject* parent) {
 }
 
 GameObject& NewPictureLine(Scene& scene, GameObject& content) {
-  GameObject& line = scene.CreateObject("NewPicture", &content);
-  UI::RectTransform::Of(line).sizeDelta = Float2(0.0f, 170.0f);
-  UI::Image& card = line.AddComponent<UI::Image>();
-  card.sprite = &Resources::GetSprite(art::kListLine[1]);
-  card.type = UI::Image::Type::Sliced;
-  card.color = theme::kCoral;
-  UI::Button& b = line.AddComponent<UI::Button>();
-  b.targetGraphic = &card;
   // Index -1: the editor gives the new picture the slot its first save appends.
-  GoDrawLine& go = line.AddComponent<GoDrawLine>();
-  go.index = -1;
-  AudioSource& click = line.AddComponent<AudioSource>();
-  click.clip = Resources::FindClip(sfx::kClick);
-  click.volume = 0.6f;
-  b.onClick.AddListener([&go, &click] {
-    click.Play();
-    go.Down();
-  });
+  GameObject& line =
+      CardLine(scene, &content, "NewPicture", 170.0f, art::kListLine[1], theme::kCoral, -1);
   kit::Image(scene, line, "PlusDisc", art::kCircle, Rgba(1, 1, 1, 0.35f), Float2(0.0f, 0.5f),
              Float2(140, 0), Float2(120, 120))
       .raycastTarget = false;
@@ -89,13 +82,7 @@ GameObject& NewPictureLine(Scene& scene, GameObject& content) {
 }  // namespace
 
 void BuildDrawBankScene(Scene& scene) {
-  EnsureServices(scene);
-  kit::ScreenCamera(scene);
-  GameObject& canvas = kit::Canvas(scene, "Canvas");
-  kit::Backdrop(scene, canvas);
-  kit::BackButton(scene, canvas, "Start");
-  kit::Label(scene, canvas, "Title", "画 廊", 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
-             Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140), FontFace::Title);
+  GameObject& canvas = kit::ListScreen(scene, "画 廊", "Start");
   kit::Image(scene, canvas, "TitleStar", art::kPixelStar, theme::kHoney, Float2(0.5f, 1.0f),
              Float2(200, -95), Float2(54, 54))
       .raycastTarget = false;

@@ -10,7 +10,6 @@
 #include "core/DataManager.h"
 #include "core/ShowTip.h"
 #include "engine/AudioSource.h"
-#include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -24,9 +23,7 @@
 #include "library/ScrollJigsaw.h"
 #include "library/SeletJigsawLine.h"
 #include "library/StartJigsaw.h"
-#include "scenes/GoToScene.h"
 #include "scenes/PicturePreview.h"
-#include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 
@@ -219,15 +216,7 @@ UI::Button& StartButton(Scene& scene, GameObject& canvas, const std::string& nam
 }  // namespace
 
 void BuildLibraryScene(Scene& scene) {
-  EnsureServices(scene);
-  kit::ScreenCamera(scene);
-
-  GameObject& canvas = kit::Canvas(scene, "Canvas");
-  kit::Backdrop(scene, canvas);
-
-  kit::BackButton(scene, canvas, "Start");
-  kit::Label(scene, canvas, "Title", "拼图库", 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
-             Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140), FontFace::Title);
+  GameObject& canvas = kit::ListScreen(scene, "拼图库", "Start");
   kit::Image(scene, canvas, "CountPill", art::kPill, Rgba(1, 1, 1, 0.14f), Float2(0.5f, 1.0f),
              Float2(255, -125), Float2(150, 64), true)
       .raycastTarget = false;

@@ -38,20 +38,25 @@ Animator& TransitionOverlay::Build(Scene& scene, GameObject& parent) {
   TransitionOverlay& overlay = root.AddComponent<TransitionOverlay>();
   overlay.root_ = &root;
 
+  // Every piece lets presses through; the sampling moves them through their rectangles.
+  auto piece = [](UI::Image& img) {
+    img.raycastTarget = false;
+    return &UI::RectTransform::Of(img.gameObject());
+  };
   // Plain panels rather than one huge scaled disc: flat colour stays crisp at any size.
-  overlay.shutterTop_ = &kit::Image(scene, root, "ShutterTop", art::kWhite, theme::kOverlay[0],
-                                    Float2(0.5f, 1.0f), Float2(0), Float2(1400, 1700));
-  overlay.shutterBottom_ = &kit::Image(scene, root, "ShutterBottom", art::kWhite,
-                                       theme::kOverlay[0] * Rgba(0.92f, 0.9f, 0.95f, 1),
-                                       Float2(0.5f, 0.0f), Float2(0), Float2(1400, 1700));
-  for (UI::Image* s : {overlay.shutterTop_, overlay.shutterBottom_}) {
+  overlay.shutterTop_ = piece(kit::Image(scene, root, "ShutterTop", art::kWhite, theme::kOverlay[0],
+                                         Float2(0.5f, 1.0f), Float2(0), Float2(1400, 1700)));
+  overlay.shutterBottom_ = piece(kit::Image(scene, root, "ShutterBottom", art::kWhite,
+                                            theme::kOverlay[0] * Rgba(0.92f, 0.9f, 0.95f, 1),
+                                            Float2(0.5f, 0.0f), Float2(0), Float2(1400, 1700)));
+  for (UI::RectTransform* s : {overlay.shutterTop_, overlay.shutterBottom_}) {
     // A honey seam where the two panels meet.
-    kit::Image(scene, s->gameObject(), "Seam", art::kWhite, theme::kHoney,
-               Float2(0.5f, s == overlay.shutterTop_ ? 0.0f : 1.0f), Float2(0), Float2(1400, 18))
-        .raycastTarget = false;
+    piece(kit::Image(scene, s->gameObject(), "Seam", art::kWhite, theme::kHoney,
+                     Float2(0.5f, s == overlay.shutterTop_ ? 0.0f : 1.0f), Float2(0),
+                     Float2(1400, 18)));
   }
-  overlay.band_ = &kit::Image(scene, root, "Band", art::kBand, theme::kOverlay[1], Float2(0.5f),
-                              Float2(0), Float2(3400, 3400));
+  overlay.band_ = piece(kit::Image(scene, root, "Band", art::kBand, theme::kOverlay[1],
+                                   Float2(0.5f), Float2(0), Float2(3400, 3400)));
   overlay.tileRoot_ = &kit::Fill(scene, root, "Tiles");
   for (int r = 0; r < kTileRows; ++r) {
     for (int c = 0; c < kTileColumns; ++c) {
@@ -59,16 +64,11 @@ Animator& TransitionOverlay::Build(Scene& scene, GameObject& parent) {
                        (r - (kTileRows - 1) * 0.5f) * kTile);
       // Alternate two shades of the variant's colour, like glazed tiles.
       Rgba color = (r + c) % 2 ? theme::kOverlay[2] : theme::kOverlay[2] * Rgba(0.86f, 0.9f, 1, 1);
-      overlay.tiles_.push_back(&kit::Image(scene, *overlay.tileRoot_,
-                                           "Tile" + std::to_string(r * kTileColumns + c),
-                                           art::kMosaicTile, color, Float2(0.5f), pos, Float2(0)));
+      overlay.tiles_.push_back(
+          piece(kit::Image(scene, *overlay.tileRoot_, "Tile" + std::to_string(r * kTileColumns + c),
+                           art::kMosaicTile, color, Float2(0.5f), pos, Float2(0))));
     }
   }
-  for (UI::Image* img : overlay.tiles_)
-    img->raycastTarget = false;
-  overlay.shutterTop_->raycastTarget = false;
-  overlay.shutterBottom_->raycastTarget = false;
-  overlay.band_->raycastTarget = false;
 
   auto c = std::make_unique<AnimatorController>();
   c->AddInteger("number");
@@ -100,13 +100,12 @@ void TransitionOverlay::Sample(int variant, float n) {
     // Two panels close from the top and the bottom and open the same way; each is taller than
     // half of the tallest screen, so they overlap when closed.
     const float travel = 1700.0f * cover;
-    UI::RectTransform::Of(shutterTop_->gameObject()).anchoredPosition = Float2(0, 850.0f - travel);
-    UI::RectTransform::Of(shutterBottom_->gameObject()).anchoredPosition =
-        Float2(0, -850.0f + travel);
+    shutterTop_->anchoredPosition = Float2(0, 850.0f - travel);
+    shutterBottom_->anchoredPosition = Float2(0, -850.0f + travel);
   } else if (variant == 2) {
     // A slanted band sweeps in from the left and leaves to the right.
     const float x = covering ? -3400.0f * (1.0f - cover) : 3400.0f * (1.0f - cover);
-    UI::RectTransform::Of(band_->gameObject()).anchoredPosition = Float2(x, 0.0f);
+    band_->anchoredPosition = Float2(x, 0.0f);
   } else if (variant == 3) {
     // Tiles pop up in a diagonal wave and sink away in the same order.
     const int count = static_cast<int>(tiles_.size());
@@ -115,7 +114,7 @@ void TransitionOverlay::Sample(int variant, float n) {
       const float delay = (r + col) / static_cast<float>(kTileRows + kTileColumns - 2) * 0.35f;
       const float local = std::clamp((cover - delay) / (1.0f - 0.35f), 0.0f, 1.0f);
       const float s = kTile * 1.08f * SmoothStep(local);
-      UI::RectTransform::Of(tiles_[i]->gameObject()).sizeDelta = Float2(s, s);
+      tiles_[i]->sizeDelta = Float2(s, s);
     }
   }
 }

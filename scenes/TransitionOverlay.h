@@ -11,7 +11,7 @@
 #include "engine/Scene.h"
 
 namespace UI {
-class Image;
+class RectTransform;
 }
 
 class TransitionOverlay : public Component {
@@ -31,9 +31,9 @@ class TransitionOverlay : public Component {
   void Sample(int variant, float normalizedTime);
   std::unique_ptr<AnimatorController> controller_;
   GameObject* root_ = nullptr;
-  UI::Image* shutterTop_ = nullptr;
-  UI::Image* shutterBottom_ = nullptr;
-  UI::Image* band_ = nullptr;
-  std::vector<UI::Image*> tiles_;
+  UI::RectTransform* shutterTop_ = nullptr;
+  UI::RectTransform* shutterBottom_ = nullptr;
+  UI::RectTransform* band_ = nullptr;
+  std::vector<UI::RectTransform*> tiles_;
   GameObject* tileRoot_ = nullptr;
 };

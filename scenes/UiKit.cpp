@@ -9,6 +9,7 @@
 #include "engine/ui/Utf8.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/GoToScene.h"
+#include "scenes/Services.h"
 #include "scenes/Theme.h"
 
 namespace kit {
@@ -150,6 +151,17 @@ ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& n
   layout.padding.left = layout.padding.right = 10.0f;
   scroll.content = &crt;
   return ScrollList{&list, &scroll, &content, &crt};
+}
+
+GameObject& ListScreen(Scene& scene, const std::string& title, const std::string& backTo) {
+  EnsureServices(scene);
+  ScreenCamera(scene);
+  GameObject& canvas = Canvas(scene, "Canvas");
+  Backdrop(scene, canvas);
+  BackButton(scene, canvas, backTo);
+  Label(scene, canvas, "Title", title, 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
+        Float2(0.5f, 1.0f), Float2(0, -120), Float2(600, 140), FontFace::Title);
+  return canvas;
 }
 
 void Backdrop(Scene& scene, GameObject& canvas) {

@@ -97,6 +97,10 @@ ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& n
                           Float2 offsetMin, Float2 offsetMax, float spacing, float paddingTop,
                           float paddingBottom);
 
+// The start of a list screen (the drawing bank, the library): the lasting services, the camera,
+// a canvas on the backdrop, the back button to `backTo` and the title. Returns the canvas.
+GameObject& ListScreen(Scene& scene, const std::string& title, const std::string& backTo);
+
 // The dusky gradient every screen sits on, with a soft vignette.
 void Backdrop(Scene& scene, GameObject& canvas);
 
