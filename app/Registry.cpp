@@ -7,7 +7,7 @@
 #include "library/LibraryScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/DiagnosticsScene.h"
-#include "scenes/menu/StartScene.h"
+#include "menu/StartScene.h"
 
 void RegisterGame() {
   LoadContent();

@@ -11,9 +11,6 @@
 
 class DataManager : public Component {
  public:
-  // Wakes before any other component of its scene.
-  static constexpr int kUpdateOrder = -1000;
-
   static DataManager* Instance;
 
   // -1 until the drawing bank or the library sets it.

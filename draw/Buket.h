@@ -13,9 +13,9 @@ class BumfsManage;
 
 class Buket : public Component, public ITool {
  public:
-  // Before the undo history's Update: in the frame of a release the flood paints its first cell
-  // before the history compares, so the fill becomes the step of that press.
-  static constexpr int kUpdateOrder = -10;
+  // Before the undo history: in the frame of a release the flood paints its first cell before
+  // the history compares, so the fill becomes the step of that press.
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::EditAtRelease;
 
   bool on_off = false;
   bool pause = false;  // a flood is running

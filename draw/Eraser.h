@@ -14,9 +14,9 @@ class BumfsManage;
 
 class Eraser : public Component, public ITool {
  public:
-  // After the undo history's Update: in the frame of a press the history copies the picture
-  // before the eraser clears its first cell.
-  static constexpr int kUpdateOrder = 10;
+  // After the undo history: in the frame of a press the history copies the picture before the
+  // eraser clears its first cell.
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::EditAtPress;
 
   const Sprite* griddingX = nullptr;  // grid overlay while the eraser is closed
   const Sprite* griddingY = nullptr;  // and while it is open

@@ -19,8 +19,8 @@ class Button;
 
 class Revocation : public Component {
  public:
-  // Between the bucket (-10) and the eraser (10); see their comments.
-  static constexpr int kUpdateOrder = 0;
+  // Between the bucket and the eraser; see their comments.
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::EditHistory;
 
   BumfsManage* bumfs = nullptr;
   Eraser* eraser = nullptr;

@@ -148,7 +148,7 @@ class AnimatorController {
 // and followers that read the pose in LateUpdate see this frame's.
 class Animator : public Component {
  public:
-  static constexpr int kUpdateOrder = -1000;
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::Animation;
 
   const AnimatorController* controller = nullptr;
   // Playback speed: 0 holds the current pose (the transition overlay freezes over a loading

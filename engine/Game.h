@@ -5,9 +5,9 @@
 //      text input);
 //   2. Start() of components created or enabled since the last frame;
 //   3. UI events: the press actions of buttons run here, before any Update();
-//   4. Update() of every active component, by each class's kUpdateOrder, then creation order
-//      (a component created during this pass waits for the next frame; one that has not started
-//      yet starts first);
+//   4. Update() of every active component, by each class's place in engine/UpdateOrder.h, then
+//      creation order (a component created during this pass waits for the next frame; one that
+//      has not started yet starts first);
 //   5. timed sequences waiting on game time, real time, the next frame or a predicate;
 //   6. LateUpdate();
 //   7. drawing;

@@ -17,6 +17,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/UpdateOrder.h"
 
 class GameObject;
 class Scene;
@@ -64,8 +65,8 @@ class Transform {
 
 class Component {
  public:
-  // Lower runs earlier in the per-frame Update pass; ties go by creation order.
-  static constexpr int kUpdateOrder = 0;
+  // Where the class runs in the per-frame Update and LateUpdate passes (engine/UpdateOrder.h).
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::Default;
 
   virtual ~Component() = default;
   virtual void Awake() {}
@@ -130,7 +131,9 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    ref.updateOrder_ = T::kUpdateOrder;
+    static_assert(std::is_same_v<std::remove_cv_t<decltype(T::kUpdateOrder)>, UpdateOrder>,
+                  "name the update place from engine/UpdateOrder.h");
+    ref.updateOrder_ = static_cast<int>(T::kUpdateOrder);
     Attach(std::move(c));
     return ref;
   }

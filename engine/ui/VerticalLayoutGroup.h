@@ -13,8 +13,7 @@ struct RectOffset {
 
 class VerticalLayoutGroup : public Component {
  public:
-  // Before the scroll views that measure the content, which also run in LateUpdate.
-  static constexpr int kUpdateOrder = -1000;
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::Layout;
 
   RectOffset padding;
   float spacing = 0.0f;

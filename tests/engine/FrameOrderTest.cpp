@@ -16,7 +16,6 @@ std::vector<std::string> calls;
 // Records every call it receives, tagged with its name.
 class Probe : public Component {
  public:
-  static constexpr int kUpdateOrder = 0;
   std::string tag = "p";
   Routine (*routine)(Probe&) = nullptr;
   void Awake() override { calls.push_back(tag + ".Awake"); }
@@ -33,7 +32,7 @@ class Probe : public Component {
 
 class EarlyProbe : public Probe {
  public:
-  static constexpr int kUpdateOrder = -10;
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::EditAtRelease;
 };
 
 Routine EveryPhase(Probe& p) {

@@ -1,4 +1,4 @@
-#include "scenes/menu/StartScene.h"
+#include "menu/StartScene.h"
 
 #include "content/Content.h"
 #include "core/DataManager.h"
