@@ -1,6 +1,6 @@
 // The drawing editor's screen: the board of 256 cells in the world, and around it the name
 // field, the save and leave buttons, the palette tabs with their pager, the six swatches, the
-// three tools, undo, the brush's modes and the eraser's direction pad.
+// tools, undo and redo, the brush's modes and the eraser's direction pad.
 #include "draw/DrawScene.h"
 
 #include <string>
@@ -49,6 +49,7 @@ constexpr uint32_t kErase = 0xE14A;    // backspace: the cleared-cell cross
 constexpr uint32_t kMirrorX = 0xE8D5;  // swap_vert: rows mirror top to bottom
 constexpr uint32_t kMirrorY = 0xE8D4;  // swap_horiz: columns mirror left to right
 constexpr uint32_t kPixel = 0xE922;    // timeline: one clean line of cells
+constexpr uint32_t kRedo = 0xE15A;
 }  // namespace glyph
 
 // The empty cell's paper. Its opacity is the eraser's business; the painted colours are the
@@ -68,6 +69,12 @@ constexpr float kTipY = -335.0f;
 constexpr float kSwatchesY = -470.0f;
 constexpr float kToolsY = -665.0f;
 constexpr float kOptionsY = -880.0f;
+// The tool row from the left: brush, bucket, eraser; then undo and redo behind a divider.
+constexpr float kToolStep = 148.0f;
+constexpr float kFirstToolX = -400.0f;
+constexpr float kDividerX = 145.0f;
+constexpr float kUndoX = 250.0f;
+constexpr float kRedoX = kUndoX + kToolStep;
 
 // The camera shows the 18 units of the design width on every screen, and the interface
 // follows: by height on screens wider than 1:2, by width on narrower ones. With both fitted
@@ -337,7 +344,7 @@ void Swatches(Scene& scene, GameObject& canvas, Editor& ed) {
 UI::Button& ToolButton(Scene& scene, GameObject& parent, const char* name, uint32_t icon,
                        const char* caption, float x) {
   UI::Button& b = kit::Button(scene, parent, name, "", icon, Float2(0.5f), Float2(x, 10),
-                              Float2(150, 150), RoundStyle());
+                              Float2(136, 136), RoundStyle());
   // The open tool is the disabled button of its row: it glows coral instead of greying out.
   b.colors.disabledColor = theme::kCoral * Rgba(1.0f, 1.12f, 1.12f, 1.0f);
   Caption(scene, b.gameObject(), caption);
@@ -352,9 +359,11 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
   ed.tools = &tools;
   UniteButton& looks = row.AddComponent<UniteButton>();
 
-  UI::Button& brushB = ToolButton(scene, row, kBrushName, kit::icon::kBrush, "画笔", -380);
-  UI::Button& bucketB = ToolButton(scene, row, kBucketName, glyph::kFill, "油漆桶", -200);
-  UI::Button& eraserB = ToolButton(scene, row, kEraserName, glyph::kErase, "橡皮", -20);
+  UI::Button& brushB = ToolButton(scene, row, kBrushName, kit::icon::kBrush, "画笔", kFirstToolX);
+  UI::Button& bucketB =
+      ToolButton(scene, row, kBucketName, glyph::kFill, "油漆桶", kFirstToolX + kToolStep);
+  UI::Button& eraserB =
+      ToolButton(scene, row, kEraserName, glyph::kErase, "橡皮", kFirstToolX + 2 * kToolStep);
   ed.brushButton = &brushB;
   const Sprite* face = &Resources::GetSprite(art::kButtonRound);
   for (UI::Button* b : {&brushB, &bucketB, &eraserB}) {
@@ -409,13 +418,11 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
     });
   }
 
-  // Undo sits at the end of the row, apart from the tools.
+  // Undo and redo sit at the end of the row, apart from the tools.
   kit::Image(scene, row, "Divider", art::kWhite, theme::kTextOnDarkSoft * Rgba(1, 1, 1, 0.3f),
-             Float2(0.5f), Float2(150, 10), Float2(4, 120))
+             Float2(0.5f), Float2(kDividerX, 10), Float2(4, 120))
       .raycastTarget = false;
-  UI::Button& undoB = kit::Button(scene, row, "UndoButton", "", kit::icon::kUndo, Float2(0.5f),
-                                  Float2(330, 10), Float2(150, 150), RoundStyle(theme::kHoney));
-  Caption(scene, undoB.gameObject(), "撤回");
+  UI::Button& undoB = ToolButton(scene, row, "UndoButton", kit::icon::kUndo, "撤回", kUndoX);
   Revocation& undo = undoB.gameObject().AddComponent<Revocation>();
   undo.bumfs = ed.bumfs;
   undo.eraser = &eraser;
@@ -425,6 +432,15 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
   undo.audioSource->clip = Resources::FindClip(sfx::kUndo);
   undo.audioSource->volume = 0.7f;
   undoB.onClick.AddListener([&undo] { undo.Down(); });
+
+  UI::Button& redoB = ToolButton(scene, row, "RedoButton", glyph::kRedo, "重做", kRedoX);
+  undo.redoButton = &redoB;
+  redoB.onClick.AddListener([&undo] { undo.Redo(); });
+  for (UI::Button* b : {&undoB, &redoB}) {
+    b->GetComponent<UI::Image>()->color = theme::kHoney;
+    // Redo is dimmed while there is nothing to redo.
+    b->colors.disabledColor = Rgba(0.55f, 0.55f, 0.6f, 0.6f);
+  }
 }
 
 // The brush's three modes and the eraser's four directions share the strip under the tools.

@@ -1,7 +1,9 @@
 // The undo history. It watches the finger rather than the tools: at every press it copies the
 // picture, and at the release it keeps that copy as a step when the picture changed meanwhile,
 // so any edit from a press to its release (a stroke, a fill, a shift) is exactly one step. Up to
-// ten steps are kept; there is no redo.
+// ten steps are kept. Redo puts back, one step per press, what undo took away, and only while
+// the picture is still the one the last undo or redo left: any edit after it clears the redo
+// steps.
 #pragma once
 
 #include <optional>
@@ -34,13 +36,32 @@ class Revocation : public Component {
   // Set by an undo press: the snapshot its own release would offer is dropped.
   bool me = false;
   AudioSource* audioSource = nullptr;
+  // The pictures undo took away, newest last. Undo and redo move one picture between `olds` and
+  // `redos`, and an edit empties `redos`, so together they never hold more than the ten steps.
+  UndoHistory redos;
+  // Shown dimmed while there is nothing to redo.
+  UI::Button* redoButton = nullptr;
 
   void Awake() override;
+  void Start() override { ShowRedoButton(); }
   void Update() override;
   // The undo button's press action.
   void Down();
+  // The redo button's press action.
+  void Redo();
   void Storage(const Grid2<int>& arr);
   static bool isInvalid(const Grid2<int>& arr1, const Grid2<int>& arr2) {
     return ::isInvalid(arr1, arr2);
   }
+
+ private:
+  // Stops a running flood (it would paint over the restored picture), puts `s` on the board at
+  // once and plays the undo sound.
+  void Restore(const Grid2<int>& s);
+  // Forgets the redo steps when the picture is no longer the one the last undo or redo left.
+  void DropStaleRedos();
+  void ShowRedoButton();
+
+  // The picture as the last undo or redo left it; redo steps only apply on top of it.
+  Grid2<int> restored_;
 };

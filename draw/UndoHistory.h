@@ -24,6 +24,7 @@ class UndoHistory {
   int size() const { return static_cast<int>(olds_.size()); }
   const Grid2<int>& Newest() const { return olds_.back(); }
   void PopNewest() { olds_.pop_back(); }
+  void Clear() { olds_.clear(); }
   const std::vector<Grid2<int>>& olds() const { return olds_; }
 
  private:

@@ -133,4 +133,99 @@ TEST_F(UndoTest, UndoAfterAPaletteSwitchShowsTheIndicesInTheCurrentPalette) {
   EXPECT_TRUE(BumfColor::SameColor(Shown(6, 6), colors().GetColor(2)));
 }
 
+using drawtest::Find;
+
+class RedoTest : public EditorTest {
+ protected:
+  void Undo() {
+    h.Tap("UndoButton");
+    h.Step(0.2f);
+  }
+  void Redo() {
+    h.Tap("RedoButton");
+    h.Step(0.2f);
+  }
+  bool RedoShown() { return Find<UI::Button>("RedoButton").interactable; }
+};
+
+TEST_F(RedoTest, UndoThreeRedoTwoThenAnEditEmptiesRedo) {
+  OpenEditor();
+  std::vector<Grid2<int>> after{picture()};
+  for (int i = 0; i < 4; ++i) {
+    Swatch(i);
+    Stroke({{i, 5}, {i, 6}, {i, 7}});
+    after.push_back(picture());
+  }
+  EXPECT_FALSE(RedoShown());
+  for (int i = 0; i < 3; ++i)
+    Undo();
+  ASSERT_EQ(picture(), after[1]);
+  EXPECT_TRUE(RedoShown());
+  Redo();
+  EXPECT_EQ(picture(), after[2]);
+  Redo();
+  EXPECT_EQ(picture(), after[3]);
+  // The redone steps are undo steps again, and neither press added a step of its own.
+  EXPECT_EQ(undo().olds.size(), 3);
+  EXPECT_EQ(undo().redos.size(), 1);
+  // Restored cells show their colour at once.
+  EXPECT_TRUE(BumfColor::SameColor(Shown(2, 6), colors().GetColor(2)));
+
+  Paint(12, 12);
+  EXPECT_TRUE(undo().redos.empty());
+  EXPECT_FALSE(RedoShown());
+  const Grid2<int> edited = picture();
+  h.Tap("RedoButton");
+  EXPECT_EQ(picture(), edited);
+  Undo();
+  EXPECT_EQ(picture(), after[3]);
+}
+
+TEST_F(RedoTest, AFloodAndAShiftComeBackAsOneStepEach) {
+  OpenEditor();
+  Swatch(1);
+  Paint(3, 3);
+  h.Tap("Buket");
+  Swatch(4);
+  Paint(8, 8);
+  h.Step(20.0f);
+  const Grid2<int> filled = picture();
+  h.Tap("Eraser");
+  h.Tap("DirRight");
+  const Grid2<int> shifted = picture();
+  ASSERT_NE(shifted, filled);
+
+  Undo();
+  Undo();
+  ASSERT_EQ(Painted(picture()).size(), 1u);
+  Redo();
+  EXPECT_EQ(picture(), filled);
+  Redo();
+  EXPECT_EQ(picture(), shifted);
+  EXPECT_TRUE(undo().redos.empty());
+  EXPECT_EQ(undo().olds.size(), 3);
+}
+
+TEST_F(RedoTest, RedoHoldsNoMoreThanUndoGaveBackAndTheHistoryKeepsTen) {
+  OpenEditor();
+  std::vector<Grid2<int>> after;
+  for (int i = 0; i < 11; ++i) {
+    Stroke({{i, 0}, {i, 1}});
+    after.push_back(picture());
+  }
+  for (int i = 0; i < 11; ++i)
+    Undo();  // the eleventh finds nothing
+  ASSERT_EQ(picture(), after[0]);
+  EXPECT_EQ(undo().redos.size(), 10);
+  for (int i = 0; i < 11; ++i)
+    Redo();  // the eleventh finds nothing
+  EXPECT_EQ(picture(), after[10]);
+  EXPECT_EQ(undo().olds.size(), 10);
+  EXPECT_TRUE(undo().redos.empty());
+  // The history still drops its oldest step at the eleventh: the picture after the first stroke.
+  Paint(15, 15);
+  EXPECT_EQ(undo().olds.size(), 10);
+  EXPECT_EQ(undo().olds.olds().front(), after[1]);
+}
+
 }  // namespace
