@@ -16,6 +16,7 @@
 #include "draw/ColorDoorSelect.h"
 #include "draw/ColorManager.h"
 #include "draw/DrawBack.h"
+#include "draw/Dropper.h"
 #include "draw/Enter.h"
 #include "draw/Eraser.h"
 #include "draw/Revocation.h"
@@ -50,6 +51,7 @@ constexpr uint32_t kMirrorX = 0xE8D5;  // swap_vert: rows mirror top to bottom
 constexpr uint32_t kMirrorY = 0xE8D4;  // swap_horiz: columns mirror left to right
 constexpr uint32_t kPixel = 0xE922;    // timeline: one clean line of cells
 constexpr uint32_t kRedo = 0xE15A;
+constexpr uint32_t kDropper = 0xE3B8;  // colorize
 }  // namespace glyph
 
 // The empty cell's paper. Its opacity is the eraser's business; the painted colours are the
@@ -69,7 +71,8 @@ constexpr float kTipY = -335.0f;
 constexpr float kSwatchesY = -470.0f;
 constexpr float kToolsY = -665.0f;
 constexpr float kOptionsY = -880.0f;
-// The tool row from the left: brush, bucket, eraser; then undo and redo behind a divider.
+// The tool row from the left: brush, bucket, eraser, eyedropper; then undo and redo behind a
+// divider.
 constexpr float kToolStep = 148.0f;
 constexpr float kFirstToolX = -400.0f;
 constexpr float kDividerX = 145.0f;
@@ -154,6 +157,7 @@ struct Editor {
   BumfsManage* bumfs = nullptr;
   ColorManager* colors = nullptr;
   UniteButton* doors = nullptr;
+  UniteButton* swatches = nullptr;
   ColorDoorSelect* pager = nullptr;
   UI::Text* tip = nullptr;
   UI::InputField* name = nullptr;
@@ -319,6 +323,7 @@ void Swatches(Scene& scene, GameObject& canvas, Editor& ed) {
   ColorManager& cm = row.AddComponent<ColorManager>();
   UniteButton& swatches = row.AddComponent<UniteButton>();
   ed.colors = &cm;
+  ed.swatches = &swatches;
   for (int i = 0; i < 6; ++i) {
     GameObject& s = kit::Rect(scene, row, "Swatch" + std::to_string(i), Float2(0.5f),
                               Float2(-400.0f + 160.0f * i, 0), Float2(128, 128));
@@ -352,7 +357,7 @@ UI::Button& ToolButton(Scene& scene, GameObject& parent, const char* name, uint3
 }
 
 void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
-             GameObject& bucketHint) {
+             UI::Text& toolHint) {
   GameObject& row =
       kit::Rect(scene, canvas, "Tools", Float2(0.5f), Float2(0, kToolsY), Float2(1000, 200));
   ToolsManager& tools = row.AddComponent<ToolsManager>();
@@ -364,9 +369,11 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
       ToolButton(scene, row, kBucketName, glyph::kFill, "油漆桶", kFirstToolX + kToolStep);
   UI::Button& eraserB =
       ToolButton(scene, row, kEraserName, glyph::kErase, "橡皮", kFirstToolX + 2 * kToolStep);
+  UI::Button& dropperB =
+      ToolButton(scene, row, kDropperName, glyph::kDropper, "取色", kFirstToolX + 3 * kToolStep);
   ed.brushButton = &brushB;
   const Sprite* face = &Resources::GetSprite(art::kButtonRound);
-  for (UI::Button* b : {&brushB, &bucketB, &eraserB}) {
+  for (UI::Button* b : {&brushB, &bucketB, &eraserB, &dropperB}) {
     looks.buttons.push_back(b);
     looks.onSprites.push_back(face);
     looks.offSprites.push_back(face);
@@ -399,23 +406,43 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
   eraser.audioSource->volume = 0.6f;
   ed.eraser = &eraser;
 
+  Dropper& dropper = dropperB.gameObject().AddComponent<Dropper>();
+  dropper.bumfs = ed.bumfs;
+  dropper.swatches = ed.swatches;
+  dropper.tip = ed.tip;
+  dropper.previous = &brushB;
+  dropper.brush = &brush;
+  dropper.brushButton = &brushB;
+
   // The brush opens when the editor starts, by a press of its button as a tap would.
   VButton& start = row.AddComponent<VButton>();
   start.defalut = &brushB;
   start.image = options.GetComponent<UI::Image>();
   start.sprites = {&Resources::GetSprite(art::kPanel), &Resources::GetSprite(art::kToast),
-                   &Resources::GetSprite(art::kPanel)};
+                   &Resources::GetSprite(art::kPanel), &Resources::GetSprite(art::kToast)};
 
-  const char* names[] = {kBrushName, kBucketName, kEraserName};
-  UI::Button* buttons[] = {&brushB, &bucketB, &eraserB};
-  for (int i = 0; i < 3; ++i) {
+  // The strip under the tools explains the two tools that have no options of their own.
+  const char* hints[] = {nullptr, "点一下画板，填满相连的同色格子", nullptr,
+                         "点一下画上的格子，取它的颜色"};
+  const char* names[] = {kBrushName, kBucketName, kEraserName, kDropperName};
+  UI::Button* buttons[] = {&brushB, &bucketB, &eraserB, &dropperB};
+  for (int i = 0; i < 4; ++i) {
     std::string toolName = names[i];
-    buttons[i]->onClick.AddListener([&tools, &looks, &start, &bucketHint, toolName, i] {
-      tools.OpenTool(toolName);
-      looks.Open(i);
-      start.Open(i);
-      bucketHint.SetActive(i == 1);
-    });
+    const char* hint = hints[i];
+    const bool picks = buttons[i] == &dropperB;
+    buttons[i]->onClick.AddListener(
+        [&tools, &looks, &start, &toolHint, &dropper, toolName, i, hint, picks, b = buttons[i]] {
+          // The eyedropper goes back to the tool it was opened from.
+          if (picks)
+            dropper.RememberBrushModes();
+          else
+            dropper.previous = b;
+          tools.OpenTool(toolName);
+          looks.Open(i);
+          start.Open(i);
+          toolHint.gameObject().SetActive(hint != nullptr);
+          if (hint) toolHint.text = hint;
+        });
   }
 
   // Undo and redo sit at the end of the row, apart from the tools.
@@ -550,11 +577,11 @@ void BuildDrawScene(Scene& scene) {
                  Float2(0, kOptionsY), Float2(960, 190), true);
   optionsBack.raycastTarget = false;
   GameObject& options = optionsBack.gameObject();
-  UI::Text& hint = kit::Label(scene, options, "BucketHint", "点一下画板，填满相连的同色格子", 38,
-                              theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f),
-                              Float2(0), Float2(900, 120));
+  UI::Text& hint =
+      kit::Label(scene, options, "ToolHint", "", 38, theme::kTextOnDarkSoft,
+                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(900, 120));
   hint.gameObject().SetActive(false);
-  ToolRow(scene, canvas, ed, options, hint.gameObject());
+  ToolRow(scene, canvas, ed, options, hint);
   Options(scene, options, ed);
 
   bumfs.color = ed.colors;

@@ -17,6 +17,7 @@ inline constexpr float kCameraY = 4.0f;
 inline constexpr const char* kBrushName = "Brush";
 inline constexpr const char* kBucketName = "Buket";
 inline constexpr const char* kEraserName = "Eraser";
+inline constexpr const char* kDropperName = "Dropper";
 // Palette tabs on one page of the tab strip.
 inline constexpr int kTabsPerPage = 5;
 
