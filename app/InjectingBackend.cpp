@@ -1,26 +1,20 @@
 #include "app/InjectingBackend.h"
 
 void InjectingBackend::QueuePointer(Float2 screen, bool down, bool up) {
-  hasPointer_ = true;
-  pointer_ = screen;
-  down_ = down;
-  up_ = up;
+  pointer_.push_back({PointerEvent::Kind::Move, screen});
+  if (down) pointer_.push_back({PointerEvent::Kind::Down, screen});
+  if (up) pointer_.push_back({PointerEvent::Kind::Up, screen});
+}
+
+void InjectingBackend::QueuePointerEvents(const std::vector<PointerEvent>& events) {
+  pointer_.insert(pointer_.end(), events.begin(), events.end());
 }
 
 bool InjectingBackend::PollEvents(InputState& input) {
   if (!inner_.PollEvents(input)) return false;
-  if (hasPointer_) {
-    input.pointerPosition = pointer_;
-    if (down_) {
-      input.pointerDown = true;
-      input.pointerHeld = true;
-    }
-    if (up_) {
-      input.pointerUp = true;
-      input.pointerHeld = false;
-    }
-    hasPointer_ = down_ = up_ = false;
-  }
+  for (const PointerEvent& e : pointer_)
+    input.QueuePointer(e);
+  pointer_.clear();
   for (KeyCode k : keys_)
     input.keyDown[static_cast<int>(k)] = true;
   keys_.clear();

@@ -12,7 +12,10 @@ class InjectingBackend : public Backend {
  public:
   explicit InjectingBackend(Backend& inner) : inner_(inner) {}
 
+  // A move to `screen`, then a press and a release there as asked.
   void QueuePointer(Float2 screen, bool down, bool up);
+  // Events that reach the game together, in this order.
+  void QueuePointerEvents(const std::vector<PointerEvent>& events);
   void QueueKey(KeyCode key) { keys_.push_back(key); }
   void QueueText(std::string text) { text_ += text; }
   void QueueSubmit() { keys_.push_back(KeyCode::Return); }
@@ -38,9 +41,7 @@ class InjectingBackend : public Backend {
 
  private:
   Backend& inner_;
-  bool hasPointer_ = false;
-  Float2 pointer_{0.0f};
-  bool down_ = false, up_ = false;
+  std::vector<PointerEvent> pointer_;
   std::vector<KeyCode> keys_;
   std::string text_;
 };

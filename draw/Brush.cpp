@@ -6,9 +6,8 @@
 #include "draw/CellGeometry.h"
 #include "draw/MirrorCells.h"
 #include "draw/Symmetry.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/WorldPointer.h"
 
 void Brush::Start() {
   if (!audioSource) audioSource = GetComponent<AudioSource>();
@@ -54,18 +53,15 @@ void Brush::CloseMod(char16_t mod) {
 
 void Brush::LateUpdate() {
   if (!on_off || !bumfs) return;
-  if (Input::GetMouseButton(0)) {
-    if (Camera::main) {
-      const Float3 w = Camera::main->ScreenToWorldPoint(Input::mousePosition());
-      if (const auto cell = board::CellAtWorldPoint(Float2(w.x, w.y))) {
-        if (PPixel) {
-          const Int2 v = brushP.Add(cell->x, cell->y);
-          if (v != BrushPixel::dead) PaintWithMirrors(v);
-        } else {
-          // Every frame, also when the cell did not change: painting an unchanged cell does
-          // nothing.
-          PaintWithMirrors(*cell);
-        }
+  if (WorldPointer::Held()) {
+    if (const auto cell = board::CellAtWorldPoint(WorldPointer::Position())) {
+      if (PPixel) {
+        const Int2 v = brushP.Add(cell->x, cell->y);
+        if (v != BrushPixel::dead) PaintWithMirrors(v);
+      } else {
+        // Every frame, also when the cell did not change: painting an unchanged cell does
+        // nothing.
+        PaintWithMirrors(*cell);
       }
     }
   } else if (audioSource && audioSource->isPlaying() && isAudioPlay) {
@@ -74,7 +70,7 @@ void Brush::LateUpdate() {
       if (!isAudioPlay && audioSource) audioSource->Stop();
     });
   }
-  if (Input::GetMouseButtonUp(0) && PPixel && brushP.first != BrushPixel::dead) {
+  if (WorldPointer::Up() && PPixel && brushP.first != BrushPixel::dead) {
     // The filter holds the stroke's last cell back; the release paints it.
     if (brushP.now != BrushPixel::dead) PaintWithMirrors(brushP.now);
     brushP = BrushPixel();

@@ -6,8 +6,7 @@
 #include "draw/CellGeometry.h"
 #include "draw/ColorManager.h"
 #include "draw/FloodSearch.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
+#include "engine/WorldPointer.h"
 
 void Buket::Awake() {
   if (!audioSource) audioSource = GetComponent<AudioSource>();
@@ -15,10 +14,8 @@ void Buket::Awake() {
 }
 
 void Buket::Update() {
-  if (!on_off || pause || !Input::GetMouseButtonUp(0) || !bumfs || !bumfs->color || !Camera::main)
-    return;
-  const Float3 w = Camera::main->ScreenToWorldPoint(Input::mousePosition());
-  const auto s = board::CellAtWorldPoint(Float2(w.x, w.y));
+  if (!on_off || pause || !WorldPointer::Up() || !bumfs || !bumfs->color) return;
+  const auto s = board::CellAtWorldPoint(WorldPointer::Position());
   if (!s) return;
   if (bumfs->indexList[*s] == bumfs->color->colorIndex) return;  // nothing to fill
   pause = true;

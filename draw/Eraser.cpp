@@ -8,10 +8,9 @@
 #include "draw/BumfsManage.h"
 #include "draw/CellGeometry.h"
 #include "draw/PictureShift.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/WorldPointer.h"
 #include "engine/ui/Button.h"
 
 void Eraser::Awake() {
@@ -89,10 +88,9 @@ Routine Eraser::Change(Int2 pos, float time) {
 
 void Eraser::Update() {
   if (!on_off || !bumfs) return;
-  if (Input::GetMouseButton(0)) {
-    if (!Camera::main) return;
-    const Float3 w = Camera::main->ScreenToWorldPoint(Input::mousePosition());
-    if (const auto cell = board::CellAtWorldPoint(Float2(w.x, w.y))) Scrape(cell->x, cell->y);
+  if (WorldPointer::Held()) {
+    if (const auto cell = board::CellAtWorldPoint(WorldPointer::Position()))
+      Scrape(cell->x, cell->y);
   } else if (audioSource && audioSource->isPlaying() && isAudioPlay) {
     isAudioPlay = false;
     StaticUtils::DelayToDo(*this, 0.25f, [this] {

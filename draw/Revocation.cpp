@@ -26,6 +26,8 @@ void Revocation::Update() {
     });
     return;
   }
+  // Every press counts, on the board and on the buttons alike (a direction button shifts the
+  // picture), so the history reads the whole pointer rather than the world's share of it.
   if (Input::GetMouseButtonDown(0)) {
     if (!olds.empty() && isInvalid(olds.Newest(), bumfs->indexList)) {
       old.reset();

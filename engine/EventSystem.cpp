@@ -26,6 +26,7 @@ struct State {
   bool dragging = false;
   Float2 pressPosition{0.0f};
   Float2 lastPosition{0.0f};
+  bool pressOnInterface = false;  // the latest press landed on a widget
   std::vector<UI::RaycastResult> hits;
   std::vector<UI::Canvas*> canvases;
 };
@@ -154,6 +155,7 @@ void Press(Float2 position) {
   State& s = S();
   if (s.active) Release(position, false);
   GameObject* top = TopAt(position);
+  s.pressOnInterface = top != nullptr;
   if (!top) {
     SetSelected(nullptr);
     return;
@@ -165,7 +167,7 @@ void Press(Float2 position) {
   s.eligibleForClick = true;
   s.dragging = false;
   s.pressPosition = s.lastPosition = position;
-  // Unity's rule: the nearest selectable under the press is selected when it is interactable;
+  // The nearest selectable under the press is selected when it is interactable;
   // a press on a disabled one keeps it selected if it already was, and clears the selection
   // otherwise.
   UI::Selectable* nearest = FindSelectable(top);
@@ -257,6 +259,10 @@ bool EventSystem::IsPointerOverGameObject() {
   return !hits.empty();
 }
 
+bool EventSystem::PressBeganOnInterface() {
+  return S().pressOnInterface;
+}
+
 GameObject* EventSystem::currentSelectedGameObject() {
   return S().selected ? &S().selected->gameObject() : nullptr;
 }
@@ -281,4 +287,5 @@ void EventSystem::Reset() {
   ClearPress();
   S().selected = nullptr;
   S().selecting = false;
+  S().pressOnInterface = false;
 }

@@ -15,6 +15,7 @@
 #include "engine/Screen.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
+#include "engine/WorldPointer.h"
 
 Game* Game::current_ = nullptr;
 
@@ -55,6 +56,7 @@ bool Game::Frame() {
   InputState& input = Input::State();
   input.BeginFrame();
   if (!backend_.PollEvents(input)) return false;
+  input.TakePointerEvents();
   const Int2 size = backend_.ScreenSize();
   Screen::width = size.x;
   Screen::height = size.y;
@@ -64,6 +66,7 @@ bool Game::Frame() {
   scenes.RunStarts();
   // 3. UI events.
   EventSystem::Process();
+  WorldPointer::Process();
   // 4. Updates.
   scenes.CollectUpdatable(updateList_);
   for (Component* c : updateList_) {
@@ -103,6 +106,7 @@ void Game::DrawNow() {
 void Game::ResetWorld() {
   // The event system forgets its press and selection while the widgets still exist.
   EventSystem::Reset();
+  WorldPointer::Reset();
   SceneManager::Get().Reset();
   RoutineScheduler::Get().Clear();
   Renderer::Get().Clear();

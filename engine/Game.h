@@ -4,7 +4,8 @@
 //   1. backend events -> Input (pointer down / held / up this frame, position; Escape and Home;
 //      text input);
 //   2. Start() of components created or enabled since the last frame;
-//   3. UI events: the press actions of buttons run here, before any Update();
+//   3. UI events: the press actions of buttons run here, before any Update(); then the world's
+//      share of the pointer (engine/WorldPointer.h);
 //   4. Update() of every active component, by each class's place in engine/UpdateOrder.h, then
 //      creation order (a component created during this pass waits for the next frame; one that
 //      has not started yet starts first);

@@ -171,19 +171,15 @@ bool SdlBackend::PollEvents(InputState& input) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
         break;
       case SDL_MOUSEMOTION:
-        input.pointerPosition = ToScreen(e.motion.x, e.motion.y);
+        input.QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT) break;
-        input.pointerPosition = ToScreen(e.button.x, e.button.y);
-        input.pointerDown = true;
-        input.pointerHeld = true;
+        input.QueuePointerDown(ToScreen(e.button.x, e.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT) break;
-        input.pointerPosition = ToScreen(e.button.x, e.button.y);
-        input.pointerUp = true;
-        input.pointerHeld = false;
+        input.QueuePointerUp(ToScreen(e.button.x, e.button.y));
         break;
       case SDL_KEYDOWN: {
         KeyCode key = KeyCode::Count;

@@ -77,7 +77,9 @@ class SdlBackendTest : public testing::Test {
   // Each poll is a frame of its own, as in the game loop.
   bool Poll() {
     input.BeginFrame();
-    return backend.PollEvents(input);
+    const bool running = backend.PollEvents(input);
+    input.TakePointerEvents();
+    return running;
   }
 
   SdlBackend backend{Headless(Int2(64, 32))};

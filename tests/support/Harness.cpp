@@ -119,6 +119,22 @@ void Harness::HoldWorld(float x, float y, float seconds) {
   PointerUp();
 }
 
+void Harness::PointerEventsTogether(const std::vector<PointerEvent>& events) {
+  injector_->QueuePointerEvents(events);
+  Frame();
+  // A frame shows at most one press or release; the rest follow in the next frames.
+  while (Input::State().pointerEventsPending())
+    Frame();
+}
+
+void Harness::TapScreenTogether(Float2 screen) {
+  PointerEventsTogether({{PointerEvent::Kind::Down, screen}, {PointerEvent::Kind::Up, screen}});
+}
+
+void Harness::TapWorldTogether(float x, float y) {
+  TapScreenTogether(WorldToScreen(Float2(x, y)));
+}
+
 void Harness::Key(KeyCode key) {
   injector_->QueueKey(key);
   Frame();

@@ -44,6 +44,13 @@ class Harness {
   // Down at the first point, one point per frame, up at the last.
   void Drag(const std::vector<Float2>& worldPoints);
   void HoldWorld(float x, float y, float seconds);
+  // Pointer events that reach the game together, between two frames (a quick tap, or a frame
+  // that took long), then the frames they take to be seen.
+  void PointerEventsTogether(const std::vector<PointerEvent>& events);
+  // Down and up at one point, arriving together.
+  void TapScreenTogether(Float2 screen);
+  void TapWorldTogether(float x, float y);
+  void TapTogether(const std::string& objectName);
   void Key(KeyCode key);
   // Typed text arrives in the next frame, as from a keyboard.
   void Type(const std::string& text);
@@ -51,6 +58,8 @@ class Harness {
   // Press of a named widget: down and up at the centre of its screen rectangle.
   void Tap(const std::string& objectName);
   void Tap(GameObject& widget);
+  // Where a finger lands on a named widget: the centre of its screen rectangle.
+  Float2 CentreOf(const std::string& objectName);
   // The active object of that name in the active or the persistent scene; fails the test if none.
   GameObject& Get(const std::string& nameOrPath);
 

@@ -76,6 +76,27 @@ TEST_F(ButtonTest, ActsOnReleaseOverItselfOnly) {
   }
 }
 
+TEST_F(ButtonTest, EventsThatArriveTogetherAreTakenInOrder) {
+  using K = PointerEvent::Kind;
+  struct Case {
+    const char* what;
+    std::vector<PointerEvent> events;  // all reach the game between two frames
+    int clicks;
+  };
+  const Case cases[] = {
+      {"tap", {{K::Down, kCentre}, {K::Up, kCentre}}, 1},
+      {"two taps", {{K::Down, kCentre}, {K::Up, kCentre}, {K::Down, kCentre}, {K::Up, kCentre}}, 2},
+      {"went down outside, up on it", {{K::Down, kOutside}, {K::Up, kCentre}}, 0},
+      {"went down on it, up outside", {{K::Down, kCentre}, {K::Up, kOutside}}, 0},
+  };
+  for (const Case& c : cases) {
+    clicks = 0;
+    h.PointerEventsTogether(c.events);
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+    EXPECT_FALSE(button->isPressed()) << c.what;
+  }
+}
+
 TEST_F(ButtonTest, PressActionsRunBeforeTheFramesUpdates) {
   h.PointerDown(kCentre);
   ASSERT_EQ(probe->seenInUpdate, 0);

@@ -1,0 +1,61 @@
+// The world's share of the pointer, worked out once a frame after the event system.
+#include "engine/WorldPointer.h"
+
+#include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+
+namespace {
+
+struct State {
+  bool owned = false;              // the current press belongs to the world
+  const Camera* camera = nullptr;  // the main camera the press began under (compared only)
+  bool down = false, held = false, up = false;
+  Float2 position{0.0f};
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+bool WorldPointer::Down() {
+  return S().down;
+}
+
+bool WorldPointer::Held() {
+  return S().held;
+}
+
+bool WorldPointer::Up() {
+  return S().up;
+}
+
+Float2 WorldPointer::Position() {
+  return S().position;
+}
+
+void WorldPointer::Process() {
+  State& s = S();
+  const InputState& in = Input::State();
+  const Camera* cam = Camera::main;
+  if (in.pointerDown) {
+    s.owned = cam && !EventSystem::PressBeganOnInterface();
+    s.camera = cam;
+  }
+  if (s.owned && cam != s.camera) s.owned = false;
+  s.down = s.owned && in.pointerDown;
+  s.held = s.owned && in.pointerHeld;
+  s.up = s.owned && in.pointerUp;
+  if (s.owned && cam) {
+    const Float3 w = cam->ScreenToWorldPoint(Float3(in.pointerPosition, 0.0f));
+    s.position = Float2(w.x, w.y);
+  }
+  if (!in.pointerHeld) s.owned = false;
+}
+
+void WorldPointer::Reset() {
+  S() = State{};
+}
