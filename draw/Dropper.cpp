@@ -7,16 +7,14 @@
 #include "draw/CellGeometry.h"
 #include "draw/Symmetry.h"
 #include "draw/UniteButton.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
+#include "engine/WorldPointer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 void Dropper::Update() {
   // Like the bucket, the eyedropper acts where the finger lifts.
-  if (!on_off || !Input::GetMouseButtonUp(0) || !bumfs || !bumfs->built() || !Camera::main) return;
-  const Float3 w = Camera::main->ScreenToWorldPoint(Input::mousePosition());
-  const auto cell = board::CellAtWorldPoint(Float2(w.x, w.y));
+  if (!on_off || !WorldPointer::Up() || !bumfs || !bumfs->built()) return;
+  const auto cell = board::CellAtWorldPoint(WorldPointer::Position());
   if (!cell) return;
   const int index = bumfs->indexList[*cell];
   if (index < 0) {
