@@ -28,9 +28,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
-#include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "scenes/GoToScene.h"
@@ -78,16 +76,6 @@ constexpr float kFirstToolX = -400.0f;
 constexpr float kDividerX = 145.0f;
 constexpr float kUndoX = 250.0f;
 constexpr float kRedoX = kUndoX + kToolStep;
-
-// The camera shows the 18 units of the design width on every screen, and the interface
-// follows: by height on screens wider than 1:2, by width on narrower ones. With both fitted
-// one world unit stays 60 canvas units.
-void FitToScreen(Camera& cam, UI::CanvasScaler& scaler) {
-  const float devWidth = 18.0f, devHeight = 36.0f;
-  const float a = Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 0.5f;
-  if (devWidth > 2.0f * cam.orthographicSize * a) cam.orthographicSize = devWidth / (2.0f * a);
-  scaler.matchWidthOrHeight = devWidth / devHeight < a ? 1.0f : 0.0f;
-}
 
 SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
                             const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
@@ -538,8 +526,7 @@ void BuildDrawScene(Scene& scene) {
   Camera& cam = kit::ScreenCamera(scene);
   cam.transform().localPosition = Float3(kCameraX, kCameraY, -10.0f);
 
-  GameObject& canvas = kit::Canvas(scene, "Canvas");
-  FitToScreen(cam, *canvas.GetComponent<UI::CanvasScaler>());
+  GameObject& canvas = kit::ScreenCanvas(scene, cam);
   WorldBackdrop(scene, cam);
 
   // The board: the frame, 256 cells made from the template when the canvas starts, and the

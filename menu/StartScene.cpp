@@ -39,9 +39,7 @@ UI::Button& MenuCard(Scene& scene, GameObject& parent, const std::string& name, 
 
 void BuildStartScene(Scene& scene) {
   EnsureServices(scene);
-  kit::ScreenCamera(scene);
-
-  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  GameObject& canvas = kit::ScreenCanvas(scene, kit::ScreenCamera(scene));
   kit::Backdrop(scene, canvas);
 
   GameObject& title =

@@ -13,8 +13,7 @@
 
 void BuildBootScene(Scene& scene) {
   EnsureServices(scene);
-  kit::ScreenCamera(scene);
-  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  GameObject& canvas = kit::ScreenCanvas(scene, kit::ScreenCamera(scene));
   kit::Backdrop(scene, canvas);
 
   GameObject& title =
@@ -68,8 +67,7 @@ void BuildBootScene(Scene& scene) {
 
 void BuildPlaceholderScene(Scene& scene, const char* title, const char* backTo) {
   EnsureServices(scene);
-  kit::ScreenCamera(scene);
-  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  GameObject& canvas = kit::ScreenCanvas(scene, kit::ScreenCamera(scene));
   kit::Backdrop(scene, canvas);
   kit::Label(scene, canvas, "Title", title, 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f, 1.0f), Float2(0, -260), Float2(1000, 160), FontFace::Title);

@@ -107,11 +107,11 @@ void SpriteField(Scene& scene) {
 
 void BuildDiagnosticsScene(Scene& scene) {
   EnsureServices(scene);
-  kit::ScreenCamera(scene);
+  Camera& cam = kit::ScreenCamera(scene);
   WorldBackdrop(scene);
   SpriteField(scene);
 
-  GameObject& canvas = kit::Canvas(scene, "Canvas");
+  GameObject& canvas = kit::ScreenCanvas(scene, cam);
   kit::Label(scene, canvas, "Title", "诊 断", 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f, 1.0f), Float2(0, -110), Float2(700, 140), FontFace::Title);
   kit::Label(scene, canvas, "Subtitle", "Diagnostics · 开发者页面", 36, theme::kTextOnDarkSoft,

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/FitScreen.h"
 #include "scenes/GoToScene.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
@@ -26,7 +27,20 @@ Camera& ScreenCamera(Scene& scene) {
   c.backgroundColor = theme::kBackgroundBottom;
   c.orthographicSize = 18.0f;
   Camera::main = &c;
+  o.AddComponent<FitScreen>();
   return c;
+}
+
+GameObject& ScreenCanvas(Scene& scene, Camera& camera, const std::string& name) {
+  GameObject& canvas = Canvas(scene, name);
+  FitScreen* fit = camera.GetComponent<FitScreen>();
+  if (!fit) fit = &camera.gameObject().AddComponent<FitScreen>();
+  fit->canvas = &canvas;
+  // Fitted at once as well as when the scene starts, so a builder that sizes things from the
+  // camera or the canvas sees the screen's own shape.
+  fit->FitCamera();
+  fit->FitUI();
+  return canvas;
 }
 
 ButtonStyle RoundStyle() {
@@ -155,8 +169,7 @@ ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& n
 
 GameObject& ListScreen(Scene& scene, const std::string& title, const std::string& backTo) {
   EnsureServices(scene);
-  ScreenCamera(scene);
-  GameObject& canvas = Canvas(scene, "Canvas");
+  GameObject& canvas = ScreenCanvas(scene, ScreenCamera(scene));
   Backdrop(scene, canvas);
   BackButton(scene, canvas, backTo);
   Label(scene, canvas, "Title", title, 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
@@ -166,6 +179,7 @@ GameObject& ListScreen(Scene& scene, const std::string& title, const std::string
 
 void Backdrop(Scene& scene, GameObject& canvas) {
   GameObject& back = Fill(scene, canvas, "Backdrop");
+  back.GetComponent<UI::RectTransform>()->fillScreen = true;
   UI::Image& base = back.AddComponent<UI::Image>();
   base.color = theme::kBackgroundBottom;
   base.raycastTarget = false;

@@ -77,8 +77,13 @@ UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
                    const std::string& label, uint32_t iconCodepoint, Float2 anchor, Float2 pos,
                    Float2 size, const ButtonStyle& style);
 
-// The main camera of a screen: the design frame's size, the backdrop's colour behind it.
+// The main camera of a screen: the design frame's size, the backdrop's colour behind it, and the
+// screen fit (FitScreen) that keeps the design width in view on any phone.
 Camera& ScreenCamera(Scene& scene);
+// A screen's interface canvas, fitted with the camera: it follows the height on screens wider
+// than 1:2, the width on narrower ones, and stands as a centred portrait column in a window
+// wider than 3:4. Every screen builds its widgets on this one.
+GameObject& ScreenCanvas(Scene& scene, Camera& camera, const std::string& name = "Canvas");
 
 // The round back button at the top left of a screen; it (and the device's back key) leads to
 // `target`.
@@ -101,7 +106,8 @@ ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& n
 // a canvas on the backdrop, the back button to `backTo` and the title. Returns the canvas.
 GameObject& ListScreen(Scene& scene, const std::string& title, const std::string& backTo);
 
-// The dusky gradient every screen sits on, with a soft vignette.
+// The dusky gradient every screen sits on, with a soft vignette; it covers the whole screen,
+// also beside the portrait column of a wide window.
 void Backdrop(Scene& scene, GameObject& canvas);
 
 // A toast (ShowTip) near the bottom of the screen; returns its object.

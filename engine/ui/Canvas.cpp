@@ -50,10 +50,20 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
-RectLayout Canvas::RootLayout() const {
+RectLayout Canvas::ScreenLayout() const {
   const float sf = scaleFactor();
   RectLayout l;
   l.rect = Rect(0.0f, 0.0f, Screen::width / sf, Screen::height / sf);
+  return l;
+}
+
+RectLayout Canvas::RootLayout() const {
+  RectLayout l = ScreenLayout();
+  const float widest = l.rect.height * maxAspect;
+  if (maxAspect > 0.0f && l.rect.width > widest) {
+    l.rect.x = (l.rect.width - widest) * 0.5f;
+    l.rect.width = widest;
+  }
   return l;
 }
 
@@ -62,6 +72,7 @@ void Canvas::UpdateLayout() {
   if (!isActiveAndEnabled()) return;
   float sf = 1.0f;
   const RectLayout layout = RectTransform::LayoutOf(gameObject(), sf);
+  screenLayout_ = ScreenLayout();
   // Everything is clipped to the screen: quads reaching far past its edges (a wipe's growing
   // disc) are cut here rather than left to the renderer, whose software path draws such
   // triangles wrongly.
@@ -99,7 +110,8 @@ void Canvas::Collect(GameObject& object, const RectLayout& layout, float sf, boo
     GameObject& o = child->gameObject();
     if (!o.activeSelf() || o.destroyed()) continue;
     const RectTransform* crt = o.GetComponent<RectTransform>();
-    Collect(o, crt ? crt->LayoutIn(layout) : layout, sf, clipping, clip);
+    const RectLayout& parent = crt && crt->fillScreen ? screenLayout_ : layout;
+    Collect(o, crt ? crt->LayoutIn(parent) : layout, sf, clipping, clip);
   }
 }
 

@@ -22,6 +22,10 @@ class Canvas : public OverlayDrawable {
  public:
   // Screen pixels per canvas unit when the object carries no CanvasScaler.
   float defaultScaleFactor = 1.0f;
+  // The widest shape (width / height) the tree is laid out in; 0 takes the whole screen. On a
+  // wider screen the tree gets a centred column of this shape at full height, and only
+  // rectangles marked fillScreen (a backdrop) reach the sides.
+  float maxAspect = 0.0f;
 
   void Awake() override;
   void OnEnable() override;
@@ -33,8 +37,11 @@ class Canvas : public OverlayDrawable {
   // A canvas inside another canvas is an ordinary part of the outer one's tree: it neither draws
   // on its own nor fills the screen.
   bool isRootCanvas() const;
-  // The whole screen in canvas units.
+  // The rectangle the tree is laid out in, in canvas units: the whole screen, or its centred
+  // column when the screen is wider than maxAspect.
   RectLayout RootLayout() const;
+  // The whole screen in canvas units.
+  RectLayout ScreenLayout() const;
 
   // Lays the tree out afresh and lists its graphics in drawing order. Drawing and the ray tests
   // call it, so both always see the hierarchy as it is at that moment.
@@ -54,6 +61,7 @@ class Canvas : public OverlayDrawable {
 
  private:
   void Collect(GameObject& object, const RectLayout& layout, float sf, bool clipping, Rect clip);
+  RectLayout screenLayout_;
   std::vector<DrawItem> items_;
 };
 

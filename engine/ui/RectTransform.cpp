@@ -54,7 +54,11 @@ RectLayout RectTransform::LayoutOf(const GameObject& object, float& scaleFactor)
     up.rect =
         Rect(0.0f, 0.0f, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
   }
-  if (const RectTransform* rt = object.GetComponent<RectTransform>()) return rt->LayoutIn(up);
+  if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+    if (rt->fillScreen)
+      if (const Canvas* c = rt->canvas()) return rt->LayoutIn(c->ScreenLayout());
+    return rt->LayoutIn(up);
+  }
   return up;
 }
 

@@ -29,6 +29,9 @@ class RectTransform : public Component {
   Float2 sizeDelta{100.0f};
   // The point the rectangle is placed and scaled by, 0..1 from its lower-left corner.
   Float2 pivot{0.5f};
+  // Placed in the whole screen rather than in the parent's rectangle: a backdrop under a canvas
+  // whose layout is a centred column still covers the sides of a wide window.
+  bool fillScreen = false;
 
   // The RectTransform of `object`, added with Unity's defaults when it has none: the widgets
   // need one, and scene builders call this before adding them.
