@@ -32,10 +32,8 @@ struct Shape {
 
 TEST(ScreenFit, CameraAndCanvasFollowTheScreenShape) {
   const Shape shapes[] = {
-      {"9:16", Int2(1080, 1920), 18.0f, 1.0f},
-      {"9:21", Int2(900, 2100), 21.0f, 0.0f},
-      {"1:2", Int2(1080, 2160), 18.0f, 0.0f},
-      {"3:4", Int2(1200, 1600), 18.0f, 1.0f},
+      {"9:16", Int2(1080, 1920), 18.0f, 1.0f},      {"9:21", Int2(900, 2100), 21.0f, 0.0f},
+      {"1:2", Int2(1080, 2160), 18.0f, 0.0f},       {"3:4", Int2(1200, 1600), 18.0f, 1.0f},
       {"landscape", Int2(1920, 1080), 18.0f, 1.0f},
   };
   for (const Shape& s : shapes) {
@@ -67,8 +65,8 @@ TEST(ScreenFit, AResizedWindowIsFittedAgainFromTheDesignSize) {
 // The menu as a new player meets it: the title, the two cards and the greeting never cover each
 // other, on phones from 9:21 to 3:4, on a square window and on a landscape one.
 TEST(ScreenFit, MenuPiecesNeverOverlapOnAnyShape) {
-  for (Int2 screen : {Int2(900, 2100), Int2(1080, 1920), Int2(1200, 1600), Int2(1200, 1200),
-                      Int2(1920, 1080)}) {
+  for (Int2 screen :
+       {Int2(900, 2100), Int2(1080, 1920), Int2(1200, 1600), Int2(1200, 1200), Int2(1920, 1080)}) {
     SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
     Harness h(1, screen);
     h.WriteDataFile("DrawQualityData0.json", R"({"Quality":0,"lovename":"小明"})");
