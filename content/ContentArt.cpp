@@ -10,6 +10,7 @@
 
 #include "content/ArtCanvas.h"
 #include "content/Content.h"
+#include "content/TetrisBag.h"
 
 using namespace artkit;
 
@@ -24,6 +25,7 @@ struct Drawn {
   Image image;
   float pixelsPerUnit;
   glm::vec4 border;  // left, bottom, right, top
+  Float2 pivot = Float2(0.5f);
 };
 
 // Collects the pictures first so that they can go into the atlas tallest first, which keeps the
@@ -37,13 +39,16 @@ class Sheet {
   void Add(const char* name, Image image, float ppu) {
     drawn_.push_back({name, std::move(image), ppu, glm::vec4(0.0f)});
   }
+  void AddPivoted(const char* name, const Canvas& c, float ppu, Float2 pivot, float clearGrey) {
+    drawn_.push_back({name, c.ToImage(clearGrey), ppu, glm::vec4(0.0f), pivot});
+  }
   void PackInto(SpriteAtlas& atlas) {
     std::stable_sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
       return a.image.height > b.image.height;
     });
     for (const Drawn& d : drawn_) {
       if (atlas.Find(d.name)) continue;
-      Sprite& s = atlas.Add(d.name, d.image, d.pixelsPerUnit, Float2(0.5f));
+      Sprite& s = atlas.Add(d.name, d.image, d.pixelsPerUnit, d.pivot);
       s.border = d.border;
     }
   }
@@ -550,6 +555,46 @@ void DrawTransitions(Sheet& sheet) {
 // ---------------------------------------------------------------------------------------------
 // Puzzle pieces
 
+// Each catalogue shape gets a picture of its outline: a bevelled rim that follows the shape's
+// edge, rounded at its outer corners and seamless between its cells, over a faint fill, so the
+// cells under it stay visible and a tint colours the rim. One cell is one world unit and the
+// pivot sits on the anchor cell's centre, so the picture stands where the shape's cells do.
+void DrawCatalogueShapes(Sheet& sheet) {
+  constexpr float kCell = 32.0f, kPad = 3.0f, kRound = 8.0f, kRim = 5.0f;
+  for (const TetrisData& shape : TetrisBag::BuiltIn().tetrisDatas) {
+    Int2 lo(2), hi(-2);
+    for (Int2 p : shape.points) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    const int w = static_cast<int>((hi.x - lo.x + 1) * kCell + 2 * kPad);
+    const int h = static_cast<int>((hi.y - lo.y + 1) * kCell + 2 * kPad);
+    // Cell centres in pixels, y down.
+    std::vector<Float2> centres;
+    for (Int2 p : shape.points)
+      centres.emplace_back(kPad + (p.x - lo.x + 0.5f) * kCell, kPad + (hi.y - p.y + 0.5f) * kCell);
+    auto field = [&](Float2 q) {
+      float d = 1e9f;
+      for (Float2 c : centres)
+        d = std::min(d, RoundBox(q, c, Float2(kCell * 0.5f - 1.5f - kRound), 0.0f));
+      return d - kRound;
+    };
+    Canvas c(w, h);
+    c.Paint([&](Float2 q) {
+      const float d = field(q);
+      if (d > 1.0f) return Rgba(0.0f);
+      const float rim = 1.0f - Smooth(kRim - 1.0f, kRim + 0.5f, -d);
+      const Float2 n = EdgeNormal(field, q, d, kRim + 1.0f);
+      const float light = glm::dot(n, LightDir());
+      const float grey = Mix(1.0f, light > 0.0f ? 1.0f : 0.7f, std::abs(light) * rim);
+      return Grey(grey, Cover(d) * Mix(0.14f, 1.0f, rim));
+    });
+    const Float2 anchor(kPad + (-lo.x + 0.5f) * kCell, kPad + (hi.y + 0.5f) * kCell);
+    sheet.AddPivoted(shape.sprite.c_str(), c, kCell, Float2(anchor.x / w, 1.0f - anchor.y / h),
+                     1.0f);
+  }
+}
+
 void DrawPieces(Sheet& sheet) {
   const Float2 mid(32.0f);
   auto cell = [&](Float2 p) { return RoundBox(p, mid, Float2(30.5f), 8.0f); };
@@ -759,6 +804,7 @@ void DrawContentArt(SpriteAtlas& atlas) {
   DrawEffects(sheet);
   DrawTransitions(sheet);
   DrawPieces(sheet);
+  DrawCatalogueShapes(sheet);
   DrawSelectionShapes(sheet);
   DrawTitleArt(sheet);
   sheet.PackInto(atlas);

@@ -9,14 +9,19 @@
 #include <fstream>
 
 KeysToolRun RunKeysTool(const std::string& command, const std::string& input) {
+  return RunTool("tessera-keys", command, input);
+}
+
+KeysToolRun RunTool(const std::string& toolName, const std::string& command,
+                    const std::string& input) {
   // Tests run in parallel processes: each run gets files of its own.
   static int runs = 0;
   const std::string tag = std::to_string(::getpid()) + "_" + std::to_string(++runs);
   const std::filesystem::path dir = testing::TempDir();
-  const std::filesystem::path in = dir / ("keys_tool_in_" + tag + ".txt");
-  const std::filesystem::path out = dir / ("keys_tool_out_" + tag + ".txt");
+  const std::filesystem::path in = dir / (toolName + "_in_" + tag + ".txt");
+  const std::filesystem::path out = dir / (toolName + "_out_" + tag + ".txt");
   std::ofstream(in, std::ios::binary) << input;
-  const std::string tool = std::string(TESSERA_BINARY_DIR) + "/tessera-keys";
+  const std::string tool = std::string(TESSERA_BINARY_DIR) + "/" + toolName;
   const std::string shell = "\"" + tool + "\" " + command + " < \"" + in.string() + "\" > \"" +
                             out.string() + "\" 2>/dev/null";
   const int status = std::system(shell.c_str());

@@ -13,7 +13,10 @@ struct KeysToolRun {
   std::vector<std::string> lines;
 };
 
-// Feeds `input` to `tessera-keys <command>` on standard input and collects its output by lines.
+// Feeds `input` to `TOOL <command>` (a tool built beside the game) on standard input and
+// collects its output by lines.
+KeysToolRun RunTool(const std::string& tool, const std::string& command, const std::string& input);
+// The same for tessera-keys.
 KeysToolRun RunKeysTool(const std::string& command, const std::string& input);
 // The tool's reading of one key (one JSON object), or a discarded value when it printed nothing.
 nlohmann::json DecodeWithKeysTool(const std::string& key);
