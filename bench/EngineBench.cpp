@@ -5,15 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "content/Content.h"
 #include "engine/Camera.h"
 #include "engine/Game.h"
@@ -28,98 +26,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/DiagnosticsScene.h"
 
-// ---- Allocation counting ----
-// Every C++ heap allocation in the process goes through these, so a frame's allocations are the
-// difference of the counter around it. SDL allocates with its own malloc, counted apart below.
-
 namespace {
-std::atomic<uint64_t> cppAllocations{0};
-std::atomic<uint64_t> sdlAllocations{0};
-
-void* Allocate(std::size_t n) {
-  cppAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void* AllocateAligned(std::size_t n, std::align_val_t align) {
-  cppAllocations.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t a = static_cast<std::size_t>(align);
-  return std::aligned_alloc(a, (n + a - 1) / a * a);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-  if (void* p = Allocate(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  if (void* p = Allocate(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  return Allocate(n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-  return Allocate(n);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-  if (void* p = AllocateAligned(n, a)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-  if (void* p = AllocateAligned(n, a)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-
-namespace {
-
-// SDL's own allocations, forwarded to the functions SDL had before, so memory allocated before
-// the hook went in is still freed by the right function.
-SDL_malloc_func sdlMalloc;
-SDL_calloc_func sdlCalloc;
-SDL_realloc_func sdlRealloc;
-SDL_free_func sdlFree;
-
-void CountSdlAllocations() {
-  SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
-  SDL_SetMemoryFunctions(
-      [](size_t n) {
-        sdlAllocations.fetch_add(1, std::memory_order_relaxed);
-        return sdlMalloc(n);
-      },
-      [](size_t n, size_t size) {
-        sdlAllocations.fetch_add(1, std::memory_order_relaxed);
-        return sdlCalloc(n, size);
-      },
-      [](void* p, size_t n) {
-        sdlAllocations.fetch_add(1, std::memory_order_relaxed);
-        return sdlRealloc(p, n);
-      },
-      [](void* p) { sdlFree(p); });
-}
 
 // ---- The scene ----
 
@@ -185,7 +92,7 @@ struct BenchWorld {
 
  private:
   static BenchWorld Make() {
-    CountSdlAllocations();
+    bench::CountSdlAllocations();
     Log::SetEcho(false);
     BenchWorld w;
     const std::string data =
@@ -217,16 +124,15 @@ void EngineFrame(benchmark::State& state) {
     state.SkipWithError("the software renderer could not start");
     return;
   }
-  const uint64_t cppBefore = cppAllocations.load();
-  const uint64_t sdlBefore = sdlAllocations.load();
+  const bench::AllocationScope allocations;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
     w.game->Frame();
   const double elapsed = Seconds(std::chrono::steady_clock::now() - start);
   const double n = static_cast<double>(state.iterations());
   w.engineNanos = elapsed * 1e9 / n;
-  state.counters["allocs/frame"] = static_cast<double>(cppAllocations.load() - cppBefore) / n;
-  state.counters["sdlAllocs/frame"] = static_cast<double>(sdlAllocations.load() - sdlBefore) / n;
+  state.counters["allocs/frame"] = allocations.PerFrame(n);
+  state.counters["sdlAllocs/frame"] = allocations.SdlPerFrame(n);
   state.counters["quads"] = static_cast<double>(w.game->lastFrame().vertices.size() / 4);
   state.counters["batches"] = static_cast<double>(w.game->lastFrame().batches.size());
 }
@@ -283,15 +189,15 @@ void BareGeometry(benchmark::State& state) {
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bare.rgba.data(), kScreen.x * 4);
   state.counters["sameFrame"] = bare.rgba == engineFrame.rgba ? 1.0 : 0.0;
 
-  const uint64_t sdlBefore = sdlAllocations.load();
+  const bench::AllocationScope allocations;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
     draw();
   const double elapsed = Seconds(std::chrono::steady_clock::now() - start);
   const double bareNanos = elapsed * 1e9 / static_cast<double>(state.iterations());
   state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);
-  state.counters["sdlAllocs/frame"] = static_cast<double>(sdlAllocations.load() - sdlBefore) /
-                                      static_cast<double>(state.iterations());
+  state.counters["sdlAllocs/frame"] =
+      allocations.SdlPerFrame(static_cast<double>(state.iterations()));
   if (w.engineNanos > 0.0) state.counters["engine/bare"] = w.engineNanos / bareNanos;
 
   SDL_DestroyTexture(texture);
