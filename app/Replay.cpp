@@ -77,7 +77,7 @@ class Driver {
     } else if (cmd == "tap-world") {
       Float2 p;
       if (!(args >> p.x >> p.y)) return Fail("tap-world needs X Y");
-      if (!Camera::main) return Fail("the scene has no camera");
+      if (!Camera::main()) return Fail("the scene has no camera");
       Float2 s = ToScreen(p);
       Pointer(s, true, false);
       Pointer(s, false, true);
@@ -87,7 +87,7 @@ class Driver {
       while (args >> p.x >> p.y)
         pts.push_back(p);
       if (pts.size() < 2) return Fail("drag-world needs at least two points");
-      if (!Camera::main) return Fail("the scene has no camera");
+      if (!Camera::main()) return Fail("the scene has no camera");
       // Like a finger: each point is held for one frame, and the release comes at the last one in
       // the frame after.
       Pointer(ToScreen(pts.front()), true, false);
@@ -98,7 +98,7 @@ class Driver {
       Float2 p;
       float seconds = 0;
       if (!(args >> p.x >> p.y >> seconds)) return Fail("hold-world needs X Y SECONDS");
-      if (!Camera::main) return Fail("the scene has no camera");
+      if (!Camera::main()) return Fail("the scene has no camera");
       Float2 s = ToScreen(p);
       Pointer(s, true, false);
       const int n = static_cast<int>(seconds * 60.0f + 0.5f);
@@ -163,7 +163,7 @@ class Driver {
     return false;
   }
   Float2 ToScreen(Float2 world) const {
-    Float3 s = Camera::main->WorldToScreenPoint(Float3(world, 0.0f));
+    Float3 s = Camera::main()->WorldToScreenPoint(Float3(world, 0.0f));
     return Float2(s.x, s.y);
   }
   void Pointer(Float2 screen, bool down, bool up) {

@@ -40,7 +40,6 @@ void BuildBenchScene(Scene& scene) {
   GameObject& cam = scene.CreateObject("Main Camera");
   Camera& c = cam.AddComponent<Camera>();
   c.orthographicSize = 18.0f;
-  Camera::main = &c;
 
   // The sprites fill the screen in a 25 x 40 grid, each tinted and turning at its own rate.
   const std::array sprites = {art::kStar,  art::kSparkle,   art::kCircle,      art::kRing,

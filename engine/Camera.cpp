@@ -1,15 +1,47 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 
-Camera* Camera::main = nullptr;
+namespace {
 
-void Camera::Awake() {
-  if (!main) main = this;
+// Every enabled camera on an active object, in the order they were enabled.
+std::vector<Camera*>& Enabled() {
+  static std::vector<Camera*> cameras;
+  return cameras;
 }
 
-void Camera::OnDestroy() {
-  if (main == this) main = nullptr;
+void Drop(Camera* camera) {
+  auto& all = Enabled();
+  all.erase(std::remove(all.begin(), all.end(), camera), all.end());
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+  SceneManager& scenes = SceneManager::Get();
+  const Scene* active = scenes.activeScene();
+  for (Camera* c : Enabled())
+    if (&c->gameObject().scene() == active) return c;
+  for (Camera* c : Enabled())
+    if (&c->gameObject().scene() == &scenes.persistent()) return c;
+  return nullptr;
+}
+
+Camera::~Camera() {
+  Drop(this);
+}
+
+void Camera::OnEnable() {
+  Drop(this);
+  Enabled().push_back(this);
+}
+
+void Camera::OnDisable() {
+  Drop(this);
 }
 
 float Camera::aspect() const {

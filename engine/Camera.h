@@ -11,10 +11,15 @@ class Camera : public Component {
   Rgba backgroundColor{0.1f, 0.1f, 0.12f, 1.0f};
   bool clearsScreen = true;
 
-  static Camera* main;
+  // The camera the world is drawn and touched through: the first camera, in the order they
+  // were switched on, that is enabled in the active scene (or, failing that, among the objects kept
+  // across scenes). A scene still being prepared behind the transition has not woken, so its camera
+  // waits; a camera that is switched off or destroyed stops being main at once.
+  static Camera* main();
 
-  void Awake() override;
-  void OnDestroy() override;
+  ~Camera() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   float aspect() const;  // width / height of the screen
   // Screen points have their origin at the bottom-left corner, y up, in pixels.

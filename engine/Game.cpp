@@ -111,7 +111,6 @@ void Game::ResetWorld() {
   RoutineScheduler::Get().Clear();
   Renderer::Get().Clear();
   AudioMixer::StopAll();
-  Camera::main = nullptr;
   Time::Reset();
   Input::State() = InputState{};
 }

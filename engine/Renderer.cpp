@@ -45,7 +45,7 @@ void Renderer::Clear() {
 
 void Renderer::BuildFrame(RenderList& out) {
   out.Clear();
-  Camera* cam = Camera::main;
+  Camera* cam = Camera::main();
   if (cam) out.clearColor = cam->backgroundColor;
   if (cam && cam->isActiveAndEnabled()) {
     WorldView view;

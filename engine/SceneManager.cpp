@@ -36,8 +36,7 @@ void SceneManager::Reset() {
   active_.reset();
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
   immediate_.clear();
-  ops_.clear();
-  pendingOp_ = nullptr;
+  pendingOp_.reset();
   backgroundLoadingPriority = ThreadPriority::Normal;
 }
 
@@ -59,20 +58,17 @@ void SceneManager::LoadScene(std::string_view name) {
   immediate_ = std::string(name);
 }
 
-AsyncOperation* SceneManager::LoadSceneAsync(std::string_view name) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
   if (!Has(name)) {
     Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
     return nullptr;
   }
-  ops_.push_back(std::make_unique<AsyncOperation>());
-  AsyncOperation* op = ops_.back().get();
+  auto op = std::make_shared<AsyncOperation>();
   op->sceneName = std::string(name);
   op->priority = static_cast<int>(backgroundLoadingPriority);
   if (pendingOp_) pendingOp_->isDone = true;  // a newer load supersedes it
   staged_.reset();
   pendingOp_ = op;
-  // Keep only the recent handles; callers hold at most the last one.
-  if (ops_.size() > 8) ops_.erase(ops_.begin());
   return op;
 }
 
@@ -129,6 +125,6 @@ void SceneManager::EndFrame() {
     active_->Activate();
     pendingOp_->progress = 1.0f;
     pendingOp_->isDone = true;
-    pendingOp_ = nullptr;
+    pendingOp_.reset();
   }
 }

@@ -14,7 +14,9 @@
 using SceneBuilder = std::function<void(Scene&)>;
 
 // A pending background load. Its progress stops at 0.9 while the activation is held back, and
-// reaches 1 with isDone when the new scene has replaced the old one.
+// reaches 1 with isDone when the new scene has replaced the old one. A newer load supersedes it
+// (isDone without the scene). The caller and the scene manager share it, so a handle stays
+// readable however many loads come after it.
 struct AsyncOperation {
   std::string sceneName;
   float progress = 0.0f;
@@ -39,7 +41,7 @@ class SceneManager {
   // Builds the scene at the end of this frame into a staged scene; it replaces the active one at
   // the end of the first frame in which allowSceneActivation is true. An unknown name logs an
   // error and returns nullptr.
-  AsyncOperation* LoadSceneAsync(std::string_view name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 
   Scene* activeScene() const { return active_.get(); }
   Scene& persistent() { return *persistent_; }
@@ -75,7 +77,6 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> staged_;
   std::string immediate_;  // scene to load at the end of the frame
-  std::vector<std::unique_ptr<AsyncOperation>> ops_;
-  AsyncOperation* pendingOp_ = nullptr;
+  std::shared_ptr<AsyncOperation> pendingOp_;
   std::vector<Component*> mergeA_, mergeB_;
 };

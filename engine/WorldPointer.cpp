@@ -40,7 +40,7 @@ Float2 WorldPointer::Position() {
 void WorldPointer::Process() {
   State& s = S();
   const InputState& in = Input::State();
-  const Camera* cam = Camera::main;
+  const Camera* cam = Camera::main();
   if (in.pointerDown) {
     s.owned = cam && !EventSystem::PressBeganOnInterface();
     s.camera = cam;

@@ -12,6 +12,10 @@ void LoadScene::Awake() {
   Instance = this;
 }
 
+void LoadScene::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void LoadScene::StartLoad(const std::string& scene) {
   StartRoutine(Load(scene));
 }

@@ -3,6 +3,7 @@
 // on the object that survives every scene change, so the steps after the switch still run.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -13,17 +14,19 @@ class AudioSource;
 
 class LoadScene : public Component {
  public:
-  // Set when a loader is created and never cleared; every part of the game loads through it.
+  // The loader every part of the game loads through; null once it is destroyed (only a test
+  // that tears the world down does that), so callers check.
   static LoadScene* Instance;
 
   Animator* animator = nullptr;
   int animCnt = 3;
-  AsyncOperation* op = nullptr;
+  std::shared_ptr<AsyncOperation> op;
   bool isLoad = false;
   // Plays when the covered screen freezes and when the new scene is released.
   AudioSource* sound = nullptr;
 
   void Awake() override;
+  void OnDestroy() override;
 
   void StartLoad(const std::string& scene);
   Routine Load(std::string scene);

@@ -26,7 +26,6 @@ Camera& ScreenCamera(Scene& scene) {
   Camera& c = o.AddComponent<Camera>();
   c.backgroundColor = theme::kBackgroundBottom;
   c.orthographicSize = 18.0f;
-  Camera::main = &c;
   o.AddComponent<FitScreen>();
   return c;
 }

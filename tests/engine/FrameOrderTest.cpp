@@ -255,7 +255,7 @@ TEST_F(FrameOrder, BackgroundLoadWaitsForActivation) {
   Fresh();
   SceneManager::Get().Register(
       "Next", [](Scene& s) { s.CreateObject("next").AddComponent<Probe>().tag = "n"; });
-  AsyncOperation* op = SceneManager::Get().LoadSceneAsync("Next");
+  std::shared_ptr<AsyncOperation> op = SceneManager::Get().LoadSceneAsync("Next");
   ASSERT_NE(op, nullptr);
   op->allowSceneActivation = false;
   h.Frames(3);
@@ -267,6 +267,15 @@ TEST_F(FrameOrder, BackgroundLoadWaitsForActivation) {
   EXPECT_TRUE(op->isDone);
   EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Next");
   EXPECT_EQ(calls, (std::vector<std::string>{"n.Awake", "n.OnEnable"}));
+
+  // A handle superseded by any number of newer loads stays readable.
+  std::shared_ptr<AsyncOperation> old = SceneManager::Get().LoadSceneAsync("Probe");
+  for (int i = 0; i < 12; ++i)
+    SceneManager::Get().LoadSceneAsync("Next");
+  h.Frames(2);
+  EXPECT_TRUE(old->isDone);
+  EXPECT_LT(old->progress, 1.0f);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Next");
 }
 
 }  // namespace

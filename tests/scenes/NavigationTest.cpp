@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/JsonSerialization.h"
+#include "core/ShowTip.h"
 #include "engine/Animator.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -122,6 +123,18 @@ TEST(Navigation, TheLoaderDropsRequestsWhileItRuns) {
   EXPECT_FALSE(loader.isLoad);
   h.Step(kTransition);
   EXPECT_EQ(ActiveScene(), "Counted");
+}
+
+TEST(Navigation, TheServicesForgetThemselvesWhenTheyGo) {
+  Harness h;
+  h.Load("Library");  // builds the services and shows toasts
+  ASSERT_NE(DataManager::Instance, nullptr);
+  ASSERT_NE(LoadScene::Instance, nullptr);
+  ASSERT_NE(ShowTip::Instance, nullptr);
+  Game::ResetWorld();
+  EXPECT_EQ(DataManager::Instance, nullptr);
+  EXPECT_EQ(LoadScene::Instance, nullptr);
+  EXPECT_EQ(ShowTip::Instance, nullptr);
 }
 
 TEST(Navigation, PlayAnimHoldsTheLoaderForExactlyOneSecond) {

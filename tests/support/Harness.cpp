@@ -92,7 +92,7 @@ void Harness::TapScreen(Float2 screen) {
 }
 
 Float2 Harness::WorldToScreen(Float2 world) const {
-  Camera* cam = Camera::main;
+  Camera* cam = Camera::main();
   EXPECT_NE(cam, nullptr) << "the scene has no main camera";
   if (!cam) return world;
   Float3 p = cam->WorldToScreenPoint(Float3(world, 0.0f));
