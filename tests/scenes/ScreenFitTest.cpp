@@ -42,10 +42,10 @@ TEST(ScreenFit, CameraAndCanvasFollowTheScreenShape) {
     for (const char* scene : {"Start", "Draw", "Library"}) {
       SCOPED_TRACE(scene);
       h.Load(scene);
-      ASSERT_NE(Camera::main, nullptr);
-      EXPECT_NEAR(Camera::main->orthographicSize, s.size, 1e-4f);
+      ASSERT_NE(Camera::main(), nullptr);
+      EXPECT_NEAR(Camera::main()->orthographicSize, s.size, 1e-4f);
       // The design width of 18 units is always in view.
-      EXPECT_GE(2.0f * Camera::main->orthographicSize * Camera::main->aspect(), 18.0f - 1e-3f);
+      EXPECT_GE(2.0f * Camera::main()->orthographicSize * Camera::main()->aspect(), 18.0f - 1e-3f);
       EXPECT_EQ(h.Get("Canvas").GetComponent<UI::CanvasScaler>()->matchWidthOrHeight, s.match);
     }
   }
@@ -54,11 +54,11 @@ TEST(ScreenFit, CameraAndCanvasFollowTheScreenShape) {
 TEST(ScreenFit, AResizedWindowIsFittedAgainFromTheDesignSize) {
   Harness h(1, Int2(900, 2100));
   h.Load("Start");
-  EXPECT_NEAR(Camera::main->orthographicSize, 21.0f, 1e-4f);
+  EXPECT_NEAR(Camera::main()->orthographicSize, 21.0f, 1e-4f);
   h.backend().SetScreenSize(Int2(1080, 1920));
   h.Frame();
   h.Frame();
-  EXPECT_NEAR(Camera::main->orthographicSize, 18.0f, 1e-4f);
+  EXPECT_NEAR(Camera::main()->orthographicSize, 18.0f, 1e-4f);
   EXPECT_EQ(h.Get("Canvas").GetComponent<UI::CanvasScaler>()->matchWidthOrHeight, 1.0f);
 }
 
