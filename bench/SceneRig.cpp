@@ -125,8 +125,8 @@ void SceneRig::PointerUp() {
 }
 
 Float2 SceneRig::WorldToScreen(Float2 world) const {
-  if (!Camera::main) return world;
-  const Float3 p = Camera::main->WorldToScreenPoint(Float3(world, 0.0f));
+  if (!Camera::main()) return world;
+  const Float3 p = Camera::main()->WorldToScreenPoint(Float3(world, 0.0f));
   return Float2(p.x, p.y);
 }
 
