@@ -25,6 +25,10 @@ std::string KeysData::ToPrettyJson() const {
 }
 bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
   KeysData copy = *this;
+  // A file without the colour-class lists has no progress of that puzzle, whatever the record
+  // held before.
+  copy.jigsawOutlineData.clear();
+  copy.jigsawCompleteness.clear();
   if (!Json::Overwrite(text, copy, error)) return false;
   // The three library lists describe the same entries; a file whose lists disagree would send
   // the puzzles to the wrong slot, so it counts as damaged.
@@ -37,13 +41,22 @@ bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
   jigsawData = std::move(copy.jigsawData);
   outlineData = std::move(copy.outlineData);
   completeness = std::move(copy.completeness);
+  jigsawOutlineData = std::move(copy.jigsawOutlineData);
+  jigsawCompleteness = std::move(copy.jigsawCompleteness);
+  AlignJigsawLists();
   return true;
+}
+void KeysData::AlignJigsawLists() {
+  jigsawOutlineData.resize(jigsawData.size());
+  jigsawCompleteness.resize(jigsawData.size(), 0);
 }
 void KeysData::ResetToBuiltIn() {
   drawData.clear();
   jigsawData.clear();
   outlineData.clear();
   completeness.clear();
+  jigsawOutlineData.clear();
+  jigsawCompleteness.clear();
 }
 void KeysData::Save() {
   JsonSerialization::Serialize(*this);

@@ -42,12 +42,18 @@ struct KeyVessel {
 };
 
 // The library record: the drawing bank, the imported keys, and per entry its puzzle state and
-// progress. jigsawData, outlineData and completeness always have the same length.
+// progress. jigsawData, outlineData and completeness always have the same length, and so do the
+// colour-class puzzle's own two lists: it keeps its state and progress apart from the fill-in
+// puzzle's, so playing one never wipes the other.
 struct KeysData : ISerializableData {
   std::vector<KeyVessel> drawData;
   std::vector<KeyVessel> jigsawData;
   std::vector<std::string> outlineData;
   std::vector<int> completeness;
+  // The colour-class puzzle's state and progress per entry, in the same forms as the two lists
+  // above. Files written before it had them lack both lists: every entry then has no progress.
+  std::vector<std::string> jigsawOutlineData;
+  std::vector<int> jigsawCompleteness;
 
   std::string FileName() const override { return "KeysData"; }
   std::string ToPrettyJson() const override;
@@ -62,7 +68,13 @@ struct KeysData : ISerializableData {
     v("jigsawData", jigsawData);
     v("outlineData", outlineData);
     v("completeness", completeness);
+    v("jigsawOutlineData", jigsawOutlineData);
+    v("jigsawCompleteness", jigsawCompleteness);
   }
+
+  // Gives the colour-class puzzle's lists one entry per library entry (new entries have no
+  // state and no progress; entries beyond the library are dropped).
+  void AlignJigsawLists();
 
   // The application's built-in record object, shared by every holder.
   static KeysData& BuiltIn();

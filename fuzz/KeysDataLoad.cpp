@@ -16,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const KeysData before = record;
   std::string why;
   if (record.OverwriteFromJson(text, &why)) {
-    // An accepted file keeps the three library lists in step and writes back to itself.
+    // An accepted file keeps the library lists in step and writes back to itself.
     if (record.outlineData.size() != record.jigsawData.size() ||
-        record.completeness.size() != record.jigsawData.size())
+        record.completeness.size() != record.jigsawData.size() ||
+        record.jigsawOutlineData.size() != record.jigsawData.size() ||
+        record.jigsawCompleteness.size() != record.jigsawData.size())
       __builtin_trap();
     KeysData again;
     if (!again.OverwriteFromJson(record.ToPrettyJson(), nullptr)) __builtin_trap();

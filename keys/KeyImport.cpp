@@ -100,6 +100,7 @@ int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
   data.jigsawData.push_back(std::move(entry));
   data.outlineData.emplace_back();
   data.completeness.push_back(0);
+  data.AlignJigsawLists();
   dm.dataIndex = static_cast<int>(data.jigsawData.size());
   Log::Info("dataIndex " + std::to_string(dm.dataIndex));
   data.Save();

@@ -126,6 +126,20 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
   select.progressText =
       &kit::Label(scene, line, "Progress", "", 38, theme::kInkSoft, UI::TextAnchor::MiddleLeft,
                   Float2(0.0f, 0.5f), Float2(250 + kBarWidth + 100, -42), Float2(170, 60));
+  // The colour-class puzzle's progress, in its own sky chip at the end of the bar's row.
+  GameObject& chip =
+      kit::Rect(scene, line, "JigsawChip", Float2(1.0f, 0.5f), Float2(-100, -42), Float2(172, 56));
+  kit::Image(scene, chip, "Face", art::kPill, theme::Hex(0xDCE8FF), Float2(0.5f), Float2(0),
+             Float2(172, 56), true)
+      .raycastTarget = false;
+  kit::Label(scene, chip, "Icon", kit::Utf8(kit::icon::kGrid), 30, theme::kSky,
+             UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(28, 0), Float2(40, 40),
+             FontFace::Icons);
+  select.jigsawProgressText =
+      &kit::Label(scene, chip, "JigsawProgress", "", 30, theme::kInk, UI::TextAnchor::MiddleCenter,
+                  Float2(0.5f), Float2(16, 0), Float2(130, 50));
+  chip.SetActive(false);
+  select.jigsawChip = &chip;
   return line;
 }
 

@@ -68,6 +68,10 @@ void ResetJiaswa::ResetComleteness() {
   if (!HasEntry(*data, i)) return;
   data->completeness[i] = 0;
   data->outlineData[i].clear();
+  // Both puzzles start this entry afresh.
+  data->AlignJigsawLists();
+  data->jigsawCompleteness[i] = 0;
+  data->jigsawOutlineData[i].clear();
   tip->Show(Shown(data->jigsawData[i].name) + "的成绩已重置");
   data->Save();
   if (scroll) scroll->RefreshEntry(i);

@@ -54,6 +54,8 @@ void ScrollJigsaw::Fill(SeletJigsawLine& line) {
   // Another player's name: markup inside it shows as typed.
   if (line.text) line.text->text = UI::Text::EscapeRichText(data.jigsawData[i].name);
   line.ShowProgress(i < static_cast<int>(data.completeness.size()) ? data.completeness[i] : 0);
+  line.ShowJigsawProgress(
+      i < static_cast<int>(data.jigsawCompleteness.size()) ? data.jigsawCompleteness[i] : 0);
   if (line.picture) {
     const DecodedKey d = KeyManager::Decode(data.jigsawData[i].key);
     const auto& vessels = dm.colorsData->vessels;

@@ -70,3 +70,10 @@ void SeletJigsawLine::ShowProgress(int v) {
   if (doneMark) doneMark->SetActive(done);
   if (picture) picture->silhouette = v <= 0;
 }
+
+void SeletJigsawLine::ShowJigsawProgress(int v) {
+  // Not started shows nothing, so the line stays quiet until this puzzle has been played.
+  if (jigsawChip) jigsawChip->SetActive(v > 0);
+  if (jigsawProgressText)
+    jigsawProgressText->text = v >= 1000 ? std::string("100%") : CompletenessText(v);
+}

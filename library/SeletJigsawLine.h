@@ -34,6 +34,9 @@ class SeletJigsawLine : public Component {
   GameObject* doneMark = nullptr;   // shown on a complete entry
   GameObject* highlight = nullptr;  // shown while the line is selected
   PicturePreview* picture = nullptr;
+  // The colour-class puzzle's own progress, shown beside the fill-in puzzle's.
+  GameObject* jigsawChip = nullptr;  // hidden until that puzzle has progress
+  UI::Text* jigsawProgressText = nullptr;
 
   void Start() override;
 
@@ -44,6 +47,8 @@ class SeletJigsawLine : public Component {
   void Deselect();
   // Shows entry `index`'s progress on the line (bar, text, mark and picture colours).
   void ShowProgress(int completeness);
+  // Shows the colour-class puzzle's progress of entry `index` beside it.
+  void ShowJigsawProgress(int completeness);
 
   // A progress value as the library shows it: "56.7%", "0.5%", and a gold "100%" from 1000 on.
   static std::string CompletenessText(int completeness);
