@@ -6,11 +6,17 @@
 //                         (16 arrays of 16 ints) or null when the key is refused
 //   tessera-keys encode   one JSON object per line in: {"palette","name","map","dataIndex"}
 //                         with an optional "seed":[a,b]; one key per line out
+//   tessera-keys render SCALE OUT.png [--grid]
+//                         one key in; its picture written as a PNG with SCALE pixels a cell
+//                         (1..256), empty cells transparent, with a 1-pixel grid on request.
+//                         At 32 it is the same file, byte for byte, as the game's export.
+//                         A refused key or a failed write is told on standard error, exit 1.
 //
 // A refused key is an answer, not an error: decode prints its status and exits 0. An encode line
 // that is not a usable picture prints {"error": ...} instead of a key, and the exit status is 1.
 // The codec's developer log goes to standard error.
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <limits>
@@ -19,8 +25,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/Records.h"
 #include "engine/Log.h"
+#include "engine/Storage.h"
 #include "keys/KeyManager.h"
+#include "keys/PictureImage.h"
+#include "platform/sdl/Png.h"
 
 namespace {
 
@@ -117,13 +127,53 @@ EncodeOutcome EncodeLine(std::string_view line) {
 }
 
 int Usage() {
-  std::cerr << "usage: tessera-keys decode|encode < lines\n";
+  std::cerr << "usage: tessera-keys decode|encode < lines\n"
+               "       tessera-keys render SCALE OUT.png [--grid] < key\n";
   return 2;
+}
+
+int Render(int argc, char** argv) {
+  if (argc < 4 || argc > 5) return Usage();
+  const bool grid = argc == 5 && std::string_view(argv[4]) == "--grid";
+  if (argc == 5 && !grid) return Usage();
+  char* end = nullptr;
+  const long scale = std::strtol(argv[2], &end, 10);
+  if (end == argv[2] || *end != '\0' || scale < 1 || scale > picture::kMaxCellSize) {
+    std::cerr << "SCALE must be a whole number of pixels from 1 to " << picture::kMaxCellSize
+              << "\n";
+    return 2;
+  }
+  std::string key;
+  std::getline(std::cin, key);
+  while (!key.empty() && (key.back() == '\r' || key.back() == '\n' || key.back() == ' '))
+    key.pop_back();
+  const DecodedKey d = KeyManager::Decode(key);
+  if (d.status != KeyManager::noError || !d.map) {
+    std::cerr << d.status << "\n";
+    return 1;
+  }
+  // The palettes exactly as the game ships them.
+  ColorsData& palettes = ColorsData::BuiltIn();
+  palettes.ResetToBuiltIn();
+  if (d.colorIndex < 0 || d.colorIndex >= static_cast<int>(palettes.vessels.size())) {
+    std::cerr << "palette " << d.colorIndex << " is not one this game has\n";
+    return 1;
+  }
+  std::string png;
+  const Image img =
+      picture::ToImage(*d.map, palettes.vessels[static_cast<size_t>(d.colorIndex)].colors,
+                       static_cast<int>(scale), grid);
+  if (!EncodePng(img, png) || !Storage::WriteAllText(argv[3], png)) {
+    std::cerr << "could not write " << argv[3] << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "render") return Render(argc, argv);
   if (argc != 2) return Usage();
   const std::string_view command = argv[1];
   if (command != "decode" && command != "encode") return Usage();

@@ -4,12 +4,14 @@
 #include "core/Records.h"
 #include "draw/DrawScene.h"
 #include "engine/SceneManager.h"
+#include "platform/sdl/Png.h"
 #include "library/LibraryScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/DiagnosticsScene.h"
 #include "menu/StartScene.h"
 
 void RegisterGame() {
+  PngEncoder::Install(&StbPngEncoder::Shared());
   LoadContent();
   ResetBuiltInRecords();
   SceneManager& scenes = SceneManager::Get();

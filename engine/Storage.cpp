@@ -73,6 +73,12 @@ bool Storage::WriteAllText(const std::string& path, std::string_view text) {
   return true;
 }
 
+bool Storage::CreateFolder(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return fs::is_directory(path, ec);
+}
+
 bool Storage::Move(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::rename(from, to, ec);

@@ -20,6 +20,8 @@ class Storage {
   static std::optional<std::string> ReadAllText(const std::string& path);
   // Atomic: the old content stays whole unless the new content was written completely.
   static bool WriteAllText(const std::string& path, std::string_view text);
+  // Makes the folder and any missing folders above it; true when it is there afterwards.
+  static bool CreateFolder(const std::string& path);
   // Renames a file aside (used to keep a damaged save file out of the way).
   static bool Move(const std::string& from, const std::string& to);
 

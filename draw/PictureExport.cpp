@@ -1,0 +1,87 @@
+// Exporting pictures as PNG files.
+#include "draw/PictureExport.h"
+
+#include <cstdio>
+
+#include "engine/Log.h"
+#include "engine/PngEncoder.h"
+#include "engine/Storage.h"
+#include "keys/PictureImage.h"
+#include "keys/Utf.h"
+
+namespace picture {
+
+namespace {
+
+constexpr size_t kMaxNameUnits = 24;
+
+bool Reserved(char16_t c) {
+  if (c < 0x20 || c == 0x7F) return true;
+  for (char16_t r : u"/\\:*?\"<>|")
+    if (r != 0 && c == r) return true;
+  return false;
+}
+
+uint32_t Fnv1a(const std::string& bytes) {
+  uint32_t h = 2166136261u;
+  for (unsigned char b : bytes) {
+    h ^= b;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+}  // namespace
+
+std::string ExportFileName(const std::string& name, const std::string& png) {
+  std::u16string safe;
+  for (char16_t c : Utf::ToUtf16(name)) {
+    if (safe.size() >= kMaxNameUnits) break;
+    safe.push_back(Reserved(c) ? u'_' : c);
+  }
+  // A cut through a surrogate pair would leave half a character.
+  if (!safe.empty() && safe.back() >= 0xD800 && safe.back() <= 0xDBFF) safe.pop_back();
+  while (!safe.empty() && (safe.back() == u' ' || safe.back() == u'.'))
+    safe.pop_back();
+  while (!safe.empty() && safe.front() == u' ')
+    safe.erase(safe.begin());
+  if (!safe.empty() && safe.front() == u'.') safe.front() = u'_';
+  std::string base = safe.empty() ? std::string("画") : Utf::ToUtf8(safe);
+  char tag[8];
+  std::snprintf(tag, sizeof tag, "%06x", Fnv1a(png) & 0xFFFFFFu);
+  return base + "-" + tag + ".png";
+}
+
+PictureExportResult Export(const Grid2<int>& map, const std::vector<Rgba>& colors,
+                           const std::string& name, bool grid) {
+  PictureExportResult r;
+  bool painted = false;
+  for (int x = 0; x < 16 && !painted; ++x)
+    for (int y = 0; y < 16 && !painted; ++y)
+      painted = map(x, y) >= 0;
+  if (!painted) {
+    r.message = kNothingToExport;
+    return r;
+  }
+  PngEncoder* encoder = PngEncoder::Installed();
+  std::string png;
+  const Image img = ToImage(map, colors, kExportCellSize, grid);
+  if (!encoder || !encoder->Encode(img, png)) {
+    r.message = "图片导出失败：无法生成 PNG";
+    Log::Error("Picture export: no PNG encoder, or it refused the image");
+    return r;
+  }
+  const std::string folder = Storage::Folder() + kExportFolder + "/";
+  r.path = folder + ExportFileName(name, png);
+  if (!Storage::CreateFolder(folder) || !Storage::WriteAllText(r.path, png)) {
+    r.message = "图片导出失败：写不进 " + r.path;
+    Log::Error("Picture export: could not write " + r.path);
+    return r;
+  }
+  r.ok = true;
+  r.message = "图片已导出到\n" + r.path;
+  Log::Info("Picture exported to " + r.path);
+  return r;
+}
+
+}  // namespace picture
