@@ -8,6 +8,7 @@
 
 #include "content/Content.h"
 #include "content/Palettes.h"
+#include "core/ShowTip.h"
 #include "draw/Brush.h"
 #include "draw/Buket.h"
 #include "draw/BumfColor.h"
@@ -19,6 +20,7 @@
 #include "draw/Dropper.h"
 #include "draw/Enter.h"
 #include "draw/Eraser.h"
+#include "draw/ExportSheet.h"
 #include "draw/Revocation.h"
 #include "draw/SaveColors.h"
 #include "draw/Symmetry.h"
@@ -50,6 +52,7 @@ constexpr uint32_t kMirrorY = 0xE8D4;  // swap_horiz: columns mirror left to rig
 constexpr uint32_t kPixel = 0xE922;    // timeline: one clean line of cells
 constexpr uint32_t kRedo = 0xE15A;
 constexpr uint32_t kDropper = 0xE3B8;  // colorize
+constexpr uint32_t kExport = 0xE2C4;   // file_download
 }  // namespace glyph
 
 // The empty cell's paper. Its opacity is the eraser's business; the painted colours are the
@@ -64,8 +67,13 @@ const Rgba kFrameInner = theme::Hex(0x4A3A66);
 // also the camera's centre: one world unit is 60 canvas units once the screen fit has run, so
 // these rows line up with the board on any phone.
 constexpr float kTopBarY = 975.0f;
+// The top bar from the left: leave, the name field, export, save.
+constexpr float kNameFieldX = -90.0f;
+constexpr float kNameFieldWidth = 520.0f;
+constexpr float kExportX = 290.0f;
 constexpr float kTabsY = 795.0f;
 constexpr float kTipY = -335.0f;
+constexpr float kToastY = -120.0f;
 constexpr float kSwatchesY = -470.0f;
 constexpr float kToolsY = -665.0f;
 constexpr float kOptionsY = -880.0f;
@@ -146,6 +154,7 @@ struct Editor {
   ColorManager* colors = nullptr;
   UniteButton* doors = nullptr;
   UniteButton* swatches = nullptr;
+  UI::Button* exportButton = nullptr;
   ColorDoorSelect* pager = nullptr;
   UI::Text* tip = nullptr;
   UI::InputField* name = nullptr;
@@ -167,8 +176,8 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   leave.onClick.AddListener([&drawBack] { drawBack.Back(); });
 
   // The name field.
-  GameObject& field =
-      kit::Rect(scene, canvas, "NameField", Float2(0.5f), Float2(0, kTopBarY), Float2(600, 128));
+  GameObject& field = kit::Rect(scene, canvas, "NameField", Float2(0.5f),
+                                Float2(kNameFieldX, kTopBarY), Float2(kNameFieldWidth, 128));
   UI::Image& fieldBack = field.AddComponent<UI::Image>();
   fieldBack.sprite = &Resources::GetSprite(art::kPill);
   fieldBack.type = UI::Image::Type::Sliced;
@@ -177,11 +186,11 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(58, 2), Float2(60, 60),
              FontFace::Icons);
   UI::Text& text = kit::Label(scene, field, "Text", "", 48, theme::kInk, UI::TextAnchor::MiddleLeft,
-                              Float2(0.5f), Float2(30, 2), Float2(460, 100));
+                              Float2(0.5f), Float2(30, 2), Float2(kNameFieldWidth - 140, 100));
   text.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
   UI::Text& placeholder = kit::Label(
       scene, field, "Placeholder", "给画起个名字", 44, theme::kInkSoft * Rgba(1, 1, 1, 0.8f),
-      UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(30, 2), Float2(460, 100));
+      UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(30, 2), Float2(kNameFieldWidth - 140, 100));
   UI::InputField& input = field.AddComponent<UI::InputField>();
   input.textComponent = &text;
   input.placeholder = &placeholder;
@@ -203,6 +212,12 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   enter.savedClip = Resources::FindClip(sfx::kSave);
   enter.errorClip = Resources::FindClip(sfx::kError);
   save.onClick.AddListener([&enter] { enter.DownEnter(); });
+
+  // Export: the picture as a PNG file; the sheet it opens is built over everything else.
+  kit::ButtonStyle exportStyle = RoundStyle(theme::kSky);
+  exportStyle.iconSize = 64;
+  ed.exportButton = &kit::Button(scene, canvas, "ExportButton", "", glyph::kExport, Float2(0.5f),
+                                 Float2(kExportX, kTopBarY), Float2(124, 124), exportStyle);
 }
 
 // One palette tab: the palette's name over a strip of its six colours.
@@ -580,4 +595,17 @@ void BuildDrawScene(Scene& scene) {
   // The scene's initial palette, before any tab is pressed.
   ed.colors->door =
       ed.palettes.size() > kDefaultPalette ? ed.palettes[kDefaultPalette] : ed.palettes.front();
+
+  // The toast tells where an export went; it shows over the lower rows of the board.
+  GameObject& toast = kit::Toast(scene, canvas);
+  UI::RectTransform& toastRect = UI::RectTransform::Of(toast);
+  toastRect.anchorMin = toastRect.anchorMax = Float2(0.5f);
+  toastRect.anchoredPosition = Float2(0, kToastY);
+  ExportSheet& sheet = BuildExportSheet(scene, canvas, toast.GetComponentInChildren<ShowTip>());
+  ColorManager* colors = ed.colors;
+  UI::InputField* name = ed.name;
+  ed.exportButton->onClick.AddListener([&sheet, &bumfs, colors, name] {
+    if (!colors->door) return;
+    sheet.Open(bumfs.indexList, colors->door->colors, name->text());
+  });
 }

@@ -1,0 +1,89 @@
+// Asking how to export a picture, and exporting it.
+#include "draw/ExportSheet.h"
+
+#include "content/Content.h"
+#include "core/ShowTip.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "scenes/Theme.h"
+#include "scenes/UiKit.h"
+
+void ExportSheet::Awake() {
+  if (sheet) sheet->SetActive(false);
+}
+
+void ExportSheet::Open(const Grid2<int>& map, const std::vector<Rgba>& colors,
+                       const std::string& name) {
+  bool painted = false;
+  for (int x = 0; x < 16 && !painted; ++x)
+    for (int y = 0; y < 16 && !painted; ++y)
+      painted = map(x, y) >= 0;
+  if (!painted) {
+    // Asked before anything is written: an empty board would only make a blank file.
+    last_ = PictureExportResult{false, {}, picture::kNothingToExport};
+    Tell(last_.message);
+    return;
+  }
+  map_ = map;
+  colors_ = colors;
+  name_ = name;
+  if (sheet) sheet->SetActive(true);
+}
+
+void ExportSheet::Choose(bool grid) {
+  if (!isOpen()) return;
+  Close();
+  last_ = picture::Export(map_, colors_, name_, grid);
+  Tell(last_.message);
+}
+
+void ExportSheet::Close() {
+  if (sheet) sheet->SetActive(false);
+}
+
+void ExportSheet::Tell(const std::string& message) {
+  ShowTip* t = toast ? toast : ShowTip::Instance;
+  if (t) t->Show(message);
+}
+
+ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) {
+  GameObject& holder = kit::Fill(scene, canvas, "ExportSheetHolder");
+  // The dimmed backdrop takes every tap beside the panel and closes the sheet.
+  GameObject& sheet = kit::Fill(scene, holder, "ExportSheet", -400.0f);
+  UI::Image& dim = sheet.AddComponent<UI::Image>();
+  dim.color = Rgba(0.02f, 0.0f, 0.06f, 0.6f);
+  UI::Button& away = sheet.AddComponent<UI::Button>();
+  away.targetGraphic = &dim;
+  away.transition = UI::Selectable::Transition::None;
+
+  UI::Image& panel = kit::Image(scene, sheet, "ExportPanel", art::kPanel, theme::kPaper,
+                                Float2(0.5f), Float2(0, 0), Float2(860, 440), true);
+  kit::Label(scene, panel.gameObject(), "Title", "导出图片", 60, theme::kInk,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -75), Float2(760, 90),
+             FontFace::Title);
+  kit::Label(scene, panel.gameObject(), "Note",
+             "每格 32 像素，空格透明，存进存档旁的 exports 文件夹", 32, theme::kInkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -155), Float2(780, 80));
+  kit::ButtonStyle plain;
+  plain.face = theme::kMint;
+  plain.ink = theme::kInk;
+  plain.fontSize = 44;
+  kit::ButtonStyle gridded = plain;
+  gridded.face = theme::kSky;
+  UI::Button& plainB =
+      kit::Button(scene, panel.gameObject(), "ExportPlain", "无网格", kit::icon::kSave,
+                  Float2(0.5f, 0.0f), Float2(-195, 110), Float2(350, 130), plain);
+  UI::Button& gridB =
+      kit::Button(scene, panel.gameObject(), "ExportGrid", "带网格", kit::icon::kGrid,
+                  Float2(0.5f, 0.0f), Float2(195, 110), Float2(350, 130), gridded);
+
+  ExportSheet& s = holder.AddComponent<ExportSheet>();
+  s.sheet = &sheet;
+  s.toast = toast;
+  s.Awake();
+  plainB.onClick.AddListener([&s] { s.Choose(false); });
+  gridB.onClick.AddListener([&s] { s.Choose(true); });
+  away.onClick.AddListener([&s] { s.Close(); });
+  return s;
+}

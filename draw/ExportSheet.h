@@ -1,0 +1,43 @@
+// The export sheet: a small panel over the screen that asks how a picture is to be exported
+// (plain, or with a 1-pixel grid between the cells), writes it and tells the result in the
+// screen's toast. The editor opens it for the picture on the board, the bank for a line's
+// drawing; a tap beside the panel closes it without writing anything.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "draw/PictureExport.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
+
+class ShowTip;
+
+class ExportSheet : public Component {
+ public:
+  // Shown while the sheet is open: the dimmed backdrop with the panel on it.
+  GameObject* sheet = nullptr;
+  ShowTip* toast = nullptr;
+
+  void Awake() override;
+  // Opens the sheet for this picture, or says at once that there is nothing to export.
+  void Open(const Grid2<int>& map, const std::vector<Rgba>& colors, const std::string& name);
+  // The sheet's two buttons.
+  void Choose(bool grid);
+  void Close();
+  bool isOpen() const { return sheet && sheet->activeSelf(); }
+  const PictureExportResult& last() const { return last_; }
+
+ private:
+  void Tell(const std::string& message);
+
+  Grid2<int> map_;
+  std::vector<Rgba> colors_;
+  std::string name_;
+  PictureExportResult last_;
+};
+
+// Builds the sheet on `canvas` (last, so it covers everything built before it) and returns its
+// component. Its buttons are "ExportPlain" and "ExportGrid", the backdrop "ExportSheet".
+ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast);
