@@ -23,21 +23,28 @@ void DataManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void DataManager::SaveDrawData(const std::string& key, const std::string& name) {
+bool DataManager::SaveDrawData(const std::string& key, const std::string& name) {
   std::vector<KeyVessel>& list = data->drawData;
   // A negative index has no entry to store into; treat it like an index past the end.
   if (dataIndex < 0) {
     Log::Error("DataIndexError");
-    return;
+    return false;
   }
-  if (dataIndex >= static_cast<int>(list.size())) list.emplace_back();
+  const bool appended = dataIndex >= static_cast<int>(list.size());
+  if (appended) list.emplace_back();
   if (dataIndex >= static_cast<int>(list.size())) {
     list.pop_back();
     Log::Error("DataIndexError");
-    return;
+    return false;
   }
+  const KeyVessel before = list[dataIndex];
   list[dataIndex].AddKey(key, name);
-  data->Save();
+  if (data->Save()) return true;
+  if (appended)
+    list.pop_back();
+  else
+    list[dataIndex] = before;
+  return false;
 }
 
 bool DataManager::ContainsKey(const std::vector<KeyVessel>& list, const std::string& str) {

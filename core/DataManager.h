@@ -23,8 +23,17 @@ class DataManager : public Component {
   // The game never destroys it; a test that tears the world down does.
   void OnDestroy() override;
 
-  // Stores a fresh key and name as the current drawing and saves the library record.
-  void SaveDrawData(const std::string& key, const std::string& name);
+  // Stores a fresh key and name as the current drawing and saves the library record. True when
+  // the record reached the disk. On false nothing changed: the entry (or the new entry) is put
+  // back as it was, so memory and file agree, and the caller tells the player the save failed.
+  //
+  // Every other change of the library record follows the same rule (the import, the reset and
+  // renewal, and the puzzles saving their state after each move):
+  //
+  //   const KeysData before = *dm.data;   // or just the entry being changed
+  //   ... change dm.data ...
+  //   if (!dm.data->Save()) { *dm.data = before; tip->Show("...没能保存..."); }
+  [[nodiscard]] bool SaveDrawData(const std::string& key, const std::string& name);
   // Whether `str` is the current or an earlier key of one of the player's own drawings; the
   // tip to show when it is.
   std::pair<bool, std::string> InDrawData(const std::string& str) const;

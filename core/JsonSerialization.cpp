@@ -7,6 +7,34 @@
 
 uint32_t JsonSerialization::serialNumber = 0;
 
+namespace {
+
+std::vector<std::string>& KeptAsideStore() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool OnlyWhitespace(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// A free name beside the damaged file: the time of the start, and a number when that is taken.
+std::string AsideName(const std::string& path) {
+  const std::string stem =
+      path + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string aside = stem;
+  for (int n = 1; Storage::Occupied(aside); ++n)
+    aside = stem + "-" + std::to_string(n);
+  return aside;
+}
+
+}  // namespace
+
 std::string JsonSerialization::Path(const std::string& name) {
   std::string folder = Storage::Folder();
   if (!folder.empty() && folder.back() == '/') folder.pop_back();
@@ -15,38 +43,55 @@ std::string JsonSerialization::Path(const std::string& name) {
 
 bool JsonSerialization::Serialize(const ISerializableData& data) {
   const std::string path = Path(data.FileName());
-  if (!Storage::Exists(path)) Storage::Create(path);
-  if (!Storage::WriteAllText(path, data.ToPrettyJson())) {
-    Log::Error("Could not write " + path + "; the previous file is kept");
-    return false;
-  }
-  return true;
+  const bool hadFile = Storage::Exists(path);
+  if (Storage::WriteAllText(path, data.ToPrettyJson())) return true;
+  Log::Error("Could not write " + path + " (" + Storage::LastError() + ")" +
+             (hadFile ? "; the previous file is kept" : "; there was no file before"));
+  return false;
 }
 
 void JsonSerialization::Deserialize(ISerializableData& data) {
   const std::string path = Path(data.FileName());
   if (Storage::Exists(path)) {
     std::optional<std::string> text = Storage::ReadAllText(path);
-    std::string why = "it could not be read";
-    if (text && data.OverwriteFromJson(*text, &why)) return;
-    // Never write over a file the player may still want back: set it aside first.
-    std::string aside = path + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    for (int n = 1; Storage::Exists(aside); ++n)
-      aside = aside.substr(0, aside.rfind(".bad-")) + ".bad-" +
-              std::to_string(static_cast<long long>(std::time(nullptr))) + "-" + std::to_string(n);
-    if (Storage::Move(path, aside)) {
-      Log::Error(path + " was damaged (" + why + "); it was moved to " + aside +
-                 " and the game starts afresh");
-    } else {
-      Log::Error(path + " was damaged (" + why +
-                 ") and could not be moved aside; it is left as it is");
+    std::string why = "it could not be read: " + Storage::LastError();
+    if (text && OnlyWhitespace(*text)) {
+      // Nothing of the player's is in it: a write that never finished, from before writes went
+      // through a temporary file. It is replaced like a missing file, with nothing to keep.
+      Log::Info(path + " was empty; it is written afresh");
       data.ResetToBuiltIn();
+      if (!Serialize(data)) Log::Error(path + " stays empty");
       return;
     }
+    if (text && data.OverwriteFromJson(*text, &why)) return;
+    // Never write over a file the player may still want back: set it aside first.
+    const std::string aside = AsideName(path);
     data.ResetToBuiltIn();
+    if (!Storage::Move(path, aside)) {
+      Log::Error(path + " was damaged (" + why + ") and could not be moved aside (" +
+                 Storage::LastError() + "); it is left as it is");
+      return;
+    }
+    Log::Error(path + " was damaged (" + why + "); it was moved to " + aside +
+               " and the game starts afresh");
+    KeptAsideStore().push_back(FileNameOf(aside));
     Serialize(data);
     return;
   }
-  Serialize(data);
-  Log::Info("Unable to find the specified file.at" + path + "\n已按当前数据存档");
+  if (Storage::Occupied(path)) {
+    // Something that is not a file stands where the save belongs (a folder, say). It is not the
+    // player's data, so it stays; the record keeps what it holds and every save says it failed.
+    Log::Error(path + " is not a file; nothing can be read from it or saved there");
+    return;
+  }
+  if (Serialize(data))
+    Log::Info("Unable to find the specified file.at" + path + "\n已按当前数据存档");
+  else
+    Log::Error("Unable to find the specified file.at" + path + "\n未能存档");
+}
+
+std::vector<std::string> JsonSerialization::TakeKeptAside() {
+  std::vector<std::string> names;
+  names.swap(KeptAsideStore());
+  return names;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Records.h"
 #include "engine/Json.h"
@@ -14,13 +15,19 @@ class JsonSerialization {
 
   // The folder's full path, "/", the name, the serial number, ".json".
   static std::string Path(const std::string& name);
-  // Writes the record to its file. A failed write leaves the previous file whole and is logged;
-  // the return value says whether the file now holds the record.
+  // Writes the record to its file and says whether the file now holds it. A failed write leaves
+  // the previous file whole (when there was one) and is logged. Whoever changed the record must
+  // check the answer: on false, put the change back in memory and tell the player, so that the
+  // screen never claims a save the next start would not find.
   static bool Serialize(const ISerializableData& data);
-  // Loads the record from its file, or creates the file when there is none. A file that cannot
-  // be read or parsed, or holds members of the wrong type, is moved aside (the log says where)
-  // and the record starts from its built-in values, which are written in its place.
+  // Loads the record from its file, or creates the file when there is none (an empty file, such
+  // as an older version left when it was killed during its first save, counts as none). A file
+  // that cannot be read or parsed, or holds members of the wrong type, is moved aside (the log
+  // says where, and KeptAside() remembers it for the first screen) and the record starts from
+  // its built-in values, which are written in its place.
   static void Deserialize(ISerializableData& data);
+  // The file names of the damaged files set aside since the last call, to tell the player once.
+  static std::vector<std::string> TakeKeptAside();
 
   template <typename T>
   static std::string StringSerialize(const T& record) {

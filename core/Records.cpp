@@ -58,8 +58,8 @@ void KeysData::ResetToBuiltIn() {
   jigsawOutlineData.clear();
   jigsawCompleteness.clear();
 }
-void KeysData::Save() {
-  JsonSerialization::Serialize(*this);
+bool KeysData::Save() {
+  return JsonSerialization::Serialize(*this);
 }
 void KeysData::Load() {
   JsonSerialization::Deserialize(*this);
@@ -117,4 +117,5 @@ void ResetBuiltInRecords() {
   DrawQuality::BuiltIn().ResetToBuiltIn();
   ColorsData::BuiltIn().ResetToBuiltIn();
   TipsString::BuiltIn().ResetToBuiltIn();
+  JsonSerialization::TakeKeptAside();
 }

@@ -59,7 +59,9 @@ struct KeysData : ISerializableData {
   std::string ToPrettyJson() const override;
   bool OverwriteFromJson(const std::string& text, std::string* error) override;
   void ResetToBuiltIn() override;
-  void Save();
+  // Writes the whole record to its file; false when it did not reach the disk (see
+  // JsonSerialization::Serialize: the caller takes its change back and tells the player).
+  [[nodiscard]] bool Save();
   void Load();
 
   template <typename V>

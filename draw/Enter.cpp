@@ -31,6 +31,18 @@ void Enter::ClearLater() {
   });
 }
 
+void Enter::ShowSaveFailed() {
+  if (tip) tip->text = savetext::kSaveFailed;
+  Play(errorClip);
+  StaticUtils::DelayToDo(*this, 1.0f, [this] {
+    if (UI::Button* b = button()) b->interactable = true;
+  });
+  StaticUtils::DelayToDo(*this, savetext::kSaveFailedSeconds, [this] {
+    // A later message (another save, the leave notice) stays.
+    if (tip && tip->text == savetext::kSaveFailed) tip->text.clear();
+  });
+}
+
 void Enter::Refuse(const std::string& message) {
   if (tip) tip->text = message;
   if (UI::Button* b = button()) b->interactable = false;
@@ -68,8 +80,15 @@ void Enter::DownEnter() {
     return;
   }
   Log::Info(made.key + "\n" + Storage::Folder());
+  if (!dm.SaveDrawData(made.key, name)) {
+    // The bank entry was put back as it was, and the picture stays open with every stroke, so
+    // the player can free some room and press save again. The clipboard keeps what it had: a
+    // key the bank does not hold would be taken for someone else's picture by the library.
+    ShowSaveFailed();
+    return;
+  }
+  // The key goes to the clipboard once the bank holds it.
   Clipboard::SetText(made.key);
-  dm.SaveDrawData(made.key, name);
   if (tip) tip->text = savetext::kSaved;
   Play(savedClip);
   ClearLater();

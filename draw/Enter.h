@@ -30,6 +30,7 @@ class Enter : public Component {
  private:
   void Refuse(const std::string& message);
   void ClearLater();
+  void ShowSaveFailed();
   void Play(const AudioClip* clip);
   UI::Button* button() const;
 };

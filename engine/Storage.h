@@ -1,31 +1,65 @@
-// The private data folder: whole-file operations only. Writes go to a temporary file in the same
-// folder that is then renamed over the old one, so a crash or power loss leaves either the old
-// or the new file whole.
+// The private data folder: whole-file operations only.
+//
+// A write never touches the file it replaces until the new text is safely on the disk: the
+// text goes into a temporary file beside it, which is flushed to the disk, closed and renamed
+// over the old file, and then the folder itself is flushed so that the rename survives a power
+// loss. A crash or a kill at any moment leaves either the old file or the new one, whole; an
+// empty file is never made ahead of the write. Temporary files left by a killed write are
+// removed when the folder is set at start.
+//
+// Every write says whether it reached the disk. Callers that save the player's data check it:
+//
+//   if (!Storage::WriteAllText(path, text)) { /* take the change back, tell the player */ }
+//
+// and Storage::LastError() says why in words for the log.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class Storage {
  public:
-  // The folder, with a trailing separator. Set by the frame loop from the backend.
+  // The folder, with a trailing separator. Set by the frame loop from the backend; creates the
+  // folder and removes the temporary files of writes that never finished.
   static void SetFolder(std::string folder);
   static const std::string& Folder();
 
+  // True when a regular file is at the path (a folder standing there does not count).
   static bool Exists(const std::string& path);
-  // Creates an empty file if none is there.
-  static bool Create(const std::string& path);
+  // True when anything at all is at the path.
+  static bool Occupied(const std::string& path);
+  // The whole file, or nothing when it cannot be read (missing, a folder, no permission, an
+  // input error). Never throws.
   static std::optional<std::string> ReadAllText(const std::string& path);
-  // Atomic: the old content stays whole unless the new content was written completely.
+  // Writes through a temporary file as described above. True only when the new text is on the
+  // disk under `path`. On false no temporary file stays and the old file (if any) is untouched,
+  // except after a failed flush of the folder: the new file is then in place but might not
+  // survive a power loss, so the write still counts as failed.
   static bool WriteAllText(const std::string& path, std::string_view text);
   // Makes the folder and any missing folders above it; true when it is there afterwards.
   static bool CreateFolder(const std::string& path);
   // Renames a file aside (used to keep a damaged save file out of the way).
   static bool Move(const std::string& from, const std::string& to);
+  // Why the last failed operation failed, for the log.
+  static const std::string& LastError();
+  // The name a write uses for its temporary file.
+  static std::string TemporaryPath(const std::string& path);
+  // How many writes were attempted since start, successful or not (the monkey checks the files
+  // after each one).
+  static uint64_t WriteCount();
 
-  // Tests inject a failure at a step of the write: 1 after the temporary file is opened,
-  // 2 after half of the text is written, 3 before the rename. 0 turns it off.
-  static int failWriteAtStep;
+  // The steps of a write, in order.
+  enum class Step { None, Open, Write, Flush, Close, Rename, FolderFlush };
+  // Tests and the monkey make the folder misbehave the way a phone's storage can. Each fault
+  // fails the system call it names with the error the system would give, and the write then
+  // runs its real failure path.
+  struct Faults {
+    Step failAt = Step::None;  // that step of every write fails (an input/output error)
+    bool diskFull = false;     // no byte can be written: "No space left on device"
+    bool readOnly = false;     // nothing can be created, renamed or removed in the folder
+    bool any() const { return failAt != Step::None || diskFull || readOnly; }
+  };
+  static Faults faults;
 };

@@ -82,6 +82,9 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
 
 int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
   KeysData& data = *dm.data;
+  // What memory goes back to when the save fails: the file still holds exactly this.
+  KeysData before = data;
+  const int previousIndex = dm.dataIndex;
   // The library restarts aligned with its first entry.
   if (data.jigsawData.empty()) {
     data.outlineData.clear();
@@ -103,8 +106,17 @@ int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
   data.AlignJigsawLists();
   dm.dataIndex = static_cast<int>(data.jigsawData.size());
   Log::Info("dataIndex " + std::to_string(dm.dataIndex));
-  data.Save();
+  if (!data.Save()) {
+    // The file still holds the library without this entry; so does memory again.
+    data = std::move(before);
+    dm.dataIndex = previousIndex;
+    return -1;
+  }
   return static_cast<int>(n);
+}
+
+std::string KeyImport::NotSaved(const DecodedKey& decoded) {
+  return UI::Text::EscapeRichText(DisplayName(decoded.name)) + std::string(kNotSavedTip);
 }
 
 int KeyImport::DominantColor(const Grid2<int>& map) {

@@ -47,8 +47,13 @@ class KeyImport {
 
   // Appends an entry for an accepted key (name from the key, no state, progress 0), keeping the
   // three library lists aligned, points dataIndex one past it and saves the library record.
-  // Returns the new entry's position.
-  static int Append(DataManager& dm, const KeyCheck& check);
+  // Returns the new entry's position, or -1 when the record could not be saved: the entry is
+  // then taken back out and dataIndex restored, so the library is as it was in memory and file.
+  [[nodiscard]] static int Append(DataManager& dm, const KeyCheck& check);
+  // The toast of an accepted key that could not be saved: its display name, escaped, and
+  // kNotSavedTip.
+  static std::string NotSaved(const DecodedKey& decoded);
+  static constexpr std::string_view kNotSavedTip = "没能存档，未加入拼图库";
 
   // The colour index 0..5 with the most cells (empty cells not counted); ties go to the lower
   // index, and an empty picture gives 0.

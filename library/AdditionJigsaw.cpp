@@ -21,6 +21,10 @@ void AdditionJigsaw::AddJigsawData() {
     return;
   }
   const int entry = KeyImport::Append(*dm, check);
+  if (entry < 0) {
+    if (toast) toast->Show(KeyImport::NotSaved(check.decoded));
+    return;
+  }
   if (toast) toast->Show(KeyImport::Announcement(*dm, check));
   if (scroll) {
     scroll->AddContent();

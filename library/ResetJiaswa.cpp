@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* kNothingSelected = "还未选择目标";
+// Follows "的成绩" or "的密匙" when the library record could not be saved: nothing changed.
+constexpr const char* kNotSaved = "没能存档，未改动";
 
 bool HasEntry(const KeysData& data, int i) {
   if (i >= 0 && i < static_cast<int>(data.jigsawData.size()) &&
@@ -66,14 +68,20 @@ void ResetJiaswa::ResetComleteness() {
   if (!dm || !data || !tip) return;
   const int i = dm->dataIndex;
   if (!HasEntry(*data, i)) return;
+  KeysData before = *data;
   data->completeness[i] = 0;
   data->outlineData[i].clear();
   // Both puzzles start this entry afresh.
   data->AlignJigsawLists();
   data->jigsawCompleteness[i] = 0;
   data->jigsawOutlineData[i].clear();
+  if (!data->Save()) {
+    // The file still holds the progress of both puzzles, and so does memory again.
+    *data = std::move(before);
+    tip->Show(Shown(data->jigsawData[i].name) + "的成绩" + kNotSaved);
+    return;
+  }
   tip->Show(Shown(data->jigsawData[i].name) + "的成绩已重置");
-  data->Save();
   if (scroll) scroll->RefreshEntry(i);
   isReset = false;
   ShowFaceLater(false);
@@ -90,9 +98,15 @@ void ResetJiaswa::RenewaiKey() {
     return;
   }
   KeyVessel& entry = data->jigsawData[i];
+  const KeyVessel before = entry;
   entry.AddKey(check.key, check.decoded.name);
+  if (!data->Save()) {
+    // Still in renew mode, so the player may try again.
+    entry = before;
+    tip->Show(Shown(entry.name) + "的密匙" + kNotSaved);
+    return;
+  }
   tip->Show(Shown(entry.name) + "的密匙已更新");
-  data->Save();
   if (scroll) scroll->RefreshEntry(i);
   isReset = true;
   ShowFaceLater(true);

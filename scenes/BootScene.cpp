@@ -1,6 +1,7 @@
 #include "scenes/BootScene.h"
 
 #include "content/Content.h"
+#include "core/ShowTip.h"
 #include "engine/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -63,6 +64,7 @@ void BuildBootScene(Scene& scene) {
   start.inputtext = &prompt;
   input.onBeginEdit.AddListener([&start] { start.SetLove(); });
   input.onSubmit.AddListener([&start](const std::string& s) { start.SaveLove(s); });
+  start.tip = kit::Toast(scene, canvas).GetComponentInChildren<ShowTip>();
 }
 
 void BuildPlaceholderScene(Scene& scene, const char* title, const char* backTo) {

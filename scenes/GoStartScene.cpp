@@ -1,6 +1,7 @@
 #include "scenes/GoStartScene.h"
 
 #include "core/JsonSerialization.h"
+#include "core/ShowTip.h"
 #include "core/StaticUtils.h"
 #include "engine/ui/Text.h"
 #include "scenes/LoadScene.h"
@@ -8,6 +9,7 @@
 void GoStartScene::Start() {
   JsonSerialization::Deserialize(*data);
   can = true;
+  TellKeptAside();
   const bool noName = StaticUtils::IsNullOrEntry(data->lovename);
   if (inputtext) inputtext->SetActive(noName);
   if (text) text->SetActive(!noName);
@@ -18,6 +20,20 @@ void GoStartScene::Start() {
       label->text = UI::Text::EscapeRichText(data->lovename);
   }
   MoveOnLater();
+}
+
+void GoStartScene::TellKeptAside() {
+  // The library record was loaded before this scene started and the settings just now, so
+  // every file set aside at this start is known here.
+  const std::vector<std::string> kept = JsonSerialization::TakeKeptAside();
+  if (kept.empty() || !tip) return;
+  std::string names;
+  for (const std::string& n : kept)
+    names += (names.empty() ? "" : "\n") + UI::Text::EscapeRichText(n);
+  tip->time = kKeptAsideSeconds;
+  tip->Show(std::string(kKeptAsideText) + "\n" + names);
+  // The menu waits until the message could be read.
+  if (t < kKeptAsideSeconds) t = kKeptAsideSeconds;
 }
 
 void GoStartScene::MoveOnLater() {
@@ -31,8 +47,14 @@ void GoStartScene::SetLove() {
 }
 
 void GoStartScene::SaveLove(const std::string& str) {
+  const std::string before = data->lovename;
   data->lovename = str;
-  JsonSerialization::Serialize(*data);
+  if (!JsonSerialization::Serialize(*data)) {
+    // The greeting would be gone at the next start; say so now. The game goes on with the name
+    // it had, the one the file still holds.
+    data->lovename = before;
+    if (tip) tip->Show(kNameNotSaved);
+  }
   can = true;
   MoveOnLater();
 }

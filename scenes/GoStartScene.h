@@ -10,6 +10,7 @@
 namespace UI {
 class Text;
 }
+class ShowTip;
 
 class GoStartScene : public Component {
  public:
@@ -21,6 +22,13 @@ class GoStartScene : public Component {
   DrawQuality* data = &DrawQuality::BuiltIn();
   // Shown beside the stored name ("欢迎回来"); hidden with it.
   GameObject* greeting = nullptr;
+  // The first screen's toast: it tells the player once about a damaged save file that was set
+  // aside at this start (naming the copy, so they know it is still there), and about a name
+  // that could not be saved.
+  ShowTip* tip = nullptr;
+  static constexpr const char* kKeptAsideText = "存档损坏，游戏重新开始，原文件已另存为";
+  static constexpr float kKeptAsideSeconds = 6.0f;
+  static constexpr const char* kNameNotSaved = "名字没能存档";
 
   void Start() override;
   // The player began typing: hold the move to the menu back until the name is submitted.
@@ -29,4 +37,5 @@ class GoStartScene : public Component {
 
  private:
   void MoveOnLater();
+  void TellKeptAside();
 };

@@ -60,11 +60,11 @@ TEST_F(SaveStore, AddKeyKeepsAThinnedHistory) {
 TEST_F(SaveStore, SaveDrawDataAppendsReplacesAndRefusesPastTheEnd) {
   DataManager& dm = StartDataManager();
   dm.dataIndex = 0;
-  dm.SaveDrawData("key-a", "猫");
+  EXPECT_TRUE(dm.SaveDrawData("key-a", "猫"));
   dm.dataIndex = 1;
-  dm.SaveDrawData("key-b", "dog");
+  EXPECT_TRUE(dm.SaveDrawData("key-b", "dog"));
   dm.dataIndex = 0;
-  dm.SaveDrawData("key-a2", "猫猫");
+  EXPECT_TRUE(dm.SaveDrawData("key-a2", "猫猫"));
   ASSERT_EQ(dm.data->drawData.size(), 2u);
   EXPECT_EQ(dm.data->drawData[0], (KeyVessel{"猫猫", {"key-a"}, "key-a2"}));
   EXPECT_EQ(dm.data->drawData[1], (KeyVessel{"dog", {}, "key-b"}));
@@ -72,14 +72,14 @@ TEST_F(SaveStore, SaveDrawDataAppendsReplacesAndRefusesPastTheEnd) {
   const std::string saved = h.ReadDataFile("KeysData0.json");
   for (int bad : {3, -1}) {
     dm.dataIndex = bad;
-    dm.SaveDrawData("key-x", "x");
+    EXPECT_FALSE(dm.SaveDrawData("key-x", "x"));
     EXPECT_EQ(dm.data->drawData.size(), 2u) << bad;
   }
   EXPECT_EQ(Harness::LogCount("DataIndexError"), 2);
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"), saved) << "a refused save writes nothing";
 
   // Saving the same record twice gives the same bytes, and loading gives the record back.
-  dm.data->Save();
+  ASSERT_TRUE(dm.data->Save());
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"), saved);
   KeysData loaded;
   ASSERT_TRUE(loaded.OverwriteFromJson(saved, nullptr));
@@ -133,24 +133,86 @@ TEST_F(SaveStore, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
     for (const auto& l : Log::Lines())
       logged |= l.error && l.text.find("was moved to") != std::string::npos;
     EXPECT_TRUE(logged) << c.what;
+    const std::vector<std::string> told = JsonSerialization::TakeKeptAside();
+    ASSERT_EQ(told.size(), 1u) << c.what;
+    EXPECT_EQ(told[0].rfind("KeysData0.json.bad-", 0), 0u) << told[0];
     // And a fresh file stands in its place.
     KeysData reread;
     EXPECT_TRUE(reread.OverwriteFromJson(fresh.ReadDataFile("KeysData0.json"), nullptr));
   }
 }
 
-TEST_F(SaveStore, AFailedWriteIsLoggedAndKeepsThePreviousFile) {
+TEST_F(SaveStore, AFailedSaveChangesNothingInMemoryOrFileAndSaysIfAFileWasKept) {
   DataManager& dm = StartDataManager();
   dm.dataIndex = 0;
-  dm.SaveDrawData("key-a", "a");
+  ASSERT_TRUE(dm.SaveDrawData("key-a", "a"));
   const std::string before = h.ReadDataFile("KeysData0.json");
-  Storage::failWriteAtStep = 2;
-  dm.dataIndex = 1;
-  dm.SaveDrawData("key-b", "b");
-  Storage::failWriteAtStep = 0;
-  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), before);
-  EXPECT_FALSE(Log::Lines().empty());
-  EXPECT_TRUE(Log::Lines().back().error);
+  const KeysData memory = *dm.data;
+  for (const Storage::Faults& fault :
+       {Storage::Faults{Storage::Step::Write}, Storage::Faults{Storage::Step::None, true},
+        Storage::Faults{Storage::Step::None, false, true}}) {
+    Storage::faults = fault;
+    // A new drawing, and the existing one saved again: neither may stay in memory.
+    for (int index : {1, 0}) {
+      dm.dataIndex = index;
+      Log::Clear();
+      EXPECT_FALSE(dm.SaveDrawData("key-b", "b")) << index;
+      EXPECT_EQ(dm.data->drawData, memory.drawData) << index;
+      ASSERT_FALSE(Log::Lines().empty());
+      EXPECT_TRUE(Log::Lines().back().error);
+      EXPECT_NE(Log::Lines().back().text.find("the previous file is kept"), std::string::npos);
+    }
+    Storage::faults = {};
+    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), before);
+  }
+
+  // With no file before the failed write, the log does not claim one was kept.
+  std::filesystem::remove(JsonSerialization::Path("KeysData"));
+  Storage::faults.diskFull = true;
+  Log::Clear();
+  EXPECT_FALSE(dm.data->Save());
+  ASSERT_FALSE(Log::Lines().empty());
+  EXPECT_EQ(Log::Lines().back().text.find("kept"), std::string::npos) << Log::Lines().back().text;
+  EXPECT_FALSE(h.DataFileExists("KeysData0.json"));
+}
+
+TEST_F(SaveStore, AFirstStartThatCannotSaveLeavesNoFileToSetAsideLater) {
+  // A full disk at first start, then two more starts: nothing is made, so nothing is ever
+  // called damaged.
+  Storage::faults.diskFull = true;
+  for (int start = 0; start < 3; ++start) {
+    KeysData record;
+    JsonSerialization::Deserialize(record);
+  }
+  Storage::faults = {};
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.dataDir()),
+                          std::filesystem::directory_iterator()),
+            0);
+  EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());
+  EXPECT_EQ(Harness::LogCount(NotFoundLine("KeysData0.json")), 0)
+      << "the log must not say the file was saved";
+
+  // An empty file, as an older version left when it was killed in its first save, holds
+  // nothing of the player's: it is written afresh and nothing is set aside.
+  h.WriteDataFile("KeysData0.json", "");
+  KeysData record;
+  record.drawData.push_back(KeyVessel{"x", {}, "k"});
+  JsonSerialization::Deserialize(record);
+  EXPECT_TRUE(record.drawData.empty());
+  EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());
+  KeysData reread;
+  EXPECT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
+}
+
+TEST_F(SaveStore, AFolderWhereTheFileBelongsIsLeftAloneAndEverySaveFails) {
+  std::filesystem::create_directory(h.dataDir() + "/KeysData0.json");
+  DataManager& dm = StartDataManager();
+  EXPECT_TRUE(dm.data->drawData.empty());
+  dm.dataIndex = 0;
+  EXPECT_FALSE(dm.SaveDrawData("key-a", "a"));
+  EXPECT_TRUE(dm.data->drawData.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(h.dataDir() + "/KeysData0.json"));
+  EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());
 }
 
 TEST_F(SaveStore, TheDataManagerSurvivesSceneChanges) {

@@ -63,7 +63,7 @@ class EditorTest : public ::testing::Test {
     v.name = name;
     v.key = KeyManager::Encode(palette, name, map, static_cast<int>(data.drawData.size())).key;
     data.drawData.push_back(v);
-    data.Save();
+    ASSERT_TRUE(data.Save());
   }
   void OpenEditor(int dataIndex = -1) {
     OpenBankServices();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "draw/SaveCheck.h"
+#include "engine/Storage.h"
 #include "engine/ui/Button.h"
 #include "scenes/LoadScene.h"
 #include "tests/draw/EditorTestSupport.h"
@@ -121,6 +122,87 @@ TEST_F(SaveTest, SavingTwiceKeepsOneEntryWithTheOlderKeyInItsHistory) {
   EXPECT_EQ(file["drawData"][0]["oldeList"][0], first);
 }
 
+TEST_F(SaveTest, ASaveThatDoesNotReachTheDiskSaysSoAndKeepsThePictureOpen) {
+  struct Case {
+    const char* what;
+    Storage::Faults faults;
+    bool folderAtThePath = false;
+  };
+  const Case cases[] = {
+      {"a full disk", {Storage::Step::None, true}},
+      {"a read-only folder", {Storage::Step::None, false, true}},
+      {"a folder where the save file belongs", {}, true},
+      {"creating the temporary file", {Storage::Step::Open}},
+      {"writing", {Storage::Step::Write}},
+      {"flushing", {Storage::Step::Flush}},
+      {"closing", {Storage::Step::Close}},
+      {"renaming", {Storage::Step::Rename}},
+  };
+  AddDrawing(2, "旧画", Blank());
+  const std::string fileBefore = h.ReadDataFile("KeysData0.json");
+  const std::string path = h.dataDir() + "/KeysData0.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A new picture and a saved one opened again: the bank keeps neither change.
+    for (const int opened : {-1, 0}) {
+      OpenEditor(opened);
+      Paint(6, 6);
+      Paint(7, 7);
+      Name("新名字");
+      const Grid2<int> drawn = picture();
+      const std::string typed = name();
+      h.backend().SetClipboardText("what was there");
+      if (c.folderAtThePath) {
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+      }
+      Storage::faults = c.faults;
+      Save();
+      Storage::faults = {};
+      EXPECT_EQ(tip(), savetext::kSaveFailed);
+      EXPECT_EQ(clipboard(), "what was there");
+      ASSERT_EQ(DataManager::Instance->data->drawData.size(), 1u);
+      EXPECT_EQ(DataManager::Instance->data->drawData[0].name, "旧画");
+      EXPECT_TRUE(DataManager::Instance->data->drawData[0].oldeList.empty());
+      if (c.folderAtThePath) {
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+        std::filesystem::remove(path);
+        h.WriteDataFile("KeysData0.json", fileBefore);
+      } else {
+        EXPECT_EQ(h.ReadDataFile("KeysData0.json"), fileBefore);
+      }
+      // The picture and its name are still there, and the failure stays readable for a while.
+      EXPECT_EQ(picture(), drawn);
+      EXPECT_EQ(name(), typed);
+      h.Step(1.0f);
+      EXPECT_TRUE(saveButton().interactable);
+      EXPECT_EQ(tip(), savetext::kSaveFailed);
+      h.Step(2.0f);
+      EXPECT_EQ(tip(), "");
+
+      // Once the disk takes it, the same press saves it.
+      Save();
+      EXPECT_EQ(tip(), savetext::kSaved);
+      const auto& drawings = DataManager::Instance->data->drawData;
+      ASSERT_EQ(drawings.size(), opened < 0 ? 2u : 1u);
+      EXPECT_EQ(drawings.back().key, clipboard());
+      EXPECT_EQ(KeyManager::Decode(drawings.back().key).map, drawn);
+      const auto file = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+      EXPECT_EQ(file["drawData"].back()["key"], clipboard());
+      if (opened < 0) {
+        // Back to the one drawing for the next round.
+        DataManager::Instance->data->drawData.pop_back();
+        ASSERT_TRUE(DataManager::Instance->data->Save());
+      } else {
+        DataManager::Instance->data->drawData[0] = KeyVessel{"旧画", {}, drawings[0].oldeList[0]};
+        ASSERT_TRUE(DataManager::Instance->data->Save());
+      }
+      ASSERT_EQ(h.ReadDataFile("KeysData0.json"), fileBefore);
+      h.Step(1.0f);
+    }
+  }
+}
+
 TEST_F(SaveTest, ReSavingAnOpenedPictureMovesItsOldKeyIntoTheHistory) {
   Grid2<int> map = Blank();
   map(4, 4) = 1;
@@ -174,7 +256,7 @@ TEST_F(SaveTest, ABankOfMoreThan256DrawingsStillSavesReadableKeys) {
     v.key = KeyManager::Encode(0, v.name, Blank(), i).key;
     data.drawData.push_back(v);
   }
-  data.Save();
+  ASSERT_TRUE(data.Save());
   OpenEditor();
   ASSERT_EQ(dataIndex(), 300);
   Paint(8, 8);

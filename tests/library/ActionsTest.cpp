@@ -6,6 +6,7 @@
 
 #include "content/Tips.h"
 
+#include "engine/Storage.h"
 #include "engine/ui/Button.h"
 #include "keys/CtrlCV.h"
 #include "keys/JigsawNameText.h"
@@ -151,6 +152,40 @@ TEST(LibraryActions, RenewalRefusalsMatchTheImport) {
     EXPECT_FALSE(Reset(h).isReset);
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
   }
+}
+
+TEST(LibraryActions, AResetOrRenewalThatCannotBeSavedChangesNothing) {
+  Harness h;
+  std::vector<Entry> entries = Entries({0, 700});
+  entries[1].state = "{\"cells\":[5]}";
+  OpenLibrary(h, LibraryFile(entries));
+  const std::string file = h.ReadDataFile("KeysData0.json");
+  h.Tap("JigsawLine1");
+  const int background = BackgroundOf(h, 1);
+  Storage::faults.diskFull = true;
+  h.Tap("ResetButton");
+  EXPECT_EQ(ToastText(), "E1的成绩没能存档，未改动");
+  EXPECT_EQ(Data().completeness[1], 700);
+  EXPECT_EQ(Data().outlineData[1], "{\"cells\":[5]}");
+  EXPECT_TRUE(Reset(h).isReset) << "still in reset mode, to try again";
+  EXPECT_EQ(BackgroundOf(h, 1), background);
+
+  Storage::faults = {};
+  h.Tap("ResetButton");
+  ASSERT_FALSE(Reset(h).isReset);
+  const std::string afterReset = h.ReadDataFile("KeysData0.json");
+  const std::string newKey = Key(6, "新衣服", Picture({0, 0, 40}), KeySeeds{77, 3});
+  h.backend().SetClipboardText(newKey);
+  Storage::faults.readOnly = true;
+  h.Tap("ResetButton");
+  Storage::faults = {};
+  EXPECT_EQ(ToastText(), "E1的密匙没能存档，未改动");
+  EXPECT_EQ(Data().jigsawData[1].key, entries[1].key);
+  EXPECT_EQ(Data().jigsawData[1].name, "E1");
+  EXPECT_TRUE(Data().jigsawData[1].oldeList.empty());
+  EXPECT_FALSE(Reset(h).isReset) << "still in renew mode, to try again";
+  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), afterReset);
+  EXPECT_NE(afterReset, file);
 }
 
 TEST(LibraryActions, LosingTheSelectionReturnsToResetMode) {

@@ -12,6 +12,8 @@
 
 #include "content/Tips.h"
 #include "engine/Log.h"
+#include "engine/Storage.h"
+#include "keys/KeyImport.h"
 #include "keys/Utf.h"
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/library/LibraryTestSupport.h"
@@ -122,6 +124,30 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
     EXPECT_EQ(LineIndices(h), std::vector<int>{0});
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file) << "the library file was rewritten";
   }
+}
+
+TEST_F(Import, AnImportThatCannotBeSavedIsTakenBackAndSaysSo) {
+  const std::string fresh = Key(3, "新来的画", Picture({1, 1}), KeySeeds{9, 9});
+  for (const Storage::Faults& fault : {Storage::Faults{Storage::Step::None, true},
+                                       Storage::Faults{Storage::Step::None, false, true},
+                                       Storage::Faults{Storage::Step::Rename}}) {
+    Storage::faults = fault;
+    Paste(fresh);
+    Storage::faults = {};
+    EXPECT_EQ(ToastText(), "新来的画" + std::string(KeyImport::kNotSavedTip));
+    EXPECT_EQ(Data().jigsawData.size(), 1u);
+    EXPECT_EQ(Data().outlineData.size(), 1u);
+    EXPECT_EQ(Data().completeness.size(), 1u);
+    EXPECT_EQ(DataIndex(), -1);
+    EXPECT_EQ(LineIndices(h), std::vector<int>{0});
+    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+  }
+  // The same key comes in once the disk takes it: nothing of the failed try was left behind.
+  Paste(fresh);
+  EXPECT_EQ(Data().jigsawData.size(), 2u);
+  EXPECT_EQ(LineIndices(h), (std::vector<int>{1, 0}));
+  const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  EXPECT_EQ(saved["jigsawData"][1]["key"], fresh);
 }
 
 TEST_F(Import, TheNewEntryIsAnnouncedInItsDominantColour) {

@@ -1,6 +1,7 @@
 // First start, the menu and every change of scene through the loader and its overlay.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "core/DataManager.h"
@@ -8,6 +9,7 @@
 #include "core/ShowTip.h"
 #include "engine/Animator.h"
 #include "engine/SceneManager.h"
+#include "engine/Storage.h"
 #include "engine/ui/Text.h"
 #include "scenes/GoStartScene.h"
 #include "scenes/LoadScene.h"
@@ -68,7 +70,7 @@ TEST(Navigation, FirstStartAsksForANameSavesItAndMovesOn) {
 
   // Once a drawing is saved, the library shows.
   DataManager::Instance->dataIndex = 0;
-  DataManager::Instance->SaveDrawData("key", "画");
+  ASSERT_TRUE(DataManager::Instance->SaveDrawData("key", "画"));
   h.Tap("DrawButton");
   h.Step(kTransition + 0.2f);
   h.Key(KeyCode::Escape);
@@ -100,6 +102,49 @@ TEST(Navigation, DoingNothingStillReachesTheMenuAndTheNameIsAskedAgain) {
   auto* label = h.Get("LoveName").GetComponent<UI::Text>();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text, UI::Text::EscapeRichText("<b>阿花</b>"));
+}
+
+TEST(Navigation, AFileSetAsideAtStartIsToldOnceOnTheFirstScreen) {
+  Harness h;
+  h.WriteDataFile("KeysData0.json", "{\"drawData\": [{\"name\": \"半");
+  h.WriteDataFile("DrawQualityData0.json", "{\"Quality\": \"high\"}");
+  h.Load("Boot");
+  ASSERT_NE(ShowTip::Instance, nullptr);
+  const std::string told = ShowTip::Instance->text->text;
+  EXPECT_EQ(told.rfind(GoStartScene::kKeptAsideText, 0), 0u) << told;
+  // Both kept copies are named, and both hold the damaged text byte for byte.
+  int named = 0;
+  for (const auto& e : std::filesystem::directory_iterator(h.dataDir())) {
+    const std::string n = e.path().filename().string();
+    if (n.find(".bad-") == std::string::npos) continue;
+    ++named;
+    EXPECT_NE(told.find(n), std::string::npos) << n;
+  }
+  EXPECT_EQ(named, 2);
+  // The menu waits until it could be read.
+  h.Step(GoStartScene::kKeptAsideSeconds - 0.5f);
+  EXPECT_EQ(ActiveScene(), "Boot");
+  EXPECT_EQ(ShowTip::Instance->text->text, told);
+  h.Step(0.5f + kTransition);
+  EXPECT_EQ(ActiveScene(), "Start");
+
+  // Told once: a later visit of the first screen says nothing.
+  h.Load("Boot");
+  EXPECT_EQ(ShowTip::Instance->text->text, "");
+  EXPECT_LE(StartDelay(), 3.0f);
+}
+
+TEST(Navigation, ANameThatCannotBeSavedIsToldAndNotKept) {
+  Harness h;
+  h.Load("Boot");
+  h.Tap("NameInput");
+  h.Type("小明");
+  Storage::faults.diskFull = true;
+  h.Key(KeyCode::Return);
+  Storage::faults = {};
+  EXPECT_EQ(ShowTip::Instance->text->text, GoStartScene::kNameNotSaved);
+  EXPECT_EQ(DrawQuality::BuiltIn().lovename, "");
+  EXPECT_NE(h.ReadDataFile("DrawQualityData0.json").find("\"lovename\": \"\""), std::string::npos);
 }
 
 TEST(Navigation, TheLoaderDropsRequestsWhileItRuns) {

@@ -14,11 +14,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/Storage.h"
 #include "engine/Time.h"
 
 namespace fs = std::filesystem;
 
 Harness::Harness(uint32_t seed, Int2 screen) {
+  Storage::faults = {};
   Game::ResetWorld();
   Log::SetEcho(false);
   Log::Clear();
@@ -37,6 +39,7 @@ Harness::Harness(uint32_t seed, Int2 screen) {
 }
 
 Harness::~Harness() {
+  Storage::faults = {};
   Game::ResetWorld();
   game_.reset();
   injector_.reset();
