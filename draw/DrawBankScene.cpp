@@ -1,10 +1,14 @@
 // The drawing bank's screen: a "new picture" line and the saved drawings, newest first, each
-// with its little picture; a tap opens the editor on it. The back button returns to the menu.
+// with its little picture and two small buttons (copy the key again, export a PNG); a tap on
+// the line opens the editor on it. The back button returns to the menu.
 #include <string>
 
 #include "content/Content.h"
+#include "core/ShowTip.h"
 #include "draw/DrawContentView.h"
+#include "draw/DrawLineActions.h"
 #include "draw/DrawScene.h"
+#include "draw/ExportSheet.h"
 #include "draw/GoDrawLine.h"
 #include "engine/AudioSource.h"
 #include "engine/Resources.h"
@@ -18,6 +22,9 @@
 namespace {
 
 constexpr float kLineHeight = 200.0f;
+constexpr float kLineButtonWidth = 250.0f;
+constexpr uint32_t kCopyIcon = 0xE14D;    // content_copy
+constexpr uint32_t kExportIcon = 0xE2C4;  // file_download
 
 // What a line is made of before it is given its drawing: the card (which takes the press), the
 // name label (the line's first label), the little picture in a dark frame and an arrow.
@@ -44,13 +51,36 @@ GameObject& CardLine(Scene& scene, GameObject* parent, const char* name, float h
   return line;
 }
 
-GameObject& DrawLine(Scene& scene, GameObject* parent) {
+// A small pill button under a line's name.
+UI::Button& LineButton(Scene& scene, GameObject& line, const char* name, const char* label,
+                       uint32_t icon, float x, Rgba face) {
+  kit::ButtonStyle style;
+  style.face = face;
+  style.ink = theme::kInk;
+  style.fontSize = 34;
+  style.iconSize = 44;
+  return kit::Button(scene, line, name, label, icon, Float2(0.0f, 0.5f), Float2(x, -44),
+                     Float2(kLineButtonWidth, 72), style);
+}
+
+GameObject& DrawLine(Scene& scene, GameObject* parent, ExportSheet* sheet, ShowTip* toast) {
   // The bank's view sets the line's index when it fills the list.
   GameObject& line =
       CardLine(scene, parent, "DrawLine", kLineHeight, art::kListLine[0], theme::kPaper, -1);
 
   kit::Label(scene, line, "Name", "", 54, theme::kInk, UI::TextAnchor::MiddleLeft,
-             Float2(0.0f, 0.5f), Float2(560, 4), Float2(560, 120));
+             Float2(0.0f, 0.5f), Float2(560, 40), Float2(560, 90));
+  // Copy the key again and export the picture, without opening it.
+  DrawLineActions& actions = line.AddComponent<DrawLineActions>();
+  actions.line = line.GetComponent<GoDrawLine>();
+  actions.sheet = sheet;
+  actions.toast = toast;
+  UI::Button& copy = LineButton(scene, line, "CopyKey", "复制密匙", kCopyIcon,
+                                280 + kLineButtonWidth * 0.5f, theme::kHoney);
+  UI::Button& out = LineButton(scene, line, "ExportLine", "导出图片", kExportIcon,
+                               300 + kLineButtonWidth * 1.5f, theme::kSky);
+  copy.onClick.AddListener([&actions] { actions.CopyKey(); });
+  out.onClick.AddListener([&actions] { actions.Export(); });
   kit::Image(scene, line, "PreviewFrame", art::kWhite, theme::kInk, Float2(0.0f, 0.5f),
              Float2(140, 0), Float2(162, 162))
       .raycastTarget = false;
@@ -94,7 +124,6 @@ void BuildDrawBankScene(Scene& scene) {
 
   NewPictureLine(scene, content);
   DrawContentView& view = content.AddComponent<DrawContentView>();
-  view.drawLine = DrawLine;
   for (const char* look : art::kListLine)
     view.sprites.push_back(&Resources::GetSprite(look));
   UI::Text& hint =
@@ -102,4 +131,11 @@ void BuildDrawBankScene(Scene& scene) {
                  theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.5f),
                  Float2(0, 200), Float2(960, 200));
   view.emptyHint = &hint.gameObject();
+
+  // The toast and the export sheet come last, over the list.
+  ShowTip* toast = kit::Toast(scene, canvas).GetComponentInChildren<ShowTip>();
+  ExportSheet* sheet = &BuildExportSheet(scene, canvas, toast);
+  view.drawLine = [sheet, toast](Scene& s, GameObject* parent) -> GameObject& {
+    return DrawLine(s, parent, sheet, toast);
+  };
 }

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 
@@ -50,7 +51,8 @@ void ExportSheet::Tell(const std::string& message) {
 ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) {
   GameObject& holder = kit::Fill(scene, canvas, "ExportSheetHolder");
   // The dimmed backdrop takes every tap beside the panel and closes the sheet.
-  GameObject& sheet = kit::Fill(scene, holder, "ExportSheet", -400.0f);
+  GameObject& sheet = kit::Fill(scene, holder, "ExportSheet");
+  UI::RectTransform::Of(sheet).fillScreen = true;
   UI::Image& dim = sheet.AddComponent<UI::Image>();
   dim.color = Rgba(0.02f, 0.0f, 0.06f, 0.6f);
   UI::Button& away = sheet.AddComponent<UI::Button>();

@@ -1,11 +1,17 @@
 // The drawing bank: its lines newest first with their names and little pictures, opening a
 // drawing or a new picture, the way back to the menu, and a saved picture coming back.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "content/Palettes.h"
+#include "core/ShowTip.h"
 #include "draw/DrawContentView.h"
 #include "draw/GoDrawLine.h"
 #include "engine/ui/Text.h"
 #include "scenes/PicturePreview.h"
 #include "tests/draw/EditorTestSupport.h"
+#include "tests/support/KeysTool.h"
 
 namespace {
 
@@ -26,6 +32,12 @@ class BankTest : public EditorTest {
   void OpenBank() {
     h.Load("DrawBank");
     h.Frame();
+  }
+  GameObject& Child(GameObject* line, const std::string& name) {
+    for (Transform* t : line->transform.children())
+      if (t->gameObject().name == name) return t->gameObject();
+    ADD_FAILURE() << "no " << name;
+    return *line;
   }
   // A tap on a line, then the scene change.
   void Open(GameObject& line) {
@@ -121,6 +133,54 @@ TEST_F(BankTest, NamesShowLiterally) {
   const UI::Text& label = *Lines()[1]->GetComponentInChildren<UI::Text>();
   // The label's text carries the escape mark after each '<', so no tag can form.
   EXPECT_EQ(label.text, UI::Text::EscapeRichText("<color=#FF0000>red</color>"));
+}
+
+TEST_F(BankTest, ALinesCopyButtonPutsItsKeyOnTheClipboardAgainAndStaysInTheBank) {
+  Grid2<int> map = Blank();
+  map(3, 3) = 2;
+  AddDrawing(4, "旧画", map);
+  map(4, 4) = 1;
+  AddDrawing(5, "新画", map);
+  OpenBank();
+  h.backend().SetClipboardText("something else");
+  std::vector<GameObject*> lines = Lines();
+  h.Tap(Child(lines[2], "CopyKey"));  // the older drawing
+  h.Step(1.2f);
+  EXPECT_EQ(h.backend().GetClipboardText(), DataManager::Instance->data->drawData[0].key);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank") << "the editor stays closed";
+  EXPECT_NE(ShowTip::Instance->text->text.find("旧画"), std::string::npos);
+  h.Tap(Child(lines[1], "CopyKey"));
+  EXPECT_EQ(h.backend().GetClipboardText(), DataManager::Instance->data->drawData[1].key);
+}
+
+TEST_F(BankTest, ALinesExportWritesTheSameFileTheKeyToolDraws) {
+  namespace fs = std::filesystem;
+  Grid2<int> map = Blank();
+  for (int i = 0; i < 6; ++i)
+    map(i, 15 - i) = i;
+  AddDrawing(2, "对角", map);
+  AddDrawing(0, "别的", Blank());
+  OpenBank();
+  h.Tap(Child(Lines()[2], "ExportLine"));
+  h.Tap("ExportGrid");
+  const fs::path folder = fs::path(h.dataDir()) / "exports";
+  ASSERT_TRUE(fs::is_directory(folder));
+  std::vector<fs::path> files{fs::directory_iterator(folder), fs::directory_iterator()};
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].filename().string().rfind("对角-", 0), 0u);
+  EXPECT_NE(ShowTip::Instance->text->text.find(files[0].string()), std::string::npos);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
+
+  const fs::path rendered = fs::path(h.dataDir()) / "rendered.png";
+  const std::string key = DataManager::Instance->data->drawData[0].key;
+  ASSERT_EQ(RunKeysTool("render 32 \"" + rendered.string() + "\" --grid", key + "\n").exitCode, 0);
+  auto bytes = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  };
+  EXPECT_EQ(bytes(files[0]), bytes(rendered));
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// Copying and exporting a saved drawing from its bank line.
+#include "draw/DrawLineActions.h"
+
+#include "core/DataManager.h"
+#include "core/ShowTip.h"
+#include "draw/ExportSheet.h"
+#include "draw/GoDrawLine.h"
+#include "engine/Clipboard.h"
+#include "engine/ui/Text.h"
+#include "keys/KeyManager.h"
+
+namespace {
+
+const KeyVessel* Drawing(const GoDrawLine* line) {
+  DataManager* dm = DataManager::Instance;
+  if (!dm || !line) return nullptr;
+  const auto& drawings = dm->data->drawData;
+  if (line->index < 0 || line->index >= static_cast<int>(drawings.size())) return nullptr;
+  return &drawings[line->index];
+}
+
+}  // namespace
+
+void DrawLineActions::CopyKey() {
+  const KeyVessel* d = Drawing(line);
+  if (!d || d->key.empty()) return;
+  Clipboard::SetText(d->key);
+  Tell("“" + UI::Text::EscapeRichText(d->name) + "”的密匙已复制到剪贴板");
+}
+
+void DrawLineActions::Export() {
+  const KeyVessel* d = Drawing(line);
+  if (!d || !sheet) return;
+  const DecodedKey k = KeyManager::Decode(d->key);
+  const auto& vessels = DataManager::Instance->colorsData->vessels;
+  if (k.status != KeyManager::noError || !k.map) {
+    Tell(k.status);
+    return;
+  }
+  if (k.colorIndex < 0 || k.colorIndex >= static_cast<int>(vessels.size())) {
+    Tell("游戏版本低于对方");
+    return;
+  }
+  sheet->Open(*k.map, vessels[k.colorIndex].colors, k.name);
+}
+
+void DrawLineActions::Tell(const std::string& message) {
+  ShowTip* t = toast ? toast : ShowTip::Instance;
+  if (t) t->Show(message);
+}
