@@ -89,8 +89,10 @@ bool Game::Frame() {
   if (drawEnabled) DrawNow();
   // 8. End of frame.
   RoutineScheduler::Get().TickEndOfFrame();
-  // 9. Destroys and scene changes.
+  // 9. Destroys and scene changes; the glyph region is repacked here, never under labels
+  // already drawn.
   scenes.EndFrame();
+  GlyphCache::Get().EndFrame();
   backend_.PumpAudio(Time::deltaTime);
   return true;
 }

@@ -13,7 +13,8 @@
 //   6. LateUpdate();
 //   7. drawing;
 //   8. sequences waiting for the end of the frame;
-//   9. deferred destroys, then scene loading and activation.
+//   9. deferred destroys, then scene loading and activation; a glyph region that filled up
+//      during the frame is emptied (engine/GlyphCache.h).
 // The drawing editor relies on 3 before 4: its undo history compares after the bucket's first
 // cell and after a direction button's press, and copies before the eraser's first clear.
 #pragma once

@@ -14,8 +14,15 @@ void GlyphCache::SetBackend(Backend* backend) {
   }
 }
 
+void GlyphCache::EndFrame() {
+  if (!full_) return;
+  full_ = false;
+  Clear();
+}
+
 void GlyphCache::Clear() {
   ++generation_;
+  full_ = false;
   glyphs_.clear();
   metrics_.clear();
   shelfX_ = 0;
@@ -81,14 +88,21 @@ const GlyphInfo& GlyphCache::Glyph(FontFace face, int pixelSize, uint32_t codepo
     info.advance = scratch_.advance;
     if (info.width > 0 && info.height > 0) {
       int x = 0, y = 0;
+      const bool empty = shelfX_ == 0 && shelfH_ == 0 && shelfY_ <= SpriteAtlas::kGlyphRegionTop;
       if (!Pack(scratch_.image, x, y)) {
-        // The region is full: start over. Labels ask again next frame and repack what they use.
-        Clear();
-        if (!Pack(scratch_.image, x, y)) info.width = info.height = 0;
+        info.width = info.height = 0;
+        // A glyph larger than the whole region never fits: it is remembered without ink.
+        // Otherwise the region is emptied between frames and the glyph packed next frame.
+        if (!empty) {
+          full_ = true;
+          overflow_ = info;
+          return overflow_;
+        }
+      } else {
+        const float inv = 1.0f / Resources::Atlas().image().width;
+        info.uv0 = Float2(x * inv, y * inv);
+        info.uv1 = Float2((x + info.width) * inv, (y + info.height) * inv);
       }
-      const float inv = 1.0f / Resources::Atlas().image().width;
-      info.uv0 = Float2(x * inv, y * inv);
-      info.uv1 = Float2((x + info.width) * inv, (y + info.height) * inv);
     }
   }
   return glyphs_.emplace(key, info).first->second;

@@ -1,5 +1,11 @@
 // Glyphs rendered on demand by the backend's fonts and packed into the lower part of the one
 // atlas, so text and sprites draw in the same batches.
+//
+// When the region is full, nothing already packed moves during the frame: labels drawn earlier
+// in the frame point at those pixels. A glyph that does not fit comes back without ink (its
+// advance kept, so the line does not reflow) and is not remembered; between frames the region is
+// emptied, the generation changes, and in the next frame every label packs again only what it
+// shows.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +29,12 @@ class GlyphCache {
   // The glyph for a code point at a pixel size; a face that lacks it falls back to the text face.
   const GlyphInfo& Glyph(FontFace face, int pixelSize, uint32_t codepoint);
   FontMetrics Metrics(FontFace face, int pixelSize);
-  // Drops every glyph (the region is full, or the backend changed).
+  // Drops every glyph (the backend changed, or between frames after the region filled up).
   void Clear();
+  // Frame loop, between frames: empties the region when a glyph found it full this frame.
+  void EndFrame();
+  // Whether a glyph found the region full in this frame.
+  bool full() const { return full_; }
   size_t size() const { return glyphs_.size(); }
   // Changes whenever packed glyphs were thrown away; text that keeps built geometry compares it
   // and rebuilds. Copy a GlyphInfo rather than keeping a reference across calls.
@@ -40,6 +50,8 @@ class GlyphCache {
   std::unordered_map<uint64_t, GlyphInfo> glyphs_;
   std::unordered_map<uint64_t, FontMetrics> metrics_;
   GlyphBitmap scratch_;
+  GlyphInfo overflow_;  // handed out for a glyph that did not fit this frame
+  bool full_ = false;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
   int generation_ = 0;
 };

@@ -19,7 +19,7 @@
 
 namespace fs = std::filesystem;
 
-Harness::Harness(uint32_t seed, Int2 screen) {
+Harness::Harness(uint32_t seed, Int2 screen, BackendMaker makeBackend) {
   Storage::faults = {};
   Game::ResetWorld();
   Log::SetEcho(false);
@@ -31,7 +31,8 @@ Harness::Harness(uint32_t seed, Int2 screen) {
                  .string();
   fs::remove_all(dataDir_);
   fs::create_directories(dataDir_);
-  backend_ = std::make_unique<NullBackend>(dataDir_ + "/", screen);
+  backend_ = makeBackend ? makeBackend(dataDir_ + "/", screen)
+                         : std::make_unique<NullBackend>(dataDir_ + "/", screen);
   injector_ = std::make_unique<InjectingBackend>(*backend_);
   RegisterGame();
   game_ = std::make_unique<Game>(*injector_);

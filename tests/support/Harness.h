@@ -16,7 +16,11 @@
 
 class Harness {
  public:
-  explicit Harness(uint32_t seed = 1234, Int2 screen = Int2(1080, 2160));
+  // A test that needs to watch what the backend draws or renders passes a maker of its own
+  // null backend.
+  using BackendMaker = std::unique_ptr<NullBackend> (*)(const std::string& dataFolder, Int2 screen);
+  explicit Harness(uint32_t seed = 1234, Int2 screen = Int2(1080, 2160),
+                   BackendMaker makeBackend = nullptr);
   ~Harness();
 
   NullBackend& backend() { return *backend_; }
