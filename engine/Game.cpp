@@ -68,7 +68,7 @@ bool Game::Frame() {
   EventSystem::Process();
   WorldPointer::Process();
   // 4. Updates.
-  scenes.CollectUpdatable(updateList_);
+  scenes.CollectUpdaters(updateList_);
   for (Component* c : updateList_) {
     if (!c->isActiveAndEnabled() || c->gameObject().destroyed()) continue;
     if (!c->started()) {
@@ -80,7 +80,7 @@ bool Game::Frame() {
   // 5. Sequences.
   RoutineScheduler::Get().Tick();
   // 6. LateUpdate: components created during this frame are in the list by now.
-  scenes.CollectUpdatable(updateList_);
+  scenes.CollectLateUpdaters(updateList_);
   for (Component* c : updateList_) {
     if (!c->started() || !c->isActiveAndEnabled() || c->gameObject().destroyed()) continue;
     c->LateUpdate();

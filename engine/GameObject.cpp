@@ -23,6 +23,7 @@ void Transform::SetSiblingIndex(int index) {
   sib.erase(std::find(sib.begin(), sib.end(), this));
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  Scene::hierarchyVersion_++;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -44,6 +45,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_->children_.push_back(this);
   else
     scene.roots_.push_back(owner_);
+  Scene::hierarchyVersion_++;
+  owner_->RefreshActiveInHierarchy();
   if (worldPositionStays) SetPosition(world);
   const bool nowActive = owner_->activeInHierarchy();
   if (wasActive != nowActive) owner_->PropagateActive(nowActive);
@@ -106,6 +109,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  Scene::hierarchyVersion_++;
   if (!awoken_ || !gameObject_->activeInHierarchy() || destroyed_) return;
   if (on && !onEnabled_) {
     onEnabled_ = true;
@@ -139,17 +143,22 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* p = transform.parent();
+  const bool now = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+  activeInHierarchy_ = now;
+  for (Transform* ch : transform.children())
+    ch->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
-  const bool was = activeInHierarchy();
+  const bool was = activeInHierarchy_;
   activeSelf_ = on;
-  const bool now = activeInHierarchy();
+  Scene::hierarchyVersion_++;
+  // The whole subtree's state is settled before any component hears of the change.
+  RefreshActiveInHierarchy();
+  const bool now = activeInHierarchy_;
   if (was != now) PropagateActive(now);
 }
 
@@ -175,6 +184,9 @@ void GameObject::PropagateActive(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* comp = c.get();
   comp->gameObject_ = this;
+  roles_ |= comp->roles_;
+  if ((comp->roles_ & ComponentRole::kRect) && !rect_) rect_ = comp;
+  Scene::hierarchyVersion_++;
   components_.push_back(std::move(c));
   scene_->Register(comp);
 }

@@ -63,10 +63,22 @@ class Transform {
   std::vector<Transform*> children_;
 };
 
+// What the interface looks for on every object it lays out and draws, marked on a component
+// when it is added so that a frame finds them without asking each component what it is.
+namespace ComponentRole {
+inline constexpr uint8_t kNone = 0;
+inline constexpr uint8_t kRect = 1;     // UI::RectTransform
+inline constexpr uint8_t kGraphic = 2;  // UI::Graphic and everything drawn from it
+inline constexpr uint8_t kMask = 4;     // UI::RectMask2D
+inline constexpr uint8_t kCanvas = 8;   // UI::Canvas
+}  // namespace ComponentRole
+
 class Component {
  public:
   // Where the class runs in the per-frame Update and LateUpdate passes (engine/UpdateOrder.h).
   static constexpr UpdateOrder kUpdateOrder = UpdateOrder::Default;
+  // Which of the roles above the class plays (its own class says, or the nearest base).
+  static constexpr uint8_t kRoles = ComponentRole::kNone;
 
   virtual ~Component() = default;
   virtual void Awake() {}
@@ -96,6 +108,11 @@ class Component {
   int updateOrder() const { return updateOrder_; }
   uint64_t creationIndex() const { return creationIndex_; }
   bool started() const { return started_; }
+  uint8_t roles() const { return roles_; }
+  // Whether the class (or a base between it and Component) has its own Update or LateUpdate:
+  // the frame loop visits only those.
+  bool hasUpdate() const { return hasUpdate_; }
+  bool hasLateUpdate() const { return hasLateUpdate_; }
 
  private:
   friend class GameObject;
@@ -106,6 +123,9 @@ class Component {
   bool started_ = false;
   bool onEnabled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ = false;
+  bool hasUpdate_ = false;
+  bool hasLateUpdate_ = false;
+  uint8_t roles_ = ComponentRole::kNone;
   int updateOrder_ = 0;
   uint64_t creationIndex_ = 0;
 };
@@ -122,7 +142,8 @@ class GameObject {
 
   Scene& scene() const { return *scene_; }
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and every parent active; kept up to date as objects turn on and off and move.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool destroyed() const { return destroyPending_; }
 
@@ -134,6 +155,10 @@ class GameObject {
     static_assert(std::is_same_v<std::remove_cv_t<decltype(T::kUpdateOrder)>, UpdateOrder>,
                   "name the update place from engine/UpdateOrder.h");
     ref.updateOrder_ = static_cast<int>(T::kUpdateOrder);
+    // A class that declares no Update of its own names Component's, whose type says so.
+    ref.hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    ref.hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    ref.roles_ = T::kRoles;
     Attach(std::move(c));
     return ref;
   }
@@ -169,6 +194,9 @@ class GameObject {
       ch->gameObject().CollectInChildren(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The roles of all its components together, and its first component in the rectangle role.
+  uint8_t roles() const { return roles_; }
+  Component* rectComponent() const { return rect_; }
 
   // The path from the root, "Canvas/Panel/SaveButton", for replays and dumps.
   std::string Path() const;
@@ -179,9 +207,14 @@ class GameObject {
   void Attach(std::unique_ptr<Component> c);
   // Runs Awake/OnEnable or OnDisable down the hierarchy after an activity change.
   void PropagateActive(bool nowActive);
+  // Works activeInHierarchy out again for this object and everything under it.
+  void RefreshActiveInHierarchy();
 
   Scene* scene_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  uint8_t roles_ = ComponentRole::kNone;
+  Component* rect_ = nullptr;
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };

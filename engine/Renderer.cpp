@@ -54,11 +54,15 @@ void Renderer::BuildFrame(RenderList& out) {
     view.screenSize = Float2(Screen::width, Screen::height);
     view.pixelsPerUnit = Screen::height / (2.0f * cam->orthographicSize);
     sortedWorld_.assign(world_.begin(), world_.end());
+    // Each depth once per frame: working it out inside the comparisons would walk the parent
+    // chain's matrices many times over.
+    for (WorldDrawable* d : sortedWorld_)
+      d->depth_ = d->SortDepth();
     // Equal keys keep the order in which they were enabled; std::sort with that as the last key
     // needs no scratch buffer, unlike a stable sort, so a frame allocates nothing.
     std::sort(sortedWorld_.begin(), sortedWorld_.end(),
               [](const WorldDrawable* a, const WorldDrawable* b) {
-                const float za = a->SortDepth(), zb = b->SortDepth();
+                const float za = a->depth_, zb = b->depth_;
                 if (za != zb) return za > zb;
                 if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
                 return a->drawOrder_ < b->drawOrder_;

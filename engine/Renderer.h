@@ -33,6 +33,7 @@ class WorldDrawable : public Component {
  private:
   friend class Renderer;
   uint64_t drawOrder_ = 0;  // when it was enabled: the last tie-break
+  float depth_ = 0.0f;      // SortDepth() of the frame being built
 };
 
 class OverlayDrawable : public Component {

@@ -9,11 +9,23 @@ bool UpdateBefore(const Component* a, const Component* b) {
   if (a->updateOrder() != b->updateOrder()) return a->updateOrder() < b->updateOrder();
   return a->creationIndex() < b->creationIndex();
 }
+void InsertSorted(std::vector<Component*>& list, Component* c) {
+  list.insert(std::upper_bound(list.begin(), list.end(), c, UpdateBefore), c);
+}
+
+void Erase(std::vector<Component*>& list, Component* c) {
+  auto it = std::find(list.begin(), list.end(), c);
+  if (it != list.end()) list.erase(it);
+}
+
 }  // namespace
+
+uint64_t Scene::hierarchyVersion_ = 0;
 
 Scene::Scene(std::string name, bool live) : name_(std::move(name)), live_(live) {}
 
 Scene::~Scene() {
+  ++hierarchyVersion_;
   // Tear down from the roots so that every component hears OnDisable and OnDestroy once.
   std::vector<GameObject*> all;
   for (GameObject* r : roots_)
@@ -43,10 +55,12 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
+  ++hierarchyVersion_;
   if (parent) {
     assert(&parent->scene() == this && "CreateObject: the parent belongs to another scene");
     o.transform.parent_ = &parent->transform;
     parent->transform.children_.push_back(&o.transform);
+    o.activeInHierarchy_ = parent->activeInHierarchy_;
   } else {
     roots_.push_back(&o);
   }
@@ -55,8 +69,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 void Scene::Register(Component* c) {
   c->creationIndex_ = nextCreationIndex++;
-  auto it = std::upper_bound(components_.begin(), components_.end(), c, UpdateBefore);
-  components_.insert(it, c);
+  if (c->hasUpdate_) InsertSorted(updaters_, c);
+  if (c->hasLateUpdate_) InsertSorted(lateUpdaters_, c);
   if (!live_ || buildDepth_ > 0) {
     pendingAwake_.push_back(c);
   } else if (c->gameObject().activeInHierarchy()) {
@@ -107,10 +121,6 @@ void Scene::RunStarts() {
   }
 }
 
-void Scene::CollectUpdatable(std::vector<Component*>& out) const {
-  out.insert(out.end(), components_.begin(), components_.end());
-}
-
 void Scene::Destroy(GameObject& object) {
   if (object.destroyPending_) return;
   std::vector<GameObject*> sub;
@@ -149,6 +159,7 @@ void Scene::DestroyNow(GameObject& object) {
       comp->StopAllRoutines();
     }
   }
+  ++hierarchyVersion_;
   // Unlink from the hierarchy.
   if (Transform* p = object.transform.parent_) {
     auto& sib = p->children_;
@@ -157,8 +168,9 @@ void Scene::DestroyNow(GameObject& object) {
     roots_.erase(std::find(roots_.begin(), roots_.end(), &object));
   }
   auto dead = [](Component* c) { return c->destroyed_; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
-                    components_.end());
+  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), dead), updaters_.end());
+  lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), dead),
+                      lateUpdaters_.end());
   pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead),
                       pendingAwake_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
@@ -195,6 +207,7 @@ GameObject* Scene::Find(std::string_view nameOrPath, bool includeInactive) const
 
 void Scene::MoveRootTo(GameObject& root, Scene& other) {
   if (&other == this) return;
+  ++hierarchyVersion_;
   if (root.transform.parent_) root.transform.SetParent(nullptr);
   std::vector<GameObject*> sub;
   CollectSubtree(root, sub);
@@ -208,10 +221,14 @@ void Scene::MoveRootTo(GameObject& root, Scene& other) {
     o->scene_ = &other;
     for (auto& c : o->components_) {
       Component* comp = c.get();
-      components_.erase(std::find(components_.begin(), components_.end(), comp));
-      auto pos =
-          std::upper_bound(other.components_.begin(), other.components_.end(), comp, UpdateBefore);
-      other.components_.insert(pos, comp);
+      if (comp->hasUpdate_) {
+        Erase(updaters_, comp);
+        InsertSorted(other.updaters_, comp);
+      }
+      if (comp->hasLateUpdate_) {
+        Erase(lateUpdaters_, comp);
+        InsertSorted(other.lateUpdaters_, comp);
+      }
       auto ps = std::find(pendingStart_.begin(), pendingStart_.end(), comp);
       if (ps != pendingStart_.end()) {
         pendingStart_.erase(ps);

@@ -41,10 +41,17 @@ class Scene {
   // Makes a staged scene live and wakes everything that was built into it.
   void Activate();
 
-  // Frame steps (Game runs them for the active scene and the persistent one).
+  // Frame steps (Game runs them for the active scene and the persistent one). Only components
+  // whose class has an Update (or a LateUpdate) are listed, in update order.
   void RunStarts();
-  void CollectUpdatable(std::vector<Component*>& out) const;
+  const std::vector<Component*>& updaters() const { return updaters_; }
+  const std::vector<Component*>& lateUpdaters() const { return lateUpdaters_; }
   void FlushDestroys();
+
+  // Bumped whenever any scene's hierarchy changes shape: an object made, destroyed, turned on
+  // or off or moved, a component added or switched. Whatever was worked out from the shape (the
+  // interface's drawing list) is still good while the number stays the same.
+  static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
   // Moves a root object and everything under it into `other` (the set that survives scene
   // changes).
@@ -65,7 +72,9 @@ class Scene {
   int buildDepth_ = 0;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // sorted by update order, then creation
+  static uint64_t hierarchyVersion_;
+  std::vector<Component*> updaters_;      // sorted by update order, then creation
+  std::vector<Component*> lateUpdaters_;  // the same
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startScratch_;

@@ -88,18 +88,31 @@ void SceneManager::RunStarts() {
   if (active_) active_->RunStarts();
 }
 
-void SceneManager::CollectUpdatable(std::vector<Component*>& out) {
-  // Both lists are already sorted; merging keeps the frame free of sorting.
-  mergeA_.clear();
-  mergeB_.clear();
-  persistent_->CollectUpdatable(mergeA_);
-  if (active_) active_->CollectUpdatable(mergeB_);
+namespace {
+
+// Both lists are already sorted; merging keeps the frame free of sorting.
+void Merge(const std::vector<Component*>& a, const std::vector<Component*>* b,
+           std::vector<Component*>& out) {
   out.clear();
-  std::merge(mergeA_.begin(), mergeA_.end(), mergeB_.begin(), mergeB_.end(),
-             std::back_inserter(out), [](const Component* a, const Component* b) {
-               if (a->updateOrder() != b->updateOrder()) return a->updateOrder() < b->updateOrder();
-               return a->creationIndex() < b->creationIndex();
+  if (!b) {
+    out.insert(out.end(), a.begin(), a.end());
+    return;
+  }
+  std::merge(a.begin(), a.end(), b->begin(), b->end(), std::back_inserter(out),
+             [](const Component* x, const Component* y) {
+               if (x->updateOrder() != y->updateOrder()) return x->updateOrder() < y->updateOrder();
+               return x->creationIndex() < y->creationIndex();
              });
+}
+
+}  // namespace
+
+void SceneManager::CollectUpdaters(std::vector<Component*>& out) const {
+  Merge(persistent_->updaters(), active_ ? &active_->updaters() : nullptr, out);
+}
+
+void SceneManager::CollectLateUpdaters(std::vector<Component*>& out) const {
+  Merge(persistent_->lateUpdaters(), active_ ? &active_->lateUpdaters() : nullptr, out);
 }
 
 void SceneManager::EndFrame() {

@@ -54,7 +54,9 @@ class SceneManager {
   ThreadPriority backgroundLoadingPriority = ThreadPriority::Normal;
   // Frame steps, called by Game.
   void RunStarts();
-  void CollectUpdatable(std::vector<Component*>& out);
+  // The components of both scenes that have an Update (or a LateUpdate), in update order.
+  void CollectUpdaters(std::vector<Component*>& out) const;
+  void CollectLateUpdaters(std::vector<Component*>& out) const;
   void EndFrame();
   // Every scene whose objects take part in a frame: the persistent set, then the active scene.
   template <typename F>
@@ -78,5 +80,4 @@ class SceneManager {
   std::unique_ptr<Scene> staged_;
   std::string immediate_;  // scene to load at the end of the frame
   std::shared_ptr<AsyncOperation> pendingOp_;
-  std::vector<Component*> mergeA_, mergeB_;
 };

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -46,8 +48,15 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::isRootCanvas() const {
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<Canvas>()) return false;
+    if (t->gameObject().roles() & ComponentRole::kCanvas) return false;
   return true;
+}
+
+Canvas* Canvas::On(const GameObject& object) {
+  if (!(object.roles() & ComponentRole::kCanvas)) return nullptr;
+  for (const auto& c : object.components())
+    if (c->roles() & ComponentRole::kCanvas) return static_cast<Canvas*>(c.get());
+  return nullptr;
 }
 
 RectLayout Canvas::ScreenLayout() const {
@@ -69,6 +78,7 @@ RectLayout Canvas::RootLayout() const {
 
 void Canvas::UpdateLayout() {
   items_.clear();
+  drawnVersion_ = 0;
   if (!isActiveAndEnabled()) return;
   float sf = 1.0f;
   const RectLayout layout = RectTransform::LayoutOf(gameObject(), sf);
@@ -83,33 +93,35 @@ void Canvas::Collect(GameObject& object, const RectLayout& layout, float sf, boo
                      Rect clip) {
   const Rect screen(layout.rect.x * sf, layout.rect.y * sf, layout.rect.width * sf,
                     layout.rect.height * sf);
-  const RectTransform* rt = nullptr;
-  for (const auto& c : object.components()) {
-    Component* comp = c.get();
-    if (auto* r = dynamic_cast<RectTransform*>(comp)) {
-      rt = r;
-    } else if (auto* m = dynamic_cast<RectMask2D*>(comp); m && m->enabled()) {
-      clip = clipping ? clip.Intersect(screen) : screen;
-      clipping = true;
+  const uint8_t roles = object.roles();
+  if (roles & ComponentRole::kMask) {
+    for (const auto& c : object.components()) {
+      if ((c->roles() & ComponentRole::kMask) && c->enabled()) {
+        clip = clipping ? clip.Intersect(screen) : screen;
+        clipping = true;
+        break;
+      }
     }
   }
-  const Float2 pivotFraction = rt ? rt->pivot : Float2(0.5f);
-  for (const auto& c : object.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->isActiveAndEnabled()) continue;
-    DrawItem item{g, {}};
-    item.ctx.rect = screen;
-    item.ctx.pivot = screen.min() + screen.size() * pivotFraction;
-    item.ctx.pixelScale = layout.scale * sf;
-    item.ctx.canvasScale = sf;
-    item.ctx.clipping = clipping;
-    item.ctx.clipRect = clip;
-    items_.push_back(item);
+  if (roles & ComponentRole::kGraphic) {
+    const RectTransform* rt = RectTransform::On(object);
+    const Float2 pivotFraction = rt ? rt->pivot : Float2(0.5f);
+    for (const auto& c : object.components()) {
+      if (!(c->roles() & ComponentRole::kGraphic) || !c->isActiveAndEnabled()) continue;
+      DrawItem item{static_cast<Graphic*>(c.get()), {}};
+      item.ctx.rect = screen;
+      item.ctx.pivot = screen.min() + screen.size() * pivotFraction;
+      item.ctx.pixelScale = layout.scale * sf;
+      item.ctx.canvasScale = sf;
+      item.ctx.clipping = clipping;
+      item.ctx.clipRect = clip;
+      items_.push_back(item);
+    }
   }
   for (Transform* child : object.transform.children()) {
     GameObject& o = child->gameObject();
     if (!o.activeSelf() || o.destroyed()) continue;
-    const RectTransform* crt = o.GetComponent<RectTransform>();
+    const RectTransform* crt = RectTransform::On(o);
     const RectLayout& parent = crt && crt->fillScreen ? screenLayout_ : layout;
     Collect(o, crt ? crt->LayoutIn(parent) : layout, sf, clipping, clip);
   }
@@ -118,12 +130,19 @@ void Canvas::Collect(GameObject& object, const RectLayout& layout, float sf, boo
 void Canvas::Draw(RenderList& out) {
   if (!isRootCanvas()) return;
   UpdateLayout();
+  drawnVersion_ = Scene::hierarchyVersion() + 1;
+  drawnFrame_ = Time::frameCount;
   for (const DrawItem& item : items_)
     item.graphic->Populate(out, item.ctx);
 }
 
 void Canvas::Raycast(Float2 screen, std::vector<RaycastResult>& out) {
-  UpdateLayout();
+  // The pointer hits what the player saw: the layout of the frame drawn last, as long as no
+  // object has come, gone, turned on or off or moved in the hierarchy since (its list would name
+  // graphics that are no longer there). Without a drawn frame to go by, it lays out afresh.
+  const bool drawnLast =
+      drawnVersion_ == Scene::hierarchyVersion() + 1 && Time::frameCount - drawnFrame_ <= 1;
+  if (!drawnLast) UpdateLayout();
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
     Graphic* g = it->graphic;
     if (!g->raycastTarget || !g->Raycast(screen, it->ctx)) continue;

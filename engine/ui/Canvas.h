@@ -20,6 +20,8 @@ struct RaycastResult {
 
 class Canvas : public OverlayDrawable {
  public:
+  static constexpr uint8_t kRoles = ComponentRole::kCanvas;
+
   // Screen pixels per canvas unit when the object carries no CanvasScaler.
   float defaultScaleFactor = 1.0f;
   // The widest shape (width / height) the tree is laid out in; 0 takes the whole screen. On a
@@ -43,8 +45,12 @@ class Canvas : public OverlayDrawable {
   // The whole screen in canvas units.
   RectLayout ScreenLayout() const;
 
-  // Lays the tree out afresh and lists its graphics in drawing order. Drawing and the ray tests
-  // call it, so both always see the hierarchy as it is at that moment.
+  // The canvas on `object`, found by its role without asking every component.
+  static Canvas* On(const GameObject& object);
+
+  // Lays the tree out afresh and lists its graphics in drawing order. Drawing calls it every
+  // frame; the ray tests use the list of the frame drawn last while the hierarchy keeps its
+  // shape, and lay out afresh otherwise.
   void UpdateLayout();
   // Appends the graphics under a screen point that take rays, topmost first.
   void Raycast(Float2 screen, std::vector<RaycastResult>& out);
@@ -63,6 +69,9 @@ class Canvas : public OverlayDrawable {
   void Collect(GameObject& object, const RectLayout& layout, float sf, bool clipping, Rect clip);
   RectLayout screenLayout_;
   std::vector<DrawItem> items_;
+  // The hierarchy version (plus one, so 0 means none) and the frame of the last drawn layout.
+  uint64_t drawnVersion_ = 0;
+  int64_t drawnFrame_ = -10;
 };
 
 }  // namespace UI

@@ -35,7 +35,7 @@ void Graphic::OnDisable() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-  return GetComponent<RectTransform>();
+  return RectTransform::On(gameObject());
 }
 
 bool Graphic::Raycast(Float2 screen, const DrawContext& ctx) const {

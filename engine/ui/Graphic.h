@@ -23,6 +23,8 @@ struct DrawContext {
 
 class Graphic : public Component {
  public:
+  static constexpr uint8_t kRoles = ComponentRole::kGraphic;
+
   Rgba color{1.0f};
   // Whether the event system's rays stop at this graphic. Off for decoration that must let
   // presses through to what lies behind it.

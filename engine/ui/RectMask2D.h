@@ -7,6 +7,9 @@
 
 namespace UI {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+ public:
+  static constexpr uint8_t kRoles = ComponentRole::kMask;
+};
 
 }  // namespace UI

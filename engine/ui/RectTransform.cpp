@@ -7,7 +7,7 @@
 namespace UI {
 
 RectTransform& RectTransform::Of(GameObject& object) {
-  if (RectTransform* rt = object.GetComponent<RectTransform>()) return *rt;
+  if (RectTransform* rt = On(object)) return *rt;
   return object.AddComponent<RectTransform>();
 }
 
@@ -40,7 +40,7 @@ RectLayout RectTransform::LayoutIn(const RectLayout& parent) const {
 }
 
 RectLayout RectTransform::LayoutOf(const GameObject& object, float& scaleFactor) {
-  if (Canvas* c = object.GetComponent<Canvas>(); c && c->isRootCanvas()) {
+  if (Canvas* c = Canvas::On(object); c && c->isRootCanvas()) {
     scaleFactor = c->scaleFactor();
     return c->RootLayout();
   }
@@ -54,7 +54,7 @@ RectLayout RectTransform::LayoutOf(const GameObject& object, float& scaleFactor)
     up.rect =
         Rect(0.0f, 0.0f, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
   }
-  if (const RectTransform* rt = object.GetComponent<RectTransform>()) {
+  if (const RectTransform* rt = On(object)) {
     if (rt->fillScreen)
       if (const Canvas* c = rt->canvas()) return rt->LayoutIn(c->ScreenLayout());
     return rt->LayoutIn(up);
@@ -83,7 +83,7 @@ Rect RectTransform::ScreenRect() const {
 Canvas* RectTransform::canvas() const {
   Canvas* found = nullptr;
   for (const Transform* t = &transform(); t; t = t->parent())
-    if (Canvas* c = t->gameObject().GetComponent<Canvas>()) found = c;
+    if (Canvas* c = Canvas::On(t->gameObject())) found = c;
   return found;
 }
 

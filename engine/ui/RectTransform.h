@@ -19,6 +19,8 @@ struct RectLayout {
 
 class RectTransform : public Component {
  public:
+  static constexpr uint8_t kRoles = ComponentRole::kRect;
+
   // Fractions of the parent's rectangle that the corners hang from; equal anchors give a fixed
   // size, spread anchors stretch with the parent.
   Float2 anchorMin{0.5f};
@@ -36,6 +38,10 @@ class RectTransform : public Component {
   // The RectTransform of `object`, added with Unity's defaults when it has none: the widgets
   // need one, and scene builders call this before adding them.
   static RectTransform& Of(GameObject& object);
+  // The RectTransform of `object`, or null, found without asking every component.
+  static RectTransform* On(const GameObject& object) {
+    return static_cast<RectTransform*>(object.rectComponent());
+  }
 
   // Stretches to the parent's rectangle, inset by the given edges (left/bottom and right/top).
   void Stretch(Float2 offsetMin = Float2(0.0f), Float2 offsetMax = Float2(0.0f));

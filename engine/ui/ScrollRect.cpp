@@ -52,7 +52,7 @@ void ScrollRect::OnDisable() {
 }
 
 RectTransform* ScrollRect::View() const {
-  return viewport ? viewport : GetComponent<RectTransform>();
+  return viewport ? viewport : RectTransform::On(gameObject());
 }
 
 bool ScrollRect::Measure(Bounds& view, Bounds& contentBounds, float& sf, float& parentScale) const {

@@ -11,7 +11,7 @@ void VerticalLayoutGroup::SetLayout() {
   for (Transform* t : transform().children()) {
     GameObject& child = t->gameObject();
     if (!child.activeSelf() || child.destroyed()) continue;
-    RectTransform* rt = child.GetComponent<RectTransform>();
+    RectTransform* rt = RectTransform::On(child);
     if (!rt) continue;
     if (placed++ > 0) y += spacing;
     // A child keeps its own height; its vertical anchors go to the top edge.
@@ -27,7 +27,7 @@ void VerticalLayoutGroup::SetLayout() {
     y += h;
   }
   if (!sizeToContent) return;
-  if (RectTransform* own = GetComponent<RectTransform>();
+  if (RectTransform* own = RectTransform::On(gameObject());
       own && own->anchorMin.y == own->anchorMax.y)
     own->sizeDelta.y = y + padding.bottom;
 }

@@ -105,6 +105,43 @@ TEST_F(FrameOrder, StartRunsOnceBeforeFirstUpdateForObjectsMadeMidFrame) {
                                              "child.LateUpdate"}));
 }
 
+// Whether an object counts as active follows every change above it: a parent turned off or on,
+// a move under an inactive or an active parent, and a child made inside an inactive parent; and
+// only what is active gets its Update and LateUpdate.
+TEST_F(FrameOrder, ActivityFollowsParentsAndMovesAndOnlyActiveObjectsUpdate) {
+  Scene& scene = Fresh();
+  GameObject& top = scene.CreateObject("top");
+  GameObject& mid = scene.CreateObject("mid", &top);
+  GameObject& leaf = scene.CreateObject("leaf", &mid);
+  leaf.AddComponent<Probe>().tag = "leaf";
+  GameObject& off = scene.CreateObject("off");
+  off.SetActive(false);
+  GameObject& inside = scene.CreateObject("inside", &off);
+  h.Frame();
+  calls.clear();
+
+  EXPECT_FALSE(inside.activeInHierarchy()) << "made inside an inactive parent";
+  top.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  h.Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"leaf.OnDisable"}));
+  calls.clear();
+
+  mid.transform.SetParent(&off.transform);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  off.SetActive(true);
+  EXPECT_TRUE(inside.activeInHierarchy());
+  EXPECT_TRUE(leaf.activeInHierarchy()) << "moved away from the inactive parent";
+  h.Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"leaf.OnEnable", "leaf.Update", "leaf.LateUpdate"}));
+  calls.clear();
+
+  mid.transform.SetParent(&top.transform);
+  EXPECT_FALSE(leaf.activeInHierarchy()) << "moved under the inactive parent again";
+  h.Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"leaf.OnDisable"}));
+}
+
 TEST_F(FrameOrder, DestroyIsDeferredToTheEndOfTheFrame) {
   Scene& scene = Fresh();
   GameObject& o = scene.CreateObject("victim");
