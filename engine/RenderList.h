@@ -26,9 +26,54 @@ struct DrawBatch {
   int indexCount = 0;  // indices are relative to vertexStart
 };
 
+// Work on the finished frame's pixels that the engine asks of the platform: the frame is drawn
+// into an offscreen picture first, these steps run on it, and the result goes to the screen.
+// The engine only says what it wants; the platform does the pixels.
+struct GlowPost {
+  bool on = false;
+  // How much of the blurred bright light is added back; above 1 adds it more than once.
+  float intensity = 0.0f;
+  // The light's tint (white leaves the frame's own colours).
+  Rgba color{1.0f};
+  // The bright pass works on a picture this many times smaller, which also softens it.
+  int downscale = 4;
+  int blurPasses = 3;
+
+  // Several sources may ask for light in one frame (a steady glow and a pulse on top): their
+  // intensities add and the colour is their blend, weighted by intensity.
+  void Add(float amount, Rgba tint) {
+    if (amount <= 0.0f) return;
+    const float total = (on ? intensity : 0.0f) + amount;
+    color = on ? (color * intensity + tint * amount) / total : tint;
+    color.a = 1.0f;
+    intensity = total;
+    on = true;
+  }
+};
+
+// The printer look: the frame redrawn as a grid of tiles of tileSize pixels, each one colour
+// cut down to colorLevel steps per channel, seen through a tile pattern chosen by displayMode
+// (0 rounded beads, 1 round halftone dots, 2 red, green and blue stripes).
+struct PrinterPost {
+  bool on = false;
+  int tileSize = 10;
+  int displayMode = 0;
+  int colorLevel = 6;
+  // How much the tiles cover the frame: 1 shows tiles only; less lets the sharp frame show
+  // through, so small text stays readable under the tile grid.
+  float cover = 1.0f;
+};
+
+struct PostProcess {
+  GlowPost glow;
+  PrinterPost printer;
+  bool any() const { return glow.on || printer.on; }
+};
+
 class RenderList {
  public:
   Rgba clearColor{0, 0, 0, 1};
+  PostProcess post;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<DrawBatch> batches;
@@ -38,6 +83,7 @@ class RenderList {
     vertices.clear();
     indices.clear();
     batches.clear();
+    post = PostProcess();
   }
   // Four corners in order (top-left, top-right, bottom-right, bottom-left) with their UVs.
   void AddQuad(const Float2 pos[4], const Float2 uv[4], Rgba color, BlendMode blend);

@@ -50,19 +50,13 @@ void DrawTint(RenderList& out, const Material& m, const Float2* corners) {
     Wash(out, corners, c, blend);
 }
 
-void DrawVignette(RenderList& out, const Material& m, const Float2* corners) {
-  const Rgba c = m.GetColor("_Color");
-  if (c.a <= 0.0f) return;
-  if (const Sprite* tex = m.GetTexture("_MainTex")) {
-    BlitSprite(out, corners, *tex, c, BlendMode::Alpha);
-    return;
-  }
-  // Four bands that fade from each edge inwards. Where two bands meet in a corner both darken
-  // it, which is just the falloff a vignette wants.
+// Four bands that fade from each edge inwards. Where two bands meet in a corner both darken it,
+// which is just the falloff a vignette wants.
+void VignetteBands(RenderList& out, const Float2* corners, Rgba c, float width) {
   const float w = glm::length(corners[1] - corners[0]);
   const float h = glm::length(corners[3] - corners[0]);
-  const float band = std::clamp(m.GetFloat("_Width"), 0.0f, 0.5f) * std::min(w, h);
-  if (band <= 0.0f) return;
+  const float band = std::clamp(width, 0.0f, 0.5f) * std::min(w, h);
+  if (band <= 0.0f || c.a <= 0.0f) return;
   const Float2 right = (corners[1] - corners[0]) / w, down = (corners[3] - corners[0]) / h;
   // The edges top, right, bottom, left, each from corner e to corner e + 1, and their inward
   // directions.
@@ -74,6 +68,16 @@ void DrawVignette(RenderList& out, const Material& m, const Float2* corners) {
     const Rgba colors[4] = {c, c, clear, clear};
     ShadeQuad(out, pos, colors, BlendMode::Alpha);
   }
+}
+
+void DrawVignette(RenderList& out, const Material& m, const Float2* corners) {
+  const Rgba c = m.GetColor("_Color");
+  if (c.a <= 0.0f) return;
+  if (const Sprite* tex = m.GetTexture("_MainTex")) {
+    BlitSprite(out, corners, *tex, c, BlendMode::Alpha);
+    return;
+  }
+  VignetteBands(out, corners, c, m.GetFloat("_Width"));
 }
 
 void DrawColorGrade(RenderList& out, const Material& m, const Float2* corners) {
@@ -132,6 +136,23 @@ void DrawGlow(RenderList& out, const Material& m, const Float2* corners) {
   }
 }
 
+// The game picture's passes: how the finished frame is shown at each display quality.
+void DrawPicture(RenderList&, const Material&, const Float2*) {}
+
+void DrawPictureGlow(RenderList& out, const Material& m, const Float2* corners) {
+  out.post.glow.Add(m.GetFloat("_Intensity"), m.GetColor("_Color"));
+  // A soft darkening at the edges frames the light.
+  VignetteBands(out, corners, m.GetColor("_EdgeColor"), m.GetFloat("_EdgeWidth"));
+}
+
+void DrawPrinter(RenderList& out, const Material& m, const Float2*) {
+  out.post.printer.on = true;
+  out.post.printer.tileSize = std::max(2, m.GetInt("_TileSize"));
+  out.post.printer.displayMode = m.GetInt("_DisplayModeID");
+  out.post.printer.colorLevel = std::max(2, m.GetInt("_ColorLevel"));
+  out.post.printer.cover = m.GetFloat("_Cover");
+}
+
 Material Defaults(std::initializer_list<std::pair<const char*, Rgba>> colors,
                   std::initializer_list<std::pair<const char*, float>> numbers) {
   Material m;
@@ -161,6 +182,15 @@ struct ShaderRegistry {
         Defaults({{"_Color", Rgba(0, 0, 0, 0.18f)}},
                  {{"_TileSize", 10.0f}, {"_LineWidth", 0.35f}}));
     Add("Tessera/Glow", DrawGlow, Defaults({{"_Color", Rgba(1.0f)}}, {{"_Intensity", 0.2f}}));
+    Add("Tessera/Picture", DrawPicture, Material());
+    Add("Tessera/PictureGlow", DrawPictureGlow,
+        Defaults({{"_Color", Rgba(1.0f)}, {"_EdgeColor", Rgba(0.0f)}},
+                 {{"_Intensity", 0.55f}, {"_EdgeWidth", 0.25f}}));
+    Add("Tessera/Printer", DrawPrinter,
+        Defaults({}, {{"_TileSize", 10.0f},
+                      {"_DisplayModeID", 0.0f},
+                      {"_ColorLevel", 6.0f},
+                      {"_Cover", 1.0f}}));
   }
 
   static ShaderRegistry& Get() {

@@ -7,6 +7,7 @@
 #include "library/GameLock.h"
 #include "scenes/GoToScene.h"
 #include "scenes/HelpShow.h"
+#include "scenes/QualitySet.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/TitleBob.h"
@@ -39,7 +40,8 @@ UI::Button& MenuCard(Scene& scene, GameObject& parent, const std::string& name, 
 
 void BuildStartScene(Scene& scene) {
   EnsureServices(scene);
-  GameObject& canvas = kit::ScreenCanvas(scene, kit::ScreenCamera(scene));
+  Camera& cam = kit::ScreenCamera(scene);
+  GameObject& canvas = kit::ScreenCanvas(scene, cam);
   kit::Backdrop(scene, canvas);
 
   GameObject& title =
@@ -100,6 +102,18 @@ void BuildStartScene(Scene& scene) {
   helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });
   close.onClick.AddListener([&helpShow] { helpShow.Hide(); });
   help.SetActive(false);
+
+  // Display quality: a round button at the top left; its label says the level for a moment
+  // after each press (and when the menu opens) and then fades away.
+  UI::Button& qualityButton =
+      kit::Button(scene, canvas, "QualityButton", "", kit::icon::kTune, Float2(0.0f, 1.0f),
+                  Float2(120, -120), Float2(150, 150), round);
+  UI::Text& qualityLabel = kit::Label(scene, canvas, "QualityText", QualitySet::Label(0), 44,
+                                      theme::kTextOnDark, UI::TextAnchor::MiddleLeft,
+                                      Float2(0.0f, 1.0f), Float2(420, -120), Float2(400, 80));
+  QualitySet& quality = *cam.GetComponent<QualitySet>();
+  quality.text = &qualityLabel;
+  qualityButton.onClick.AddListener([&quality] { quality.SaveAndUpdata(); });
 
   // A word for the player by the name they gave at first start.
   const std::string& name = DrawQuality::BuiltIn().lovename;

@@ -3,13 +3,18 @@
 #include "content/Content.h"
 #include "core/ShowTip.h"
 #include "engine/AudioSource.h"
+#include "engine/FullScreenPass.h"
+#include "engine/PostProcess.h"
 #include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/ChangeBloom.h"
 #include "scenes/FitScreen.h"
 #include "scenes/GoToScene.h"
+#include "scenes/PrinterEffect.h"
+#include "scenes/QualitySet.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
 
@@ -27,7 +32,44 @@ Camera& ScreenCamera(Scene& scene) {
   c.backgroundColor = theme::kBackgroundBottom;
   c.orthographicSize = 18.0f;
   o.AddComponent<FitScreen>();
+  DisplayQuality(o);
   return c;
+}
+
+QualitySet& DisplayQuality(GameObject& camera) {
+  // The post-processing: the volume's glow is what the pulse animates, the layer hands it to
+  // the platform. Both start off; the quality turns them on.
+  PostProcessVolume& volume = camera.AddComponent<PostProcessVolume>();
+  volume.bloom.color = theme::kHoney;
+  PostProcessLayer& layer = camera.AddComponent<PostProcessLayer>();
+  layer.volume = &volume;
+  ChangeBloom& pulse = camera.AddComponent<ChangeBloom>();
+  pulse.profile = &volume;
+  pulse.intensityMin = 0.15f;
+  pulse.intensityMax = 0.9f;
+  pulse.time1 = 0.5f;
+  pulse.time2 = 0.8f;
+  pulse.time3 = 1.6f;
+  // The picture's pass: plain, or with the steady glow.
+  FullScreenPass& image = camera.AddComponent<FullScreenPass>();
+  PrinterEffect& printer = camera.AddComponent<PrinterEffect>();
+  // Small beads of twelve steps per channel, laid over the sharp frame at two thirds: the pixel
+  // art reads as tiles and the text stays readable.
+  printer.tileSize = 8;
+  printer.displayModeID = 0;
+  printer.colorLevel = 12;
+  printer.cover = 0.65f;
+  QualitySet& quality = camera.AddComponent<QualitySet>();
+  quality.image = &image;
+  quality.post = &camera;
+  quality.printer = &printer;
+  quality.color = theme::kTextOnDark;
+  // Off until the stored level says otherwise, so nothing flashes in the first frame.
+  volume.SetEnabled(false);
+  layer.SetEnabled(false);
+  pulse.SetEnabled(false);
+  printer.SetEnabled(false);
+  return quality;
 }
 
 GameObject& ScreenCanvas(Scene& scene, Camera& camera, const std::string& name) {

@@ -13,6 +13,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+class QualitySet;
+
 namespace kit {
 
 // Material Icons code points the game uses.
@@ -38,6 +40,7 @@ inline constexpr uint32_t kRefresh = 0xE5D5;
 inline constexpr uint32_t kGrid = 0xE3EC;  // grid_on
 inline constexpr uint32_t kStar = 0xE838;
 inline constexpr uint32_t kHeart = 0xE87D;  // favorite
+inline constexpr uint32_t kTune = 0xE429;
 }  // namespace icon
 
 // The UTF-8 text of one code point (for icon labels).
@@ -80,6 +83,10 @@ UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
 // The main camera of a screen: the design frame's size, the backdrop's colour behind it, and the
 // screen fit (FitScreen) that keeps the design width in view on any phone.
 Camera& ScreenCamera(Scene& scene);
+// The display quality's parts on a camera: the post-processing volume and layer, the glow pulse,
+// the picture's pass, the printer look and the QualitySet that applies the stored level when
+// the scene starts. ScreenCamera adds them; the menu's quality button drives the same one.
+QualitySet& DisplayQuality(GameObject& camera);
 // A screen's interface canvas, fitted with the camera: it follows the height on screens wider
 // than 1:2, the width on narrower ones, and stands as a centred portrait column in a window
 // wider than 3:4. Every screen builds its widgets on this one.

@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RenderList.h"
+#include "platform/sdl/SdlPost.h"
 
 // The engine hands its vertex array straight to SDL_RenderGeometry.
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
@@ -138,6 +139,7 @@ SdlBackend::~SdlBackend() {
     if (font) TTF_CloseFont(font);
   if (ttfInited_) TTF_Quit();
   if (atlas_) SDL_DestroyTexture(atlas_);
+  post_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
   if (window_) SDL_DestroyWindow(window_);
@@ -279,6 +281,8 @@ void SdlBackend::UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) 
 
 void SdlBackend::Draw(const RenderList& list) {
   if (!renderer_) return;
+  if (!post_) post_ = std::make_unique<SdlPost>(renderer_);
+  const bool post = post_->Begin(list.post, ScreenSize());
   SDL_SetRenderDrawColor(renderer_, ColorByte(list.clearColor.r), ColorByte(list.clearColor.g),
                          ColorByte(list.clearColor.b), ColorByte(list.clearColor.a));
   SDL_RenderClear(renderer_);
@@ -304,6 +308,8 @@ void SdlBackend::Draw(const RenderList& list) {
       SDL_SetTextureAlphaMod(atlas_, 255);
     }
   }
+
+  if (post) post_->Finish(list.post);
 
   // A window's pixels can only be read back before the present, which may discard the back
   // buffer. Headless, the surface keeps the frame, so it is read only when someone asks.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct _TTF_Font;
+class SdlPost;
 
 struct SdlBackendOptions {
   // Headless runs on SDL's dummy video driver with the software renderer drawing into a surface
@@ -87,6 +89,7 @@ class SdlBackend : public Backend {
   SDL_Surface* target_ = nullptr;  // headless only
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* atlas_ = nullptr;
+  std::unique_ptr<SdlPost> post_;  // the glow and the printer look
   Int2 atlasSize_{0, 0};
   bool vsyncActive_ = false;
   int targetFrameRate_ = 0;

@@ -9,9 +9,9 @@
 
 #include "engine/Camera.h"
 #include "engine/FullScreenPass.h"
-#include "engine/GlowEffect.h"
 #include "engine/Material.h"
 #include "engine/ParticleCloud.h"
+#include "engine/PostProcess.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Shader.h"
@@ -66,12 +66,13 @@ class EffectsTest : public ::testing::Test {
 
 TEST(ShaderTest, FindsEffectsByName) {
   for (const char* name : {"Tessera/Tint", "Tessera/Vignette", "Tessera/ColorGrade",
-                           "Tessera/Duotone", "Tessera/Scanlines", "Tessera/Glow"}) {
+                           "Tessera/Duotone", "Tessera/Scanlines", "Tessera/Glow",
+                           "Tessera/Picture", "Tessera/PictureGlow", "Tessera/Printer"}) {
     const Shader* s = Shader::Find(name);
     ASSERT_NE(s, nullptr) << name;
     EXPECT_EQ(s->name(), name);
   }
-  for (const char* name : {"", "Tessera/Printer", "tessera/glow", "Tessera/Glow "})
+  for (const char* name : {"", "Tessera/Printr", "tessera/glow", "Tessera/Glow "})
     EXPECT_EQ(Shader::Find(name), nullptr) << '"' << name << '"';
 
   // A game's own effect joins the lookup; registering it again keeps materials pointing at it.
@@ -117,63 +118,46 @@ TEST(MaterialTest, StartsFromTheShaderDefaultsAndKeepsItsOwnValues) {
   EXPECT_FALSE(Material(Shader::Find("Tessera/Glow")).HasFloat("_TileSize"));
 }
 
-TEST_F(EffectsTest, GlowLightsOnlyBrightSpritesAndOnlyWhileOn) {
-  GlowEffect* glow = nullptr;
+TEST_F(EffectsTest, TheGlowIsAskedOfThePlatformOnlyWhileLayerVolumeAndGlowAreOn) {
+  PostProcessLayer* layer = nullptr;
+  PostProcessVolume* volume = nullptr;
   Build([&](Scene& s, GameObject& cam) {
-    struct Spot {
-      const char* name;
-      float x;
-      Rgba color;
-    };
-    for (const Spot& spot : {Spot{"Bright", 0.0f, Rgba(1.0f, 0.9f, 0.8f, 1.0f)},
-                             Spot{"Dim", 4.0f, Rgba(0.3f, 0.3f, 0.3f, 1.0f)}}) {
-      GameObject& o = s.CreateObject(spot.name);
-      o.transform.localPosition.x = spot.x;
-      auto& r = o.AddComponent<SpriteRenderer>();
-      r.sprite = White();
-      r.size = Float2(2.0f);
-      r.color = spot.color;
-    }
-    glow = &cam.AddComponent<GlowEffect>();
-    glow->sprite = White();
-    glow->washGain = 0.0f;
-    glow->color = Rgba(0.0f, 1.0f, 1.0f, 1.0f);
+    s.CreateObject("Bright").AddComponent<SpriteRenderer>().sprite = White();
+    volume = &cam.AddComponent<PostProcessVolume>();
+    layer = &cam.AddComponent<PostProcessLayer>();
+    layer->volume = volume;
+    volume->bloom.intensity = 0.8f;
+    volume->bloom.color = Rgba(0.0f, 1.0f, 1.0f, 1.0f);
   });
+  const int plain = Quads(Frame());
 
   struct Case {
-    bool enabled, active, colorOverride;
-    int spots;
-    uint8_t red;  // of the spot: the sprite's red times the override colour's
+    bool layer, volume, active, colorOverride;
+    float intensity;
+    bool glow;
+    float red;  // of the light: the override colour's, or white's
   };
   const Case cases[] = {
-      {true, true, true, 1, 0},
-      {true, true, false, 1, 255},
-      {true, false, true, 0, 0},
-      {false, true, true, 0, 0},
+      {true, true, true, true, 0.8f, true, 0.0f},   {true, true, true, false, 0.8f, true, 1.0f},
+      {true, true, false, true, 0.8f, false, 0.0f}, {true, false, true, true, 0.8f, false, 0.0f},
+      {false, true, true, true, 0.8f, false, 0.0f}, {true, true, true, true, 0.0f, false, 0.0f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.enabled << c.active << c.colorOverride);
-    glow->SetEnabled(c.enabled);
-    glow->active = c.active;
-    glow->colorOverride = c.colorOverride;
+    SCOPED_TRACE(testing::Message()
+                 << c.layer << c.volume << c.active << c.colorOverride << c.intensity);
+    layer->SetEnabled(c.layer);
+    volume->SetEnabled(c.volume);
+    volume->bloom.active = c.active;
+    volume->bloom.colorOverride = c.colorOverride;
+    volume->bloom.intensity = c.intensity;
     h.Frame();
-    ASSERT_EQ(AdditiveQuads(Frame()), c.spots);
-    if (c.spots == 0) continue;
-    // The spot sits on the bright sprite, in the middle of the screen, and is larger than it.
-    Float2 lo, hi;
-    LastQuadsBounds(Frame(), 1, lo, hi);
-    EXPECT_NEAR((lo.x + hi.x) * 0.5f, 540.0f, 0.5f);
-    EXPECT_NEAR((lo.y + hi.y) * 0.5f, 1080.0f, 0.5f);
-    EXPECT_GT(hi.x - lo.x, 120.0f);
-    EXPECT_EQ(Frame().vertices.back().r, c.red);
+    ASSERT_EQ(Frame().post.glow.on, c.glow);
+    // The glow is work on the frame's pixels, never quads of its own.
+    EXPECT_EQ(Quads(Frame()), plain);
+    if (!c.glow) continue;
+    EXPECT_FLOAT_EQ(Frame().post.glow.intensity, c.intensity);
+    EXPECT_FLOAT_EQ(Frame().post.glow.color.r, c.red);
   }
-  // The wash adds light over the whole screen even with nothing bright in view.
-  glow->SetEnabled(true);
-  glow->washGain = 0.5f;
-  glow->threshold = 1.0f;
-  h.Frame();
-  EXPECT_EQ(glow->spotCount(), 0);
-  EXPECT_EQ(AdditiveQuads(Frame()), 1);
 }
 
 TEST_F(EffectsTest, EveryPassCoversTheWholeScreenWhileEnabled) {

@@ -1,0 +1,82 @@
+#include "scenes/QualitySet.h"
+
+#include "core/JsonSerialization.h"
+#include "engine/PostProcess.h"
+#include "engine/Shader.h"
+#include "scenes/ChangeBloom.h"
+#include "scenes/PrinterEffect.h"
+
+const char* QualitySet::Label(int quality) {
+  switch (quality) {
+    case 0:
+      return "质量： 正常";
+    case 1:
+      return "质量： 高";
+    case 2:
+      return "质量： 极致";
+    default:
+      return "";
+  }
+}
+
+void QualitySet::Start() {
+  if (!qualityData) qualityData = &DrawQuality::BuiltIn();
+  JsonSerialization::Deserialize(*qualityData);
+  DrawUpdata(qualityData->Quality);
+}
+
+void QualitySet::SaveAndUpdata() {
+  qualityData->Quality = (qualityData->Quality + 1) % 3;
+  JsonSerialization::Serialize(*qualityData);
+  DrawUpdata(qualityData->Quality);
+}
+
+void QualitySet::DrawUpdata(int index) {
+  StopRoutine(fade_);
+  fade_ = RoutineHandle();
+  if (text) text->color = color;
+  if (index == 1 || index == 2) {
+    if (text) text->text = Label(index);
+    OpenPost();
+    SetMaterial(index == 2 ? acmePath : highPath);
+    if (printer) printer->SetEnabled(index == 2);
+  } else if (index == 0) {
+    if (text) text->text = Label(0);
+    ClosePost();
+    SetMaterial(normalPath);
+    if (printer) printer->SetEnabled(false);
+  }
+  if (text) fade_ = StartRoutine(TextAlpha());
+}
+
+void QualitySet::OpenPost() {
+  if (!post) return;
+  if (auto* layer = post->GetComponent<PostProcessLayer>()) layer->SetEnabled(true);
+  if (auto* volume = post->GetComponent<PostProcessVolume>()) volume->SetEnabled(true);
+  if (auto* bloom = post->GetComponent<ChangeBloom>()) {
+    // Enabling starts a new pulse; an already enabled one is restarted.
+    bloom->SetEnabled(false);
+    bloom->SetEnabled(true);
+  }
+}
+
+void QualitySet::ClosePost() {
+  if (!post) return;
+  if (auto* bloom = post->GetComponent<ChangeBloom>()) bloom->Close();
+  if (auto* volume = post->GetComponent<PostProcessVolume>()) volume->SetEnabled(false);
+  if (auto* layer = post->GetComponent<PostProcessLayer>()) layer->SetEnabled(false);
+}
+
+void QualitySet::SetMaterial(const std::string& path) {
+  Material m(Shader::Find(path));
+  m.SetTexture("_MainTex", texture);
+  if (image) image->material = std::move(m);
+}
+
+Routine QualitySet::TextAlpha() {
+  const int n = static_cast<int>(time * 50.0f) + 1;
+  for (int i = n; i >= 0; --i) {
+    text->color = Rgba(color.r, color.g, color.b, color.a * static_cast<float>(i) / n);
+    co_await Wait(0.02f);
+  }
+}

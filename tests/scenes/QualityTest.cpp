@@ -1,0 +1,180 @@
+// The display quality: the menu's button steps through the levels and saves each one, every
+// screen applies the stored level when it starts, and level 1 visibly glows in a real frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/Registry.h"
+#include "engine/Camera.h"
+#include "engine/FullScreenPass.h"
+#include "engine/Log.h"
+#include "engine/PostProcess.h"
+#include "engine/SceneManager.h"
+#include "engine/Shader.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/sdl/SdlBackend.h"
+#include "scenes/ChangeBloom.h"
+#include "scenes/PrinterEffect.h"
+#include "scenes/QualitySet.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+std::string Stored(Harness& h) {
+  return h.ReadDataFile("DrawQualityData0.json");
+}
+
+struct Applied {
+  bool post, printer;
+  std::string shader;
+};
+
+Applied Look() {
+  GameObject& cam = Camera::main->gameObject();
+  const Shader* s = cam.GetComponent<FullScreenPass>()->material.shader;
+  return Applied{cam.GetComponent<PostProcessVolume>()->enabled() &&
+                     cam.GetComponent<PostProcessLayer>()->enabled(),
+                 cam.GetComponent<PrinterEffect>()->enabled(), s ? s->name() : ""};
+}
+
+TEST(Quality, TheButtonStepsThroughTheLevelsSavingEachAndComesBackToTheFirst) {
+  Harness h;
+  h.Load("Start");
+  const UI::Text& label = *h.Get("QualityText").GetComponent<UI::Text>();
+  EXPECT_EQ(label.text, "质量： 正常");
+  struct Step {
+    const char* label;
+    const char* stored;
+    Applied look;
+  };
+  const Step steps[] = {
+      {"质量： 高", "\"Quality\": 1", {true, false, "Tessera/PictureGlow"}},
+      {"质量： 极致", "\"Quality\": 2", {true, true, "Tessera/PictureGlow"}},
+      {"质量： 正常", "\"Quality\": 0", {false, false, "Tessera/Picture"}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.label);
+    h.Tap("QualityButton");
+    h.Frame();
+    EXPECT_EQ(label.text, s.label);
+    EXPECT_NE(Stored(h).find(s.stored), std::string::npos) << Stored(h);
+    const Applied look = Look();
+    EXPECT_EQ(look.post, s.look.post);
+    EXPECT_EQ(look.printer, s.look.printer);
+    EXPECT_EQ(look.shader, s.look.shader);
+  }
+}
+
+TEST(Quality, EveryScreenAppliesTheStoredLevelWhenItStarts) {
+  for (const char* scene : {"Start", "DrawBank", "Draw", "Library"}) {
+    SCOPED_TRACE(scene);
+    Harness h;
+    h.WriteDataFile("DrawQualityData0.json", R"({"Quality":2,"lovename":"小明"})");
+    h.Load(scene);
+    h.Frame();
+    const Applied look = Look();
+    EXPECT_TRUE(look.post);
+    EXPECT_TRUE(look.printer);
+    EXPECT_EQ(look.shader, "Tessera/PictureGlow");
+  }
+}
+
+TEST(Quality, TheLabelFadesOutInFiftyTwoStepsOfTwoHundredthsWithTimeOne) {
+  Harness h;
+  h.Load("Start");
+  QualitySet& q = *Camera::main->GetComponent<QualitySet>();
+  q.time = 1.0f;
+  // A step finer than the fade's, so that every alpha it sets is seen.
+  h.game().SetFixedStep(1.0 / 240.0);
+  h.Tap("QualityButton");
+  const UI::Text& label = *h.Get("QualityText").GetComponent<UI::Text>();
+  std::set<int> alphas;
+  float seconds = 0.0f;
+  while (label.color.a > 0.0f && seconds < 3.0f) {
+    alphas.insert(static_cast<int>(label.color.a * 51.0f + 0.5f));
+    h.Frame();
+    seconds += 1.0f / 240.0f;
+  }
+  alphas.insert(static_cast<int>(label.color.a * 51.0f + 0.5f));
+  EXPECT_EQ(alphas.size(), 52u);
+  EXPECT_EQ(*alphas.begin(), 0);
+  EXPECT_EQ(*alphas.rbegin(), 51);
+  // 51 waits of 0.02 s lie between the first alpha and the last (each wait ends on the first
+  // frame after its time, so a little over).
+  EXPECT_GE(seconds, 1.02f - 1e-3f);
+  EXPECT_LE(seconds, 1.1f);
+}
+
+// The summed colour of the pixels inside a screen rectangle (origin bottom-left).
+long SumIn(const Image& f, const UI::Rect& r) {
+  long s = 0;
+  for (int y = std::max(0, static_cast<int>(f.height - r.yMax()));
+       y < std::min(f.height, static_cast<int>(f.height - r.y)); ++y)
+    for (int x = std::max(0, static_cast<int>(r.x));
+         x < std::min(f.width, static_cast<int>(r.xMax())); ++x) {
+      const uint8_t* p = &f.rgba[(static_cast<size_t>(y) * f.width + x) * 4];
+      s += p[0] + p[1] + p[2];
+    }
+  return s;
+}
+
+struct MenuFrame {
+  long title, logo, corner;
+};
+
+MenuFrame DrawMenuAt(int quality) {
+  Game::ResetWorld();
+  Log::SetEcho(false);
+  const std::string data = testing::TempDir() + "tessera-quality-" + std::to_string(quality) + "/";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  {
+    std::FILE* f = std::fopen((data + "DrawQualityData0.json").c_str(), "w");
+    std::fprintf(f, "{\"Quality\":%d,\"lovename\":\"\"}", quality);
+    std::fclose(f);
+  }
+  SdlBackendOptions o;
+  o.headless = true;
+  o.windowSize = Int2(540, 1080);
+  o.fontFolderOverride = std::string(TESSERA_BINARY_DIR) + "/fonts/";
+  o.dataFolderOverride = data;
+  SdlBackend backend(o);
+  EXPECT_TRUE(backend.Ready());
+  RegisterGame();
+  MenuFrame out{};
+  {
+    Game game(backend);
+    game.SetFixedStep(1.0 / 60.0);
+    SceneManager::Get().LoadScene("Start");
+    // The glow pulse is random; holding it off leaves the steady glow of the level alone.
+    game.Frame();
+    if (auto* pulse = Camera::main->GetComponent<ChangeBloom>()) pulse->Close();
+    for (int i = 0; i < 3; ++i)
+      game.Frame();
+    Image frame;
+    EXPECT_TRUE(backend.ReadFrame(frame));
+    auto rect = [](const char* name) {
+      return UI::RectTransform::Of(*SceneManager::Get().Find(name)).ScreenRect();
+    };
+    out.title = SumIn(frame, rect("Canvas/Title/Name"));
+    out.logo = SumIn(frame, rect("Canvas/Title/Logo"));
+    out.corner = SumIn(frame, UI::Rect(0, 0, 120, 120));
+  }
+  Game::ResetWorld();
+  return out;
+}
+
+TEST(Quality, LevelOneMakesTheBrightTitleAndThePixelArtGlow) {
+  const MenuFrame plain = DrawMenuAt(0);
+  const MenuFrame glow = DrawMenuAt(1);
+  // The light spreads a tenth more brightness over the title's and the heart's boxes.
+  EXPECT_GT(glow.title, plain.title * 108 / 100);
+  EXPECT_GT(glow.logo, plain.logo * 107 / 100);
+  // The dark corner stays dark.
+  EXPECT_LT(glow.corner, plain.corner * 105 / 100 + 1000);
+}
+
+}  // namespace
