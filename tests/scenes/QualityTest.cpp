@@ -33,7 +33,7 @@ struct Applied {
 };
 
 Applied Look() {
-  GameObject& cam = Camera::main->gameObject();
+  GameObject& cam = Camera::main()->gameObject();
   const Shader* s = cam.GetComponent<FullScreenPass>()->material.shader;
   return Applied{cam.GetComponent<PostProcessVolume>()->enabled() &&
                      cam.GetComponent<PostProcessLayer>()->enabled(),
@@ -85,7 +85,7 @@ TEST(Quality, EveryScreenAppliesTheStoredLevelWhenItStarts) {
 TEST(Quality, TheLabelFadesOutInFiftyTwoStepsOfTwoHundredthsWithTimeOne) {
   Harness h;
   h.Load("Start");
-  QualitySet& q = *Camera::main->GetComponent<QualitySet>();
+  QualitySet& q = *Camera::main()->GetComponent<QualitySet>();
   q.time = 1.0f;
   // A step finer than the fade's, so that every alpha it sets is seen.
   h.game().SetFixedStep(1.0 / 240.0);
@@ -151,7 +151,7 @@ MenuFrame DrawMenuAt(int quality) {
     SceneManager::Get().LoadScene("Start");
     // The glow pulse is random; holding it off leaves the steady glow of the level alone.
     game.Frame();
-    if (auto* pulse = Camera::main->GetComponent<ChangeBloom>()) pulse->Close();
+    if (auto* pulse = Camera::main()->GetComponent<ChangeBloom>()) pulse->Close();
     for (int i = 0; i < 3; ++i)
       game.Frame();
     Image frame;
