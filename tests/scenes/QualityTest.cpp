@@ -11,6 +11,7 @@
 #include "engine/FullScreenPass.h"
 #include "engine/Log.h"
 #include "engine/PostProcess.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Shader.h"
 #include "engine/ui/RectTransform.h"
@@ -128,6 +129,8 @@ struct MenuFrame {
 MenuFrame DrawMenuAt(int quality) {
   Game::ResetWorld();
   Log::SetEcho(false);
+  // The title's bob starts at a random phase: the same seed puts it in the same place.
+  Random::Seed(7);
   const std::string data = testing::TempDir() + "tessera-quality-" + std::to_string(quality) + "/";
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
