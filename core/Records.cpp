@@ -29,6 +29,7 @@ bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
   // held before.
   copy.jigsawOutlineData.clear();
   copy.jigsawCompleteness.clear();
+  copy.bests.clear();
   if (!Json::Overwrite(text, copy, error)) return false;
   // The three library lists describe the same entries; a file whose lists disagree would send
   // the puzzles to the wrong slot, so it counts as damaged.
@@ -43,12 +44,14 @@ bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
   completeness = std::move(copy.completeness);
   jigsawOutlineData = std::move(copy.jigsawOutlineData);
   jigsawCompleteness = std::move(copy.jigsawCompleteness);
+  bests = std::move(copy.bests);
   AlignJigsawLists();
   return true;
 }
 void KeysData::AlignJigsawLists() {
   jigsawOutlineData.resize(jigsawData.size());
   jigsawCompleteness.resize(jigsawData.size(), 0);
+  bests.resize(jigsawData.size());
 }
 void KeysData::ResetToBuiltIn() {
   drawData.clear();
@@ -57,6 +60,7 @@ void KeysData::ResetToBuiltIn() {
   completeness.clear();
   jigsawOutlineData.clear();
   jigsawCompleteness.clear();
+  bests.clear();
 }
 bool KeysData::Save() {
   return JsonSerialization::Serialize(*this);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PuzzleBest.h"
 #include "engine/Math.h"
 
 // Names the file a record is saved in.
@@ -54,6 +55,9 @@ struct KeysData : ISerializableData {
   // above. Files written before it had them lack both lists: every entry then has no progress.
   std::vector<std::string> jigsawOutlineData;
   std::vector<int> jigsawCompleteness;
+  // Each entry's best results in the two puzzles (core/PuzzleBest.h). Files written before
+  // there were bests lack the list: no entry has one then.
+  std::vector<PuzzleBest> bests;
 
   std::string FileName() const override { return "KeysData"; }
   std::string ToPrettyJson() const override;
@@ -72,10 +76,11 @@ struct KeysData : ISerializableData {
     v("completeness", completeness);
     v("jigsawOutlineData", jigsawOutlineData);
     v("jigsawCompleteness", jigsawCompleteness);
+    v("bests", bests);
   }
 
-  // Gives the colour-class puzzle's lists one entry per library entry (new entries have no
-  // state and no progress; entries beyond the library are dropped).
+  // Gives the colour-class puzzle's lists and the bests one entry per library entry (new entries
+  // have no state, no progress and no best; entries beyond the library are dropped).
   void AlignJigsawLists();
 
   // The application's built-in record object, shared by every holder.

@@ -19,6 +19,7 @@
 #include "keys/CtrlCV.h"
 #include "library/AdditionJigsaw.h"
 #include "library/ChatLinkListener.h"
+#include "library/LineBest.h"
 #include "library/ResetJiaswa.h"
 #include "library/ScrollJigsaw.h"
 #include "library/SeletJigsawLine.h"
@@ -84,6 +85,29 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
              FontFace::Icons);
   highlight.SetActive(false);
   select.highlight = &highlight;
+
+  // The entry's bests, where the "tap again" hint stands while the line is selected. The pill
+  // grows to the left to fit its text.
+  GameObject& best =
+      kit::Rect(scene, line, "Best", Float2(1.0f, 1.0f), Float2(-26, -42), Float2(250, 54));
+  UI::RectTransform::Of(best).pivot = Float2(1.0f, 0.5f);
+  UI::Image& bestFace = best.AddComponent<UI::Image>();
+  bestFace.sprite = &Resources::GetSprite(art::kPill);
+  bestFace.type = UI::Image::Type::Sliced;
+  bestFace.color = theme::Hex(0xFFE7A8);
+  bestFace.raycastTarget = false;
+  kit::Label(scene, best, "Icon", kit::Utf8(kit::icon::kStar), 30, theme::Hex(0xE0A020),
+             UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(30, 1), Float2(40, 40),
+             FontFace::Icons);
+  UI::Text& bestText = kit::Label(scene, best, "BestText", "", 30, theme::kInk,
+                                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(0));
+  UI::RectTransform::Of(bestText.gameObject()).Stretch(Float2(52, 0), Float2(14, 0));
+  bestText.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
+  LineBest& lineBest = line.AddComponent<LineBest>();
+  lineBest.pill = &best;
+  lineBest.highlight = &highlight;
+  lineBest.text = &bestText;
+  best.SetActive(false);
 
   kit::Image(scene, line, "PictureFrame", art::kWhite, theme::kInk, Float2(0.0f, 0.5f),
              Float2(125, 0), Float2(150, 150))

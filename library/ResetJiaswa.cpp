@@ -99,10 +99,15 @@ void ResetJiaswa::RenewaiKey() {
   }
   KeyVessel& entry = data->jigsawData[i];
   const KeyVessel before = entry;
+  PuzzleBest* best = puzzlebest::For(*data, i);
+  const PuzzleBest bestBefore = best ? *best : PuzzleBest();
   entry.AddKey(check.key, check.decoded.name);
+  // The new key brings a new picture: the bests of the old one do not count for it.
+  if (best) *best = PuzzleBest();
   if (!data->Save()) {
     // Still in renew mode, so the player may try again.
     entry = before;
+    if (best) *best = bestBefore;
     tip->Show(Shown(entry.name) + "的密匙" + kNotSaved);
     return;
   }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "keys/KeyManager.h"
 #include "library/ChatLinkListener.h"
+#include "library/LineBest.h"
 #include "library/SeletJigsawLine.h"
 #include "scenes/PicturePreview.h"
 
@@ -56,6 +57,7 @@ void ScrollJigsaw::Fill(SeletJigsawLine& line) {
   line.ShowProgress(i < static_cast<int>(data.completeness.size()) ? data.completeness[i] : 0);
   line.ShowJigsawProgress(
       i < static_cast<int>(data.jigsawCompleteness.size()) ? data.jigsawCompleteness[i] : 0);
+  if (auto* best = line.GetComponent<LineBest>()) best->Show(puzzlebest::Of(data, i));
   if (line.picture) {
     const DecodedKey d = KeyManager::Decode(data.jigsawData[i].key);
     const auto& vessels = dm.colorsData->vessels;

@@ -34,7 +34,7 @@ TEST_F(SaveStore, FirstStartCreatesBothFilesAndLogsEachOnce) {
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"),
             "{\n    \"drawData\": [],\n    \"jigsawData\": [],\n    \"outlineData\": [],\n"
             "    \"completeness\": [],\n    \"jigsawOutlineData\": [],\n"
-            "    \"jigsawCompleteness\": []\n}");
+            "    \"jigsawCompleteness\": [],\n    \"bests\": []\n}");
   EXPECT_EQ(h.ReadDataFile("DrawQualityData0.json"),
             "{\n    \"Quality\": 0,\n    \"lovename\": \"\"\n}");
   EXPECT_EQ(Harness::LogCount(NotFoundLine("KeysData0.json")), 1);

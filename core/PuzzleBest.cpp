@@ -1,0 +1,55 @@
+// Best results per library entry.
+#include "core/PuzzleBest.h"
+
+#include <cstdio>
+
+#include "core/Records.h"
+
+bool PuzzleBest::OfferPintuSeconds(int seconds) {
+  if (seconds < 0 || (hasPintu() && seconds >= pintuSeconds)) return false;
+  pintuSeconds = seconds;
+  return true;
+}
+
+bool PuzzleBest::OfferJigsawReleases(int releases) {
+  if (releases < 0 || (hasJigsaw() && releases >= jigsawReleases)) return false;
+  jigsawReleases = releases;
+  return true;
+}
+
+namespace puzzlebest {
+
+std::string TimeText(int seconds) {
+  if (seconds < 0) seconds = 0;
+  char text[24];
+  std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
+
+std::string PintuText(const PuzzleBest& best) {
+  return best.hasPintu() ? "最佳 " + TimeText(best.pintuSeconds) : std::string();
+}
+
+std::string JigsawText(const PuzzleBest& best) {
+  return best.hasJigsaw() ? "最少 " + std::to_string(best.jigsawReleases) + " 次" : std::string();
+}
+
+std::string LineText(const PuzzleBest& best) {
+  const std::string a = PintuText(best), b = JigsawText(best);
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a + " · " + b;
+}
+
+PuzzleBest Of(const KeysData& data, int entry) {
+  if (entry < 0 || entry >= static_cast<int>(data.bests.size())) return PuzzleBest();
+  return data.bests[entry];
+}
+
+PuzzleBest* For(KeysData& data, int entry) {
+  if (entry < 0 || entry >= static_cast<int>(data.jigsawData.size())) return nullptr;
+  if (data.bests.size() < data.jigsawData.size()) data.bests.resize(data.jigsawData.size());
+  return &data.bests[entry];
+}
+
+}  // namespace puzzlebest

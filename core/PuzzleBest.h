@@ -1,0 +1,50 @@
+// A library entry's best results in the two puzzles: the fill-in puzzle's shortest finishing
+// time and the colour-class puzzle's fewest releases to reach 100 %. They are kept in the
+// library record beside the entries ("bests", one per entry); a file written without them loads
+// as before, with no best for any entry. A reset of the entry's progress keeps its bests (they
+// are what the player tries to beat); a renewed key, which brings a new picture, clears them.
+#pragma once
+
+#include <string>
+
+struct KeysData;
+
+struct PuzzleBest {
+  // Seconds of playing time when the last piece went in; -1 until the puzzle is first finished.
+  int pintuSeconds = -1;
+  // Releases of the finger it took to reach 100 %; -1 until that is first reached.
+  int jigsawReleases = -1;
+
+  // Keep the result when it is the first or beats the best; true when it was kept.
+  bool OfferPintuSeconds(int seconds);
+  bool OfferJigsawReleases(int releases);
+  bool hasPintu() const { return pintuSeconds >= 0; }
+  bool hasJigsaw() const { return jigsawReleases >= 0; }
+
+  template <typename V>
+  void Fields(V& v) {
+    v("pintuSeconds", pintuSeconds);
+    v("jigsawReleases", jigsawReleases);
+  }
+  bool operator==(const PuzzleBest&) const = default;
+};
+
+namespace puzzlebest {
+
+// A time as the fill-in clock shows it: minutes and seconds, two digits each at least ("03:12",
+// "120:05").
+std::string TimeText(int seconds);
+// "最佳 03:12", or nothing before the first finish.
+std::string PintuText(const PuzzleBest& best);
+// "最少 12 次", or nothing before the first 100 %.
+std::string JigsawText(const PuzzleBest& best);
+// Both, for a library line, with a gap between them.
+std::string LineText(const PuzzleBest& best);
+
+// Entry `entry`'s bests; no bests for an entry the list does not reach.
+PuzzleBest Of(const KeysData& data, int entry);
+// The bests of entry `entry` to change, the list grown to reach it; nothing for an index
+// outside the library.
+PuzzleBest* For(KeysData& data, int entry);
+
+}  // namespace puzzlebest
