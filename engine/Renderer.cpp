@@ -47,8 +47,9 @@ void Renderer::BuildFrame(RenderList& out) {
   out.Clear();
   Camera* cam = Camera::main();
   if (cam) out.clearColor = cam->backgroundColor;
-  if (cam && cam->isActiveAndEnabled()) {
-    WorldView view;
+  WorldView view;
+  const bool world = cam && cam->isActiveAndEnabled();
+  if (world) {
     const Float3 c = cam->transform().position();
     view.center = Float2(c.x, c.y);
     view.screenSize = Float2(Screen::width, Screen::height);
@@ -68,7 +69,7 @@ void Renderer::BuildFrame(RenderList& out) {
                 return a->drawOrder_ < b->drawOrder_;
               });
     for (WorldDrawable* d : sortedWorld_)
-      d->Draw(out, view);
+      if (!d->overInterface) d->Draw(out, view);
   }
   sortedOverlays_.assign(overlays_.begin(), overlays_.end());
   std::sort(sortedOverlays_.begin(), sortedOverlays_.end(),
@@ -76,8 +77,20 @@ void Renderer::BuildFrame(RenderList& out) {
               if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
               return a->drawOrder_ < b->drawOrder_;
             });
-  for (OverlayDrawable* d : sortedOverlays_)
+  // World effects lifted over the interface (the pointer's trail) come after the screens'
+  // canvases and before the scene-change overlay and the full-screen passes.
+  bool lifted = !world;
+  for (OverlayDrawable* d : sortedOverlays_) {
+    if (!lifted && d->sortingOrder > kOverInterfaceOrder) {
+      lifted = true;
+      for (WorldDrawable* w : sortedWorld_)
+        if (w->overInterface) w->Draw(out, view);
+    }
     d->Draw(out);
+  }
+  if (!lifted)
+    for (WorldDrawable* w : sortedWorld_)
+      if (w->overInterface) w->Draw(out, view);
 }
 
 void EmitSprite(RenderList& out, const WorldView& view, const glm::mat4& m, const Sprite& sprite,

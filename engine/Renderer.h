@@ -25,6 +25,9 @@ struct WorldView {
 class WorldDrawable : public Component {
  public:
   int sortingOrder = 0;
+  // Drawn through the main camera but over the screens' canvases (those up to
+  // kOverInterfaceOrder), for effects that follow the finger across the interface.
+  bool overInterface = false;
   void OnEnable() override;
   void OnDisable() override;
   virtual void Draw(RenderList& out, const WorldView& view) = 0;
@@ -50,6 +53,7 @@ class OverlayDrawable : public Component {
 
 class Renderer {
  public:
+  static constexpr int kOverInterfaceOrder = 5000;
   static Renderer& Get();
   void Add(WorldDrawable* d);
   void Remove(WorldDrawable* d);

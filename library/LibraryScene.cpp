@@ -263,6 +263,7 @@ void BuildLibraryScene(Scene& scene) {
                                Float2(150, 64));
 
   GameObject& toastRoot = kit::Toast(scene, canvas);
+  kit::FingerTrail(scene);
   ShowTip& toast = *toastRoot.GetComponentInChildren<ShowTip>();
 
   // The list between the clipboard card and the action bar; drags on a line scroll it.

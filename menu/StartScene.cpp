@@ -5,6 +5,7 @@
 #include "core/Records.h"
 #include "engine/Camera.h"
 #include "library/GameLock.h"
+#include "scenes/ChangeGear.h"
 #include "scenes/GoToScene.h"
 #include "scenes/HelpShow.h"
 #include "scenes/QualitySet.h"
@@ -47,6 +48,13 @@ void BuildStartScene(Scene& scene) {
   GameObject& title =
       kit::Rect(scene, canvas, "Title", Float2(0.5f, 1.0f), Float2(0, -430), Float2(1000, 560));
   title.AddComponent<TitleBob>().amplitude = 10.0f;
+  // A soft aura behind the heart whose colour drifts for ever.
+  UI::Image& aura = kit::Image(scene, title, "Aura", art::kGlow, Rgba(1.0f, 1.0f, 1.0f, 0.6f),
+                               Float2(0.5f), Float2(0, 120), Float2(520, 520));
+  aura.raycastTarget = false;
+  ChangeGear& gear = aura.gameObject().AddComponent<ChangeGear>();
+  gear.time = 2.4f;
+  gear.sMax = 0.7f;
   kit::Image(scene, title, "Logo", art::kLogoHeart, Rgba(1.0f), Float2(0.5f), Float2(0, 120),
              Float2(260, 260));
   kit::Label(scene, title, "Name", "Tessera", 170, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
@@ -124,4 +132,5 @@ void BuildStartScene(Scene& scene) {
   }
 
   kit::Toast(scene, canvas);
+  kit::FingerTrail(scene);
 }

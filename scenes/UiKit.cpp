@@ -4,15 +4,21 @@
 #include "core/ShowTip.h"
 #include "engine/AudioSource.h"
 #include "engine/FullScreenPass.h"
+#include "engine/ParticleCloud.h"
 #include "engine/PostProcess.h"
 #include "engine/Resources.h"
+#include "engine/Shader.h"
+#include "engine/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/BackdropTint.h"
 #include "scenes/ChangeBloom.h"
 #include "scenes/FitScreen.h"
 #include "scenes/GoToScene.h"
+#include "scenes/MouseDrag.h"
+#include "scenes/OpenColorCheange.h"
 #include "scenes/PrinterEffect.h"
 #include "scenes/QualitySet.h"
 #include "scenes/Services.h"
@@ -234,6 +240,62 @@ void Backdrop(Scene& scene, GameObject& canvas) {
   v.sprite = Resources::FindSprite(art::kVignette);
   v.color = Rgba(1, 1, 1, 0.55f);
   v.raycastTarget = false;
+
+  // The colours breathe: the top stays a dusky indigo, the bottom a deep plum 0.35 of the
+  // wheel on, each within a narrow band so the night never flickers; the glow's tint wanders
+  // between honey and rose.
+  BackdropTint& tint = back.AddComponent<BackdropTint>();
+  tint.material = Material(Shader::Find("Tessera/Duotone"));
+  tint.material.SetColor("_WhiteColor", theme::kBackgroundTop);
+  tint.material.SetColor("_BlackColor", theme::kBackgroundBottom);
+  tint.top = &g;
+  tint.bottom = &base;
+  OpenColorCheange& play = back.AddComponent<OpenColorCheange>();
+  play.material = &tint.material;
+  if (Camera* cam = Camera::main()) play.profile = cam->GetComponent<PostProcessVolume>();
+  play.whiteMin = Rgba(HsvToRgb(Float3(0.62f, 0.48f, 0.34f)), 1.0f);
+  play.whiteMax = Rgba(HsvToRgb(Float3(0.66f, 0.54f, 0.38f)), 1.0f);
+  play.BlackMin = Rgba(HsvToRgb(Float3(0.0f, 0.42f, 0.13f)), 1.0f);
+  play.BlackMax = Rgba(HsvToRgb(Float3(0.0f, 0.50f, 0.16f)), 1.0f);
+  play.bloomMin = theme::kHoney;
+  play.bloomMax = theme::Hex(0xFF9BB0);
+}
+
+void FingerTrail(Scene& scene) {
+  // The ribbon's head follows the finger; the sparkles swirl around their home at the centre.
+  GameObject& head = scene.CreateObject("FingerTrail");
+  head.transform.localPosition = MouseDrag::kParked;
+  TrailRenderer& trail = head.AddComponent<TrailRenderer>();
+  trail.overInterface = true;
+  trail.sprite = Resources::FindSprite(art::kGlow);
+  trail.time = 0.35f;
+  trail.startWidth = 0.9f;
+  trail.endWidth = 0.0f;
+  trail.startColor = theme::kHoney * Rgba(1, 1, 1, 0.8f);
+  trail.endColor = theme::kLilac * Rgba(1, 1, 1, 0.0f);
+  trail.blend = BlendMode::Additive;
+  GameObject& home = scene.CreateObject("SparkleHome");
+  GameObject& cloudObject = scene.CreateObject("Sparkles", &home);
+  ParticleCloud& cloud = cloudObject.AddComponent<ParticleCloud>();
+  cloud.overInterface = true;
+  cloud.sprite = Resources::FindSprite(art::kSparkle);
+  cloud.maxParticles = 48;
+  cloud.rateOverTime = 6.0f;
+  cloud.shapeRadius = 6.0f;
+  cloud.startLifetime = MinMax(1.5f, 3.0f);
+  cloud.startSpeed = MinMax(0.1f, 0.5f);
+  cloud.startSize = MinMax(0.15f, 0.45f);
+  cloud.startColorA = theme::kHoney * Rgba(1, 1, 1, 0.7f);
+  cloud.startColorB = theme::kLilac * Rgba(1, 1, 1, 0.7f);
+  cloud.noiseStrength = MinMax(0.3f, 0.8f);
+  cloud.noiseFrequency = 0.25f;
+  MouseDrag& drag = head.AddComponent<MouseDrag>();
+  drag.trail = &trail;
+  drag.particle = &cloudObject;
+  drag.noise = &cloud;
+  drag.speed = 60.0f;
+  drag.noiseMin = 0.3f;
+  drag.noiseMax = 0.8f;
 }
 
 GameObject& Toast(Scene& scene, GameObject& canvas, float y) {

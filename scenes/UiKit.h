@@ -117,6 +117,9 @@ GameObject& ListScreen(Scene& scene, const std::string& title, const std::string
 // also beside the portrait column of a wide window.
 void Backdrop(Scene& scene, GameObject& canvas);
 
+// The finger's glowing trail and its cloud of sparkles, drawn over the interface (MouseDrag).
+void FingerTrail(Scene& scene);
+
 // A toast (ShowTip) near the bottom of the screen; returns its object.
 GameObject& Toast(Scene& scene, GameObject& canvas, float y = 380.0f);
 
