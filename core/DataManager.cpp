@@ -48,10 +48,11 @@ bool DataManager::SaveDrawData(const std::string& key, const std::string& name) 
 }
 
 bool DataManager::ContainsKey(const std::vector<KeyVessel>& list, const std::string& str) {
+  const std::string_view picture = KeyPictureFields(str);
   for (const KeyVessel& v : list) {
-    if (v.key == str) return true;
+    if (KeyPictureFields(v.key) == picture) return true;
     for (const std::string& old : v.oldeList)
-      if (old == str) return true;
+      if (KeyPictureFields(old) == picture) return true;
   }
   return false;
 }

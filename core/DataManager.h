@@ -40,6 +40,7 @@ class DataManager : public Component {
   // Whether `str` is the current or an earlier key of a library entry.
   std::pair<bool, std::string> InJigsawData(const std::string& str) const;
 
-  // True when `str` is the key or in the history of an entry of `list`.
+  // True when `str` is the key or in the history of an entry of `list`, comparing the fields that
+  // carry the picture (KeyPictureFields): what follows them cannot make a key new.
   static bool ContainsKey(const std::vector<KeyVessel>& list, const std::string& str);
 };

@@ -5,6 +5,16 @@
 #include "core/JsonSerialization.h"
 #include "engine/Json.h"
 
+std::string_view KeyPictureFields(std::string_view key) {
+  size_t end = 0;
+  for (int separators = 0; separators < 4; ++separators) {
+    end = key.find(kKeySeparator, end);
+    if (end == std::string_view::npos) return key;
+    ++end;
+  }
+  return key.substr(0, end - 1);
+}
+
 void KeyVessel::AddKey(const std::string& code, const std::string& newName) {
   name = newName;
   if (key.empty()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/PuzzleBest.h"
@@ -21,6 +22,16 @@ class ISerializableData {
   // Puts back the values the game ships with.
   virtual void ResetToBuiltIn() = 0;
 };
+
+// The share key's field separator (the key codec's `tab`).
+inline constexpr char kKeySeparator = '^';
+
+// The part of a share key that carries its picture: the first four fields (the seed numbers,
+// the palette, the name and the cells) with the separators between them. The fields after them
+// (the data index and the check) say nothing about the picture, so the duplicate checks compare
+// this part: a key with a field added, or another or an empty data index, is still the same
+// picture. Text with fewer than four separators is its own whole.
+std::string_view KeyPictureFields(std::string_view key);
 
 // One saved key: a drawing of the bank or an entry of the puzzle library.
 struct KeyVessel {

@@ -39,16 +39,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Require(cell >= -1 && cell <= 5);
 
     // Made again from what was read, with the key's own seed numbers, the key must come back
-    // character for character up to its last field, which carries no meaning.
+    // character for character through its picture: the first four fields and their separators.
     const std::u16string text16 = Utf::ToUtf16(text);
     const DecodedKey16 key16 = KeyManager::Decode(text16);
     Require(key16.status == KeyManager::noError && key16.map == key.map);
     const KeySeeds seeds{KeyManager::IndexOf(text16[0]), KeyManager::IndexOf(text16[1])};
     const EncodedKey16 again =
         KeyManager::Encode(key16.colorIndex, key16.name, *key16.map, 0, seeds);
-    Require(again.status == KeyManager::noError);
-    const size_t meaningful = again.key.size() - 1;
-    Require(text16.compare(0, meaningful, again.key, 0, meaningful) == 0);
+    if (again.status == KeyManager::noError) {
+      size_t meaningful = 0;
+      for (int separators = 0; separators < 4; ++meaningful)
+        separators += again.key[meaningful] == KeyManager::tab;
+      Require(text16.compare(0, meaningful, again.key, 0, meaningful) == 0);
+      // And the key made again passes its own check.
+      Require(KeyManager::Decode(again.key).status == KeyManager::noError);
+    } else {
+      // Another writer may put names into keys that this game refuses to make (control
+      // characters, broken surrogate pairs once shifted); reading them is still fine.
+      const auto isControl = [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); };
+      bool control = false;
+      std::u16string shifted(key16.name);
+      for (char16_t& c : shifted) {
+        control |= isControl(c);
+        c = static_cast<char16_t>(c + 1);
+        control |= isControl(c);
+      }
+      Require(control || !Utf::IsWellFormed(shifted));
+    }
   }
   Log::Clear();
   return 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Records.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "keys/KeyRandom.h"
@@ -41,6 +42,8 @@ constexpr bool AlphabetIsSound() {
   return true;
 }
 static_assert(AlphabetIsSound(), "the key alphabet needs 256 distinct printable single units");
+static_assert(KeyManager::tab == static_cast<char16_t>(kKeySeparator),
+              "the duplicate checks split keys at the same separator");
 
 DecodedKey16 Fail(std::string_view logText, std::string_view status) {
   Log::Error(logText);
@@ -52,6 +55,17 @@ DecodedKey16 Fail(std::string_view logText, std::string_view status) {
 EncodedKey16 Refuse(std::string_view logText, std::string_view status) {
   Log::Error(logText);
   return {std::string(status), {}};
+}
+
+// C0 controls, DEL and the C1 controls.
+constexpr bool IsControl(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The check field for the five fields in `fiveFields`.
+std::u16string CheckField(std::u16string_view fiveFields) {
+  const uint16_t crc = KeyManager::Checksum(Utf::ToUtf8(fiveFields));
+  return {KeyManager::str[crc >> 8], KeyManager::str[crc & 0xFF]};
 }
 
 // The name's units shifted by `delta` with 16-bit wrap-around.
@@ -79,6 +93,17 @@ std::array<uint8_t, 256> ShuffledOrder(int seed) {
 }
 
 }  // namespace
+
+uint16_t KeyManager::Checksum(std::string_view utf8) {
+  uint16_t crc = 0xFFFF;
+  for (const char byte : utf8) {
+    crc ^= static_cast<uint16_t>(static_cast<uint8_t>(byte) << 8);
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021)
+                           : static_cast<uint16_t>(crc << 1);
+  }
+  return crc;
+}
 
 int KeyManager::IndexOf(char16_t c) {
   const auto it =
@@ -108,6 +133,12 @@ EncodedKey16 KeyManager::Encode(int colorIndex, std::u16string_view name, const 
   }
   if (seeds.a < 0 || seeds.a > 255 || seeds.b < 0 || seeds.b > 255) {
     return Refuse("seed < 0 || seed > 255   密匙种子超出范围", "密匙种子超出范围");
+  }
+  for (const char16_t c : name) {
+    if (IsControl(c) || IsControl(static_cast<char16_t>(c + 1))) {
+      return Refuse("IsControl(name[i]) || IsControl(name[i] + 1)   名字中含有无法保存的字符",
+                    "名字中含有无法保存的字符");
+    }
   }
   const std::u16string shiftedName = Shifted(name, 1);
   if (!Utf::IsWellFormed(shiftedName)) {
@@ -140,6 +171,9 @@ EncodedKey16 KeyManager::Encode(int colorIndex, std::u16string_view name, const 
     key += shuffled[byte];
   key += tab;
   key += shuffled[((dataIndex % 256) + 256) % 256];
+  const std::u16string check = CheckField(key);
+  key += tab;
+  key += check;
   return {std::string(noError), std::move(key)};
 }
 
@@ -170,6 +204,8 @@ DecodedKey16 KeyManager::Decode(std::u16string_view keyCode) {
   std::array<std::u16string_view, fieldCount> codes;
   int found = 0;
   size_t start = 0;
+  // Where the fifth separator stands, when there is one: the check field follows it.
+  size_t fifthSeparator = std::u16string_view::npos;
   while (found < fieldCount) {
     const size_t end = keyCode.find(tab, start);
     if (end == std::u16string_view::npos) {
@@ -178,6 +214,7 @@ DecodedKey16 KeyManager::Decode(std::u16string_view keyCode) {
     }
     codes[found++] = keyCode.substr(start, end - start);
     start = end + 1;
+    if (found == fieldCount) fifthSeparator = end;
   }
   if (found < fieldCount) {
     return Fail("codes.Length < 5    非密匙或密匙串不完整", "非密匙或密匙串不完整");
@@ -220,6 +257,16 @@ DecodedKey16 KeyManager::Decode(std::u16string_view keyCode) {
   }
   for (int cell : map.cells) {
     if (cell > 5) return Fail("map[item] > 5   密匙被错误修改", "密匙被错误修改");
+  }
+  if (fifthSeparator != std::u16string_view::npos) {
+    std::u16string_view check = keyCode.substr(fifthSeparator + 1);
+    check = check.substr(0, check.find(tab));
+    // Only a check of the form this game writes is compared; anything else there is some other
+    // writer's business and is ignored, as readers of five fields do.
+    if (check.size() == 2 && IndexOf(check[0]) >= 0 && IndexOf(check[1]) >= 0 &&
+        check != CheckField(keyCode.substr(0, fifthSeparator))) {
+      return Fail("codes[5] != Crc16(codes[0..4])   密匙被错误修改", altered);
+    }
   }
 
   DecodedKey16 result;

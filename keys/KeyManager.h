@@ -8,13 +8,21 @@
 //   3  96 characters: 256 cells of 3 bits (cell + 1, most significant bit first, x-major),
 //      cut into 96 bytes, each byte in the shuffled alphabet
 //   4  one character: the drawing's data index when the key was made, in the shuffled alphabet
+//   5  two characters: the check of everything before the fifth separator (see Checksum),
+//      high byte then low byte, each as `str[value]`
 // The shuffled alphabet is `str` permuted by KeyRandom seeded with a * b (see Shuffle).
+//
+// Field 5 is optional, so keys of every age read everywhere: readers that know only five fields
+// ignore it, and a key without it (or with anything else there) reads as it always did. When it
+// is two characters of the alphabet, it must match: a key changed on its way between players
+// is then refused instead of opening as another picture.
 //
 // The codec works on UTF-16 because the name field shifts 16-bit units; the std::string
 // overloads convert at the edges (keys/Utf.h) for callers that hold UTF-8, which is everyone.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +83,17 @@ class KeyManager {
   static constexpr std::array<char16_t, 256> str = KeyAlphabet::Make();
   // The status of a call that went well; callers compare with it.
   static constexpr std::string_view noError = "no";
+  // The status of a key that was changed after it was made.
+  static constexpr std::string_view altered = "密匙被错误修改";
+  // The most characters (code points) the editor's name field takes. The library shows about
+  // this much of a name, and every key with such a name stays far below the import's size
+  // limit.
+  static constexpr int nameLimit = 24;
+
+  // The check field's value: CRC-16/CCITT-FALSE (polynomial 0x1021, initial value 0xFFFF, bits
+  // not reflected, no final xor) over the UTF-8 bytes of the key's first five fields and the
+  // four separators between them.
+  static uint16_t Checksum(std::string_view utf8);
 
   // Makes a key. dataIndex is the data manager's `dataIndex` at the time of saving; the caller
   // passes it in so that the codec stays free of game state. The seed numbers come from the
@@ -92,8 +111,14 @@ class KeyManager {
   // - A dataIndex outside 0..255 (a bank with more than 256 drawings, or -1) is stored modulo
   //   256 rather than refused: that field is kept for the format's sake and nothing reads it,
   //   while refusing would stop the player from saving at all.
+  // - A name that would put a control character into the key is refused: a control character
+  //   itself (the editor's field never takes one), or one whose shifted form is one ("~" becomes
+  //   DEL, U+FFFF becomes NUL). A key is one line of printable text; a tab would turn into a line
+  //   break that chat programs split the key at.
   // A refusal logs the failed condition and returns its message with an empty key. A name with
   // "]" is not refused here; its key simply cannot be decoded (the editor checks names first).
+  //
+  // Every key made here carries the check field.
   static EncodedKey Encode(int colorIndex, std::string_view name, const Grid2<int>& map,
                            int dataIndex);
   static EncodedKey Encode(int colorIndex, std::string_view name, const Grid2<int>& map,
@@ -104,7 +129,8 @@ class KeyManager {
                              int dataIndex, KeySeeds seeds);
 
   // Reads a key, running the checks in their fixed order; the first failure logs its developer
-  // text as an error and ends the call. Any text is accepted: broken UTF-8 is replaced before
+  // text as an error and ends the call. The check field, when the key has one of two alphabet
+  // characters, is compared last, after every check of the five fields. Any text is accepted: broken UTF-8 is replaced before
   // reading (keys/Utf.h), and a decoded name is always valid UTF-8 in the std::string overload.
   static DecodedKey Decode(std::string_view keyCode);
   static DecodedKey16 Decode(std::u16string_view keyCode);

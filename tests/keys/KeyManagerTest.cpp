@@ -32,18 +32,34 @@ TEST_F(KeyManagerTest, GoldenKeyNeverChanges) {
       u"仱亘亷事仡互仲付东产亿乕丐下乡仲付东仭他丯乭乶亽乢丙仮交仺亜丫乩乍今丳仹乼仕丛井仅乖"
       u"仱亘亷事仡互仲付东产亿乕丐下乡仲付东仭他丯乭乶亽乢丙仮交仺亜丫乩乍今丳仹乼仕丛井仅乖"
       u"仱亘亷事仡互仲付东产亿乕^乚";
+  // The check field that keys carry since it was added; the five fields before it never change.
+  const std::u16string check = u"^两与";
 
   const EncodedKey16 made = KeyManager::Encode(3, u"Tessera 猫", map, 2, KeySeeds{7, 200});
   EXPECT_EQ(made.status, "no");
-  EXPECT_EQ(made.key, golden);
-  EXPECT_EQ(KeyManager::Encode(3, "Tessera 猫", map, 2, KeySeeds{7, 200}).key, Utf::ToUtf8(golden));
+  EXPECT_EQ(made.key, golden + check);
+  EXPECT_EQ(KeyManager::Encode(3, "Tessera 猫", map, 2, KeySeeds{7, 200}).key,
+            Utf::ToUtf8(golden + check));
 
-  const DecodedKey read = KeyManager::Decode(Utf::ToUtf8(golden));
-  EXPECT_EQ(read.status, "no");
-  EXPECT_EQ(read.colorIndex, 3);
-  EXPECT_EQ(read.name, "Tessera 猫");
-  EXPECT_EQ(read.map, map);
-  EXPECT_EQ(read.reserved, 0);
+  // Keys made before the check field, and keys with it, read the same.
+  for (const std::u16string& key : {golden, golden + check}) {
+    const DecodedKey read = KeyManager::Decode(Utf::ToUtf8(key));
+    EXPECT_EQ(read.status, "no");
+    EXPECT_EQ(read.colorIndex, 3);
+    EXPECT_EQ(read.name, "Tessera 猫");
+    EXPECT_EQ(read.map, map);
+    EXPECT_EQ(read.reserved, 0);
+  }
+}
+
+TEST_F(KeyManagerTest, TheCheckIsCrc16CcittFalse) {
+  // The standard check value of this CRC, and the values of the empty text and of one byte, so
+  // that any other implementation can compare.
+  EXPECT_EQ(KeyManager::Checksum("123456789"), 0x29B1);
+  EXPECT_EQ(KeyManager::Checksum(""), 0xFFFF);
+  EXPECT_EQ(KeyManager::Checksum("A"), 0xB915);
+  // Over UTF-8 bytes: U+4E00 is E4 B8 80.
+  EXPECT_EQ(KeyManager::Checksum("\u4E00"), KeyManager::Checksum("\xE4\xB8\x80"));
 }
 
 TEST_F(KeyManagerTest, AlphabetIsTheFirst256Ideographs) {
@@ -79,9 +95,9 @@ TEST_F(KeyManagerTest, KeyLayout) {
   const auto shuffled = KeyManager::Shuffle(3 * 250);
   const EncodedKey16 made = KeyManager::Encode(4, u"ab", FilledPicture(-1), 9, seeds);
   ASSERT_EQ(made.status, "no");
-  EXPECT_EQ(made.key.size(), 104u + 2);
+  EXPECT_EQ(made.key.size(), 104u + 2 + 3);
   const auto fields = Fields(made.key);
-  ASSERT_EQ(fields.size(), 5u);
+  ASSERT_EQ(fields.size(), 6u);
   EXPECT_EQ(fields[0], (std::u16string{KeyManager::str[3], KeyManager::str[250]}));
   EXPECT_EQ(fields[1], std::u16string(1, shuffled[4]));
   EXPECT_EQ(fields[2], u"bc");
@@ -89,10 +105,14 @@ TEST_F(KeyManagerTest, KeyLayout) {
   EXPECT_EQ(fields[3], Repeat(shuffled[0], 96));
   EXPECT_NE(shuffled[0], KeyManager::str[0]);
   EXPECT_EQ(fields[4], std::u16string(1, shuffled[9]));
+  // The check: CRC-16 of the UTF-8 of everything before the fifth separator, high byte first,
+  // in the plain alphabet.
+  const uint16_t crc = KeyManager::Checksum(Utf::ToUtf8(made.key.substr(0, made.key.size() - 3)));
+  EXPECT_EQ(fields[5], (std::u16string{KeyManager::str[crc >> 8], KeyManager::str[crc & 0xFF]}));
 
   // An empty name leaves two separators in a row.
   const auto unnamed = Fields(KeyManager::Encode(4, u"", FilledPicture(-1), 9, seeds).key);
-  ASSERT_EQ(unnamed.size(), 5u);
+  ASSERT_EQ(unnamed.size(), 6u);
   EXPECT_EQ(unnamed[2], u"");
 }
 
@@ -128,9 +148,8 @@ TEST_F(KeyManagerTest, EveryPaletteNameAndPictureComesBack) {
       "^",
       "Tessera",
       "猫の絵",
-      "~ tilde and DEL-to-be",
       "😀 and 한국어",
-      "\t",
+      "` and } and |",
       std::string(2000, 'w') + "长名字",
   };
   const Grid2<int> plainPictures[] = {FilledPicture(-1), FilledPicture(5), FilledPicture(0)};
@@ -172,7 +191,9 @@ TEST_F(KeyManagerTest, DrawnSeedsComeFromTheSharedRandomSource) {
 }
 
 TEST_F(KeyManagerTest, FieldsAroundThePictureAreLenient) {
-  const std::u16string key = KeyManager::Encode(7, u"x", NoisePicture(7), 3, KeySeeds{5, 6}).key;
+  // As a reader of five fields sees it, without the check.
+  const std::u16string key =
+      keytest::WithoutCheck(KeyManager::Encode(7, u"x", NoisePicture(7), 3, KeySeeds{5, 6}).key);
   const auto base = KeyManager::Decode(key);
   ASSERT_EQ(base.status, "no");
   const std::u16string variants[] = {
@@ -231,6 +252,7 @@ TEST_F(KeyManagerTest, EncodeRefusesWhatTheFormatCannotCarry) {
   const std::string cell = "画面含有无效颜色";
   const std::string seed = "密匙种子超出范围";
   const std::string name = "名字中含有无法保存的字符";
+  const std::string controlLog = "IsControl(name[i]) || IsControl(name[i] + 1)   " + name;
   const Case cases[] = {
       {"palette -1",
        -1,
@@ -253,6 +275,13 @@ TEST_F(KeyManagerTest, EncodeRefusesWhatTheFormatCannotCarry) {
       {"U+D7FF", 0, u"a\uD7FF", 0, {1, 2}, name, "!IsWellFormed(name + 1)   " + name},
       {"dark skin tone", 0, u"👍🏿", 0, {1, 2}, name, "!IsWellFormed(name + 1)   " + name},
       {"plane 16", 0, u"\U0010FC00", 0, {1, 2}, name, "!IsWellFormed(name + 1)   " + name},
+      // Control characters in the key: a tab would become a line break, "~" a DEL, U+FFFF a
+      // NUL; and no control character is a name anyway.
+      {"a tab", 0, u"a\tb", 0, {1, 2}, name, controlLog},
+      {"a tilde", 0, u"~", 0, {1, 2}, name, controlLog},
+      {"U+FFFF", 0, u"\uFFFF", 0, {1, 2}, name, controlLog},
+      {"NUL", 0, std::u16string(1, u'\0'), 0, {1, 2}, name, controlLog},
+      {"a C1 control", 0, u"\u0085", 0, {1, 2}, name, controlLog},
       {"first failure only",
        300,
        u"\uD7FF",
@@ -286,13 +315,15 @@ TEST_F(KeyManagerTest, DataIndexIsKeptModulo256) {
     SCOPED_TRACE(dataIndex);
     const EncodedKey16 made = KeyManager::Encode(0, u"n", NoisePicture(2), dataIndex, {4, 5});
     ASSERT_EQ(made.status, "no");
-    EXPECT_EQ(made.key.back(), shuffled[((dataIndex % 256) + 256) % 256]);
+    EXPECT_EQ(Fields(made.key)[4], std::u16string(1, shuffled[((dataIndex % 256) + 256) % 256]));
     EXPECT_EQ(KeyManager::Decode(made.key).status, "no");
   }
 }
 
 TEST_F(KeyManagerTest, BrokenTextNeverBreaksTheDecoder) {
-  const std::string key = KeyManager::Encode(5, "ok", NoisePicture(5), 0, KeySeeds{8, 9}).key;
+  // Five fields only, so that what is read is the decoding itself rather than the check.
+  const std::string key =
+      keytest::WithoutCheck(KeyManager::Encode(5, "ok", NoisePicture(5), 0, KeySeeds{8, 9}).key);
   const size_t nameStart = key.find('^', key.find('^') + 1) + 1;
   std::string brokenName = key;
   brokenName.insert(nameStart, "\xFF\xED\xA0\x80");
@@ -335,6 +366,7 @@ TEST_F(KeyManagerTest, BrokenTextNeverBreaksTheDecoder) {
 TEST_F(KeyManagerTest, ANameThatDecodesToHalfAPairIsReplaced) {
   // Field 2 holding U+E000 decodes to U+DFFF, which is no character on its own.
   auto fields = Fields(KeyManager::Encode(0, u"", FilledPicture(0), 0, KeySeeds{1, 1}).key);
+  fields.resize(5);
   fields[2] = u"\uE000A";
   const std::u16string key = keytest::Join(fields);
   EXPECT_EQ(KeyManager::Decode(key).name, std::u16string({u'\xDFFF', u'@'}));

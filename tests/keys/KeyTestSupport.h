@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "keys/KeyManager.h"
+#include "keys/Utf.h"
 
 namespace keytest {
 
@@ -49,6 +50,22 @@ inline std::u16string Join(const std::vector<std::u16string>& fields) {
     key += fields[i];
   }
   return key;
+}
+
+// The check field for five fields, as the encoder writes it: high byte, then low byte.
+inline std::u16string CheckOf(const std::vector<std::u16string>& fiveFields) {
+  const uint16_t crc = KeyManager::Checksum(Utf::ToUtf8(Join(fiveFields)));
+  return {KeyManager::str[crc >> 8], KeyManager::str[crc & 0xFF]};
+}
+
+// The key as a reader of five fields sees it: without the check field.
+inline std::u16string WithoutCheck(std::u16string_view key) {
+  std::vector<std::u16string> fields = Fields(key);
+  if (fields.size() > 5) fields.resize(5);
+  return Join(fields);
+}
+inline std::string WithoutCheck(const std::string& key) {
+  return Utf::ToUtf8(WithoutCheck(Utf::ToUtf16(key)));
 }
 
 inline std::u16string Repeat(char16_t c, size_t count) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "keys/KeyManager.h"
+#include "keys/Utf.h"
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/support/KeysTool.h"
 
@@ -48,9 +49,19 @@ TEST_F(KeysTool, EncodesAndDecodesLineByLine) {
   EXPECT_EQ(encoded.lines[0], KeyManager::Encode(12, "小猫 ^", map, 3, KeySeeds{40, 41}).key);
   EXPECT_EQ(encoded.lines[1], encoded.lines[0]);
 
-  const KeysToolRun decoded = RunTool("decode", encoded.lines[0] + "\nnot a key\n");
+  // The key carries its check, and the tool checks it: one changed picture character and the
+  // key is refused as altered.
+  const auto fields = keytest::Fields(Utf::ToUtf16(encoded.lines[0]));
+  ASSERT_EQ(fields.size(), 6u);
+  EXPECT_EQ(fields[5], keytest::CheckOf({fields.begin(), fields.begin() + 5}));
+  auto changed = fields;
+  changed[3][40] = KeyManager::str[(KeyManager::IndexOf(changed[3][40]) + 1) % 256];
+
+  const KeysToolRun decoded = RunTool(
+      "decode", encoded.lines[0] + "\nnot a key\n" + Utf::ToUtf8(keytest::Join(changed)) + "\n");
   ASSERT_EQ(decoded.exitCode, 0);  // a refused key is an answer, not a failure of the tool
-  ASSERT_EQ(decoded.lines.size(), 2u);
+  ASSERT_EQ(decoded.lines.size(), 3u);
+  EXPECT_EQ(nlohmann::json::parse(decoded.lines[2])["status"], "密匙被错误修改");
   const auto good = nlohmann::json::parse(decoded.lines[0]);
   EXPECT_EQ(good, (nlohmann::json{{"status", "no"},
                                   {"palette", 12},
@@ -74,24 +85,35 @@ TEST_F(KeysTool, BadLinesGetAnErrorAndTheRestStillRun) {
   shortMap["map"].erase(0);
   nlohmann::json badSeed = good;
   badSeed["seed"] = {1};
+  // Names the game's field would never take: a tab (a line break once shifted) and U+FFFF (a
+  // NUL once shifted).
+  nlohmann::json tab = good;
+  tab["name"] = "a\tb";
+  nlohmann::json wrapsToNul = good;
+  wrapsToNul["name"] = "\uFFFF";
   const std::string input = "{\n" + wrongPalette.dump() + "\n" + shortMap.dump() + "\n" +
-                            badSeed.dump() + "\n\xFF\xFE\n" + good.dump() + "\n";
+                            badSeed.dump() + "\n\xFF\xFE\n" + tab.dump() + "\n" +
+                            wrapsToNul.dump() + "\n" + good.dump() + "\n";
   const KeysToolRun run = RunTool("encode", input);
   EXPECT_EQ(run.exitCode, 1);
-  ASSERT_EQ(run.lines.size(), 6u);
-  for (int i = 0; i < 5; ++i) {
+  ASSERT_EQ(run.lines.size(), 8u);
+  EXPECT_EQ(nlohmann::json::parse(run.lines[5])["error"], "名字中含有无法保存的字符");
+  EXPECT_EQ(nlohmann::json::parse(run.lines[6])["error"], "名字中含有无法保存的字符");
+  for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
     const auto error = nlohmann::json::parse(run.lines[i], nullptr, false);
     ASSERT_TRUE(error.is_object());
     EXPECT_TRUE(error.contains("error"));
   }
   EXPECT_EQ(nlohmann::json::parse(run.lines[1])["error"], "调色板编号超出密匙范围");
-  EXPECT_EQ(KeyManager::Decode(run.lines[5]).status, "no");
+  EXPECT_EQ(KeyManager::Decode(run.lines[7]).status, "no");
 }
 
 TEST_F(KeysTool, BrokenBytesStillGiveValidJson) {
   // A name field of invalid UTF-8 decodes to replacement characters, and the line is still JSON.
-  const std::string key = KeyManager::Encode(0, "n", keytest::FilledPicture(1), 0, {2, 3}).key;
+  // A key of five fields, without the check, which the broken bytes would not match.
+  const std::string key = keytest::WithoutCheck(
+      KeyManager::Encode(0, "n", keytest::FilledPicture(1), 0, {2, 3}).key);
   std::string broken = key;
   broken.insert(key.find('^', key.find('^') + 1) + 1, "\xC3\x28\xFF");
   const KeysToolRun run = RunTool("decode", broken + "\n" + std::string(1 << 20, '\xFF') + "\n");
