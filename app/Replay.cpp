@@ -1,5 +1,6 @@
 #include "app/Replay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -171,10 +172,37 @@ class Driver {
     game_->Frame();
   }
 
+  // The deepest nesting of arrays and objects in a JSON text, counted outside strings.
+  static int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (inString) {
+        if (c == '\\')
+          ++i;
+        else if (c == '"')
+          inString = false;
+      } else if (c == '"') {
+        inString = true;
+      } else if (c == '[' || c == '{') {
+        deepest = std::max(deepest, ++depth);
+      } else if (c == ']' || c == '}') {
+        --depth;
+      }
+    }
+    return deepest;
+  }
+
+  // A save file as JSON when it is JSON, otherwise as its text. Writing JSON out goes one level
+  // of the machine's stack per level of nesting, so a file nested deeper than any record (a
+  // damaged or hostile one) is shown as text too.
   static OrderedJson SaveFile(const std::string& name) {
+    constexpr int kDeepestShown = 64;
     const std::string path = Storage::Folder() + name;
     std::optional<std::string> text = Storage::ReadAllText(path);
     if (!text) return nullptr;
+    if (NestingDepth(*text) > kDeepestShown) return OrderedJson(*text);
     OrderedJson j = OrderedJson::parse(*text, nullptr, false);
     return j.is_discarded() ? OrderedJson(*text) : j;
   }

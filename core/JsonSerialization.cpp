@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "engine/ui/Utf8.h"
 
 uint32_t JsonSerialization::serialNumber = 0;
 
@@ -62,6 +63,13 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
       data.ResetToBuiltIn();
       if (!Serialize(data)) Log::Error(path + " stays empty");
       return;
+    }
+    if (text && !UI::Utf8::IsValid(*text)) {
+      // Bytes that are not text (an editor that saved in another encoding, a damaged sector)
+      // read as U+FFFD, so the rest of the record is not lost over them; the next save writes
+      // the same string back.
+      Log::Error(path + " holds bytes that are not UTF-8; they read as U+FFFD");
+      text = UI::Utf8::MakeValid(*text);
     }
     if (text && data.OverwriteFromJson(*text, &why)) return;
     // Never write over a file the player may still want back: set it aside first.

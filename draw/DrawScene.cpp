@@ -21,6 +21,7 @@
 #include "draw/Enter.h"
 #include "draw/Eraser.h"
 #include "draw/ExportSheet.h"
+#include "draw/NameFit.h"
 #include "draw/Revocation.h"
 #include "draw/SaveColors.h"
 #include "draw/Symmetry.h"
@@ -33,6 +34,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
+#include "keys/KeyManager.h"
 #include "scenes/GoToScene.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
@@ -194,6 +196,11 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   UI::InputField& input = field.AddComponent<UI::InputField>();
   input.textComponent = &text;
   input.placeholder = &placeholder;
+  input.characterLimit = KeyManager::nameLimit;
+  NameFit& fit = field.AddComponent<NameFit>();
+  fit.label = &text;
+  fit.largestSize = 48;
+  fit.width = kNameFieldWidth - 140;
   input.caretColor = theme::kCoral;
   input.colors.selectedColor = Rgba(1.0f);
   ed.name = &input;

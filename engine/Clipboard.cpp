@@ -1,6 +1,7 @@
 #include "engine/Clipboard.h"
 
 #include "engine/Backend.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 Backend* current = nullptr;
@@ -12,7 +13,8 @@ void Clipboard::SetBackend(Backend* backend) {
 }
 
 std::string Clipboard::GetText() {
-  return current ? current->GetClipboardText() : fallback;
+  // Whatever another app put there, the game only ever sees valid UTF-8.
+  return UI::Utf8::MakeValid(current ? current->GetClipboardText() : fallback);
 }
 
 void Clipboard::SetText(std::string_view text) {

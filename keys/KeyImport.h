@@ -32,6 +32,10 @@ class KeyImport {
   // plus its name, so this leaves room for a name of thousands of characters while a pasted
   // book costs nothing.
   static constexpr size_t kMaxKeyBytes = 16 * 1024;
+  // The longest key this game makes: 102 alphabet characters of three bytes, five separators
+  // and a name of nameLimit characters of at most four bytes; it must always come in.
+  static constexpr size_t kLongestOwnKeyBytes = 102 * 3 + 5 + KeyManager::nameLimit * 4;
+  static_assert(kLongestOwnKeyBytes <= kMaxKeyBytes);
   static constexpr std::string_view kVersionTip = "游戏版本低于对方";
 
   // The refusals in their fixed order: the decoder's checks, the player's own drawings (current

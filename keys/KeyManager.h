@@ -85,10 +85,11 @@ class KeyManager {
   static constexpr std::string_view noError = "no";
   // The status of a key that was changed after it was made.
   static constexpr std::string_view altered = "密匙被错误修改";
-  // The most characters (code points) the editor's name field takes. The library shows about
-  // this much of a name, and every key with such a name stays far below the import's size
-  // limit.
-  static constexpr int nameLimit = 24;
+  // The most characters (code points) the editor's name field takes: as many as the first-start
+  // name field, a little more than a library card shows, few enough to fit the editor's field
+  // whole at a readable size. Every key with such a name stays far below the import's size
+  // limit. Names in keys from elsewhere may be longer; they are read as they are.
+  static constexpr int nameLimit = 12;
 
   // The check field's value: CRC-16/CCITT-FALSE (polynomial 0x1021, initial value 0xFFFF, bits
   // not reflected, no final xor) over the UTF-8 bytes of the key's first five fields and the
@@ -130,8 +131,9 @@ class KeyManager {
 
   // Reads a key, running the checks in their fixed order; the first failure logs its developer
   // text as an error and ends the call. The check field, when the key has one of two alphabet
-  // characters, is compared last, after every check of the five fields. Any text is accepted: broken UTF-8 is replaced before
-  // reading (keys/Utf.h), and a decoded name is always valid UTF-8 in the std::string overload.
+  // characters, is compared last, after every check of the five fields. Any text is accepted:
+  // broken UTF-8 is replaced before reading (keys/Utf.h), and a decoded name is always valid UTF-8
+  // in the std::string overload.
   static DecodedKey Decode(std::string_view keyCode);
   static DecodedKey16 Decode(std::u16string_view keyCode);
 

@@ -76,6 +76,26 @@ void Append(std::string& out, uint32_t cp) {
   }
 }
 
+bool IsValid(std::string_view s) {
+  for (size_t pos = 0; pos < s.size();) {
+    const size_t at = pos;
+    const uint32_t cp = Decode(s, pos);
+    // A U+FFFD that stands in the text itself takes three bytes; a replaced part does not.
+    if (cp == kReplacement && !(pos - at == 3 && s.compare(at, 3, "\xEF\xBF\xBD") == 0))
+      return false;
+  }
+  return true;
+}
+
+std::string MakeValid(std::string_view s) {
+  if (IsValid(s)) return std::string(s);
+  std::string out;
+  out.reserve(s.size() + 8);
+  for (size_t pos = 0; pos < s.size();)
+    Append(out, Decode(s, pos));
+  return out;
+}
+
 int CountCodePoints(std::string_view s) {
   int n = 0;
   for (size_t pos = 0; pos < s.size(); ++n)

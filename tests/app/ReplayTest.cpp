@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "app/Replay.h"
 #include "engine/Json.h"
@@ -14,17 +16,22 @@ namespace {
 struct ReplayRun {
   fs::path dir;
   int code = -1;
-  explicit ReplayRun(const std::string& script) {
+  // `files` are written into the data folder before the game starts.
+  explicit ReplayRun(const std::string& script, const std::string& firstScene = "Boot",
+                     const std::vector<std::pair<std::string, std::string>>& files = {}) {
     dir = fs::temp_directory_path() / ("tessera-replay-" + std::to_string(::getpid()) + "-" +
                                        std::to_string(reinterpret_cast<uintptr_t>(this) % 100000));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
+    for (const auto& [name, text] : files)
+      std::ofstream(dir / "data" / name, std::ios::binary) << text;
     std::ofstream(dir / "script.txt") << script;
     const fs::path cwd = fs::current_path();
     fs::current_path(dir);
     ReplayOptions o;
     o.dataDir = (dir / "data").string();
     o.scriptPath = (dir / "script.txt").string();
+    o.firstScene = firstScene;
     code = RunReplay(o);
     fs::current_path(cwd);
   }
@@ -43,6 +50,18 @@ struct ReplayRun {
 std::string ReadFile(const fs::path& p) {
   std::ifstream f(p);
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST(Replay, ADumpShowsAnySaveFileAndNeverOverflows) {
+  // A settings file nested far deeper than any record, which the menu never loads: the dump
+  // shows it as the text it is.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  ReplayRun run("dump deep.json\n", "Start", {{"DrawQualityData0.json", deep}});
+  ASSERT_EQ(run.code, 0);
+  const OrderedJson dump = run.Dump("deep.json");
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["DrawQualityData0.json"], deep);
+  EXPECT_TRUE(dump["KeysData0.json"].is_object());
 }
 
 TEST(Replay, FirstStartFromOutside) {

@@ -204,6 +204,20 @@ TEST_F(SaveStore, AFirstStartThatCannotSaveLeavesNoFileToSetAsideLater) {
   EXPECT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
 }
 
+TEST_F(SaveStore, BytesThatAreNotTextReadAsReplacementsAndTheRestIsKept) {
+  h.WriteDataFile("KeysData0.json",
+                  "{\"drawData\": [{\"name\": \"a\xFF\xC3\", \"oldeList\": [], \"key\": \"k\"}]}");
+  DataManager& dm = StartDataManager();
+  ASSERT_EQ(dm.data->drawData.size(), 1u);
+  EXPECT_EQ(dm.data->drawData[0].name, "a\uFFFD\uFFFD");
+  EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());
+  dm.dataIndex = 1;
+  ASSERT_TRUE(dm.SaveDrawData("k2", "b"));
+  KeysData reread;
+  ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
+  EXPECT_EQ(reread.drawData, dm.data->drawData);
+}
+
 TEST_F(SaveStore, AFolderWhereTheFileBelongsIsLeftAloneAndEverySaveFails) {
   std::filesystem::create_directory(h.dataDir() + "/KeysData0.json");
   DataManager& dm = StartDataManager();

@@ -10,6 +10,7 @@
 #include "draw/SaveCheck.h"
 #include "engine/Storage.h"
 #include "engine/ui/Button.h"
+#include "keys/KeyImport.h"
 #include "scenes/LoadScene.h"
 #include "tests/draw/EditorTestSupport.h"
 #include "tests/support/KeysTool.h"
@@ -203,6 +204,18 @@ TEST_F(SaveTest, ASaveThatDoesNotReachTheDiskSaysSoAndKeepsThePictureOpen) {
   }
 }
 
+TEST_F(SaveTest, TheNameFieldTakesWhatTheLibraryCanImport) {
+  OpenEditor();
+  Paint(3, 3);
+  Name("一二三四五六七八九十壹贰叁肆伍陆柒捌");
+  EXPECT_EQ(name(), "一二三四五六七八九十壹贰");
+  Save();
+  EXPECT_EQ(tip(), savetext::kSaved);
+  const std::string key = clipboard();
+  EXPECT_LE(key.size(), KeyImport::kMaxKeyBytes);
+  EXPECT_EQ(KeyManager::Decode(key).name, "一二三四五六七八九十壹贰");
+}
+
 TEST_F(SaveTest, ReSavingAnOpenedPictureMovesItsOldKeyIntoTheHistory) {
   Grid2<int> map = Blank();
   map(4, 4) = 1;
@@ -260,12 +273,12 @@ TEST_F(SaveTest, ABankOfMoreThan256DrawingsStillSavesReadableKeys) {
   OpenEditor();
   ASSERT_EQ(dataIndex(), 300);
   Paint(8, 8);
-  Name("three hundred");
+  Name("three hund");
   Save();
   ASSERT_EQ(data.drawData.size(), 301u);
   const DecodedKey read = KeyManager::Decode(data.drawData[300].key);
   EXPECT_EQ(read.status, "no");
-  EXPECT_EQ(read.name, "three hundred");
+  EXPECT_EQ(read.name, "three hund");
   EXPECT_EQ(read.map, picture());
 }
 

@@ -109,8 +109,8 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
       {"the player's older key without its check", keytest::WithoutCheck(ownOld), ""},
       {"a library key with a field added", entry + "^x", "这幅画已经在拼图库里了"},
       {"a library key without its check", keytest::WithoutCheck(entry), "这幅画已经在拼图库里了"},
-      {"a library key with an empty fifth field",
-       WithField(keytest::WithoutCheck(entry), 4, u""), "这幅画已经在拼图库里了"},
+      {"a library key with an empty fifth field", WithField(keytest::WithoutCheck(entry), 4, u""),
+       "这幅画已经在拼图库里了"},
       {"an older library key with another fifth field",
        WithField(keytest::WithoutCheck(entryOld), 4, u"\u4E42"), "这幅画已经在拼图库里了"},
       {"an older key of a library entry", entryOld, "这幅画已经在拼图库里了"},
@@ -283,6 +283,26 @@ TEST(ImportClipboard, AnyTextGetsAToastAndNeverAStall) {
     h.Step(2.1f);  // the clipboard card looks at it too
     EXPECT_TRUE(Data().jigsawData.empty());
   }
+  // A key from a writer without the check, whose name holds a byte that is not UTF-8: memory
+  // and file hold the same text, so the same paste is refused now and after a restart.
+  std::string strayName = keytest::WithoutCheck(Key(6, "坏字节"));
+  strayName.insert(strayName.find('^', strayName.find('^') + 1) + 1, "\xC0");
+  h.backend().SetClipboardText(strayName);
+  h.Tap("ImportButton");
+  ASSERT_EQ(Data().jigsawData.size(), 1u);
+  EXPECT_EQ(Data().jigsawData[0].name, "\uFFFC坏字节");
+  KeysData reread;
+  ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
+  EXPECT_EQ(reread.jigsawData, Data().jigsawData);
+  h.Tap("ImportButton");
+  EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
+  Data().jigsawData = reread.jigsawData;
+  h.Tap("ImportButton");
+  EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
+  Data().jigsawData.clear();
+  Data().outlineData.clear();
+  Data().completeness.clear();
+
   // What chat programs put around a key does not keep it out, and is not stored.
   h.backend().SetClipboardText("  \r\n" + key + "\r\n");
   h.Tap("ImportButton");
