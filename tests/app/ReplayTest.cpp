@@ -8,6 +8,7 @@
 
 #include "app/Replay.h"
 #include "engine/Json.h"
+#include "engine/SceneManager.h"
 
 namespace fs = std::filesystem;
 
@@ -53,15 +54,18 @@ std::string ReadFile(const fs::path& p) {
 }
 
 TEST(Replay, ADumpShowsAnySaveFileAndNeverOverflows) {
-  // A settings file nested far deeper than any record, which the menu never loads: the dump
-  // shows it as the text it is.
+  // Save files nested far deeper than any record, in a run whose scene loads neither: the
+  // dump shows them as the text they are.
+  SceneManager::Get().Register("Bare", [](Scene& s) { s.CreateObject("Nothing"); });
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  ReplayRun run("dump deep.json\n", "Start", {{"DrawQualityData0.json", deep}});
+  const std::string deepObject = std::string(100000, '{');
+  ReplayRun run("dump deep.json\n", "Bare",
+                {{"DrawQualityData0.json", deep}, {"KeysData0.json", deepObject}});
   ASSERT_EQ(run.code, 0);
   const OrderedJson dump = run.Dump("deep.json");
   ASSERT_TRUE(dump.is_object());
   EXPECT_EQ(dump["DrawQualityData0.json"], deep);
-  EXPECT_TRUE(dump["KeysData0.json"].is_object());
+  EXPECT_EQ(dump["KeysData0.json"], deepObject);
 }
 
 TEST(Replay, FirstStartFromOutside) {
