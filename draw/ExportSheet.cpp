@@ -16,11 +16,7 @@ void ExportSheet::Awake() {
 
 void ExportSheet::Open(const Grid2<int>& map, const std::vector<Rgba>& colors,
                        const std::string& name) {
-  bool painted = false;
-  for (int x = 0; x < 16 && !painted; ++x)
-    for (int y = 0; y < 16 && !painted; ++y)
-      painted = map(x, y) >= 0;
-  if (!painted) {
+  if (!picture::HasPaintedCell(map)) {
     // Asked before anything is written: an empty board would only make a blank file.
     last_ = PictureExportResult{false, {}, picture::kNothingToExport};
     Tell(last_.message);

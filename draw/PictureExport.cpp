@@ -52,14 +52,16 @@ std::string ExportFileName(const std::string& name, const std::string& png) {
   return base + "-" + tag + ".png";
 }
 
+bool HasPaintedCell(const Grid2<int>& map) {
+  for (int c : map.cells)
+    if (c >= 0) return true;
+  return false;
+}
+
 PictureExportResult Export(const Grid2<int>& map, const std::vector<Rgba>& colors,
                            const std::string& name, bool grid) {
   PictureExportResult r;
-  bool painted = false;
-  for (int x = 0; x < 16 && !painted; ++x)
-    for (int y = 0; y < 16 && !painted; ++y)
-      painted = map(x, y) >= 0;
-  if (!painted) {
+  if (!HasPaintedCell(map)) {
     r.message = kNothingToExport;
     return r;
   }

@@ -27,6 +27,9 @@ inline constexpr const char* kNothingToExport = "画板上还没有格子，没�
 // file each.
 std::string ExportFileName(const std::string& name, const std::string& png);
 
+// Whether the picture has a painted cell at all: an empty board makes no file.
+bool HasPaintedCell(const Grid2<int>& map);
+
 // Draws the picture at 32 pixels a cell, encodes it and writes it. A picture with no painted
 // cell is not written.
 PictureExportResult Export(const Grid2<int>& map, const std::vector<Rgba>& colors,
