@@ -52,4 +52,23 @@ PuzzleBest* For(KeysData& data, int entry) {
   return &data.bests[entry];
 }
 
+bool PintuFinished(KeysData& data, int entry, int seconds) {
+  PuzzleBest* best = For(data, entry);
+  return best && best->OfferPintuSeconds(seconds);
+}
+
+void JigsawStarted(KeysData& data, int entry, bool freshBoard) {
+  PuzzleBest* best = For(data, entry);
+  if (best && freshBoard) best->jigsawCount = 0;
+}
+
+bool JigsawReleased(KeysData& data, int entry, int progressBefore, int progressAfter) {
+  PuzzleBest* best = For(data, entry);
+  if (!best) return false;
+  if (best->jigsawCount < 0) best->jigsawCount = 0;
+  ++best->jigsawCount;
+  return progressBefore < 1000 && progressAfter >= 1000 &&
+         best->OfferJigsawReleases(best->jigsawCount);
+}
+
 }  // namespace puzzlebest

@@ -14,6 +14,8 @@ struct PuzzleBest {
   int pintuSeconds = -1;
   // Releases of the finger it took to reach 100 %; -1 until that is first reached.
   int jigsawReleases = -1;
+  // Releases so far on the colour-class board as it stands; it starts again with a fresh board.
+  int jigsawCount = 0;
 
   // Keep the result when it is the first or beats the best; true when it was kept.
   bool OfferPintuSeconds(int seconds);
@@ -25,6 +27,7 @@ struct PuzzleBest {
   void Fields(V& v) {
     v("pintuSeconds", pintuSeconds);
     v("jigsawReleases", jigsawReleases);
+    v("jigsawCount", jigsawCount);
   }
   bool operator==(const PuzzleBest&) const = default;
 };
@@ -46,5 +49,14 @@ PuzzleBest Of(const KeysData& data, int entry);
 // The bests of entry `entry` to change, the list grown to reach it; nothing for an index
 // outside the library.
 PuzzleBest* For(KeysData& data, int entry);
+
+// The fill-in puzzle's last piece went in after `seconds` of playing: true when that is the
+// entry's new best (the caller saves the record).
+bool PintuFinished(KeysData& data, int entry, int seconds);
+// The colour-class board of the entry starts: a fresh board counts its releases from 0.
+void JigsawStarted(KeysData& data, int entry, bool freshBoard);
+// One release on the colour-class board, with the progress before and after it: the release
+// that first brings it to 100 % offers the count. True when that is the entry's new best.
+bool JigsawReleased(KeysData& data, int entry, int progressBefore, int progressAfter);
 
 }  // namespace puzzlebest

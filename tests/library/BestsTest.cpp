@@ -97,3 +97,39 @@ TEST(PuzzleBestTest, LinesShowTheBestsAResetKeepsThemAndARenewalClearsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PuzzleBestTest, TheColourClassBoardCountsReleasesFromAFreshBoardToItsFirstHundred) {
+  KeysData data;
+  data.jigsawData.resize(2);
+  data.AlignJigsawLists();
+  using puzzlebest::JigsawReleased;
+  puzzlebest::JigsawStarted(data, 1, true);
+  EXPECT_FALSE(JigsawReleased(data, 1, 0, 300));
+  EXPECT_FALSE(JigsawReleased(data, 1, 300, 900));
+  // A later visit to the same board goes on counting.
+  puzzlebest::JigsawStarted(data, 1, false);
+  EXPECT_TRUE(JigsawReleased(data, 1, 900, 1000));
+  EXPECT_EQ(data.bests[1].jigsawReleases, 3);
+  // Releases past 100 % change nothing.
+  EXPECT_FALSE(JigsawReleased(data, 1, 1000, 1010));
+  EXPECT_EQ(data.bests[1].jigsawReleases, 3);
+  // A worse run keeps the best, a better one replaces it.
+  puzzlebest::JigsawStarted(data, 1, true);
+  for (int i = 0; i < 4; ++i)
+    JigsawReleased(data, 1, 0, 0);
+  EXPECT_FALSE(JigsawReleased(data, 1, 0, 1000));
+  puzzlebest::JigsawStarted(data, 1, true);
+  EXPECT_TRUE(JigsawReleased(data, 1, 0, 1000));
+  EXPECT_EQ(data.bests[1].jigsawReleases, 1);
+  EXPECT_EQ(data.bests[0], PuzzleBest()) << "other entries are untouched";
+  EXPECT_FALSE(JigsawReleased(data, 2, 0, 1000)) << "no such entry";
+
+  EXPECT_TRUE(puzzlebest::PintuFinished(data, 0, 200));
+  EXPECT_FALSE(puzzlebest::PintuFinished(data, 0, 201));
+  EXPECT_TRUE(puzzlebest::PintuFinished(data, 0, 199));
+  EXPECT_EQ(data.bests[0].pintuSeconds, 199);
+}
+
+}  // namespace
