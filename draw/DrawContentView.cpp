@@ -5,34 +5,44 @@
 #include "draw/GoDrawLine.h"
 #include "engine/Random.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
-#include "keys/KeyManager.h"
 #include "scenes/PicturePreview.h"
 
 void DrawContentView::Start() {
   DataManager* dm = DataManager::Instance;
   if (!dm || !drawLine) return;
   const auto& drawings = dm->data->drawData;
+  const int n = static_cast<int>(drawings.size());
   if (emptyHint) emptyHint->SetActive(drawings.empty());
-  Scene& scene = gameObject().scene();
-  for (int i = static_cast<int>(drawings.size()) - 1; i >= 0; --i) {
-    GameObject& line = Instantiate(drawLine, scene, &gameObject());
-    line.transform.SetAsLastSibling();
-    if (auto* image = line.GetComponent<UI::Image>(); image && !sprites.empty())
-      image->sprite = sprites[Random::Range(0, static_cast<int>(sprites.size()))];
-    if (auto* label = line.GetComponentInChildren<UI::Text>()) {
-      // A name is shown exactly as typed, markup characters included.
-      label->text = UI::Text::EscapeRichText(drawings[i].name);
-    }
-    if (auto* go = line.GetComponent<GoDrawLine>()) go->index = i;
-    if (auto* preview = line.GetComponentInChildren<PicturePreview>()) {
-      const DecodedKey d = KeyManager::Decode(drawings[i].key);
-      const auto& vessels = dm->colorsData->vessels;
-      if (d.status == KeyManager::noError && d.map && d.colorIndex >= 0 &&
-          d.colorIndex < static_cast<int>(vessels.size())) {
-        preview->picture = *d.map;
-        preview->colors = vessels[d.colorIndex].colors;
-      }
-    }
+  // Every drawing's look is drawn now, newest first, so a line keeps its look as it scrolls
+  // out and back.
+  looks_.assign(n, 0);
+  for (int i = n - 1; i >= 0; --i)
+    if (!sprites.empty()) looks_[i] = Random::Range(0, static_cast<int>(sprites.size()));
+  pictures_.Reset(n);
+  recycled_ = GetComponent<UI::RecycledList>();
+  if (!recycled_) recycled_ = &gameObject().AddComponent<UI::RecycledList>();
+  recycled_->line = drawLine;
+  recycled_->bind = [this](GameObject& line, int position) { Bind(line, position); };
+  recycled_->SetCount(n);
+  recycled_->Rebind();
+  recycled_->Layout();
+}
+
+void DrawContentView::Bind(GameObject& line, int position) {
+  const DataManager& dm = *DataManager::Instance;
+  const auto& drawings = dm.data->drawData;
+  const int i = static_cast<int>(drawings.size()) - 1 - position;
+  if (i < 0 || i >= static_cast<int>(looks_.size())) return;
+  if (auto* image = line.GetComponent<UI::Image>(); image && !sprites.empty())
+    image->sprite = sprites[looks_[i]];
+  if (auto* label = line.GetComponentInChildren<UI::Text>()) {
+    // A name is shown exactly as typed, markup characters included.
+    UI::Text::EscapeRichText(drawings[i].name, nameScratch_);
+    if (label->text != nameScratch_) label->text.assign(nameScratch_);
   }
+  if (auto* go = line.GetComponent<GoDrawLine>()) go->index = i;
+  if (auto* preview = line.GetComponentInChildren<PicturePreview>())
+    pictures_.Show(*preview, i, drawings[i].key, *dm.colorsData);
 }

@@ -1,12 +1,19 @@
 // The drawing bank's list: one line per saved drawing, newest first, each with its name and a
-// small picture, built when the bank opens.
+// small picture. Only the lines in view exist: a small pool follows the scroll position
+// (UI::RecycledList on the same object), each line showing the drawing at its place.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "scenes/PreviewCache.h"
+
+namespace UI {
+class RecycledList;
+}
 
 class DrawContentView : public Component {
  public:
@@ -19,4 +26,12 @@ class DrawContentView : public Component {
   GameObject* emptyHint = nullptr;
 
   void Start() override;
+
+ private:
+  void Bind(GameObject& line, int position);
+
+  UI::RecycledList* recycled_ = nullptr;
+  std::vector<int> looks_;  // by drawing
+  PreviewCache pictures_;
+  std::string nameScratch_;
 };

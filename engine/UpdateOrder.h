@@ -22,4 +22,7 @@ enum class UpdateOrder : int {
   // World tools that edit in the frame of the press, after the edit history has copied the
   // picture as it stood before the press.
   EditAtPress = 200,
+  // Lists that keep only their visible lines bind them after the scroll views have moved the
+  // content in their LateUpdate, so the lines drawn are the lines where the content stands.
+  RecycledLines = 300,
 };

@@ -1,13 +1,15 @@
 // Building and extending the library list, its stripes and its selection.
 #include "library/ScrollJigsaw.h"
 
+#include <cstdio>
+
 #include "core/DataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "keys/KeyManager.h"
 #include "library/ChatLinkListener.h"
 #include "library/LineBest.h"
 #include "library/SeletJigsawLine.h"
@@ -35,15 +37,23 @@ int ScrollJigsaw::BackgroundOf(int index) const {
   return stripe + (done ? 2 : 0);
 }
 
-SeletJigsawLine* ScrollJigsaw::MakeLine(int index) {
-  GameObject& object = Instantiate(jigsawLine, gameObject().scene(), &content->gameObject());
-  object.name = "JigsawLine" + std::to_string(index);
+void ScrollJigsaw::Bind(GameObject& object, int position) {
+  const int n =
+      DataManager::Instance ? static_cast<int>(DataManager::Instance->data->jigsawData.size()) : 0;
+  const int index = n - 1 - position;
+  // The replays find a line by the entry it shows: "JigsawLine<index>".
+  char name[32];
+  std::snprintf(name, sizeof name, "JigsawLine%d", index);
+  object.name.assign(name);
   auto* line = object.GetComponent<SeletJigsawLine>();
   if (!line) line = &object.AddComponent<SeletJigsawLine>();
   line->index = index;
   if (auto* link = object.GetComponent<ChatLinkListener>()) link->Scroll = scroll_;
   Fill(*line);
-  return line;
+  if (index == shownIndex_)
+    line->Select();
+  else
+    line->Deselect();
 }
 
 void ScrollJigsaw::Fill(SeletJigsawLine& line) {
@@ -53,20 +63,15 @@ void ScrollJigsaw::Fill(SeletJigsawLine& line) {
   if (i < 0 || i >= static_cast<int>(data.jigsawData.size())) return;
   if (!line.text) line.text = line.gameObject().GetComponentInChildren<UI::Text>();
   // Another player's name: markup inside it shows as typed.
-  if (line.text) line.text->text = UI::Text::EscapeRichText(data.jigsawData[i].name);
+  if (line.text) {
+    UI::Text::EscapeRichText(data.jigsawData[i].name, nameScratch_);
+    if (line.text->text != nameScratch_) line.text->text.assign(nameScratch_);
+  }
   line.ShowProgress(i < static_cast<int>(data.completeness.size()) ? data.completeness[i] : 0);
   line.ShowJigsawProgress(
       i < static_cast<int>(data.jigsawCompleteness.size()) ? data.jigsawCompleteness[i] : 0);
   if (auto* best = line.GetComponent<LineBest>()) best->Show(puzzlebest::Of(data, i));
-  if (line.picture) {
-    const DecodedKey d = KeyManager::Decode(data.jigsawData[i].key);
-    const auto& vessels = dm.colorsData->vessels;
-    if (d.status == KeyManager::noError && d.map &&
-        d.colorIndex < static_cast<int>(vessels.size())) {
-      line.picture->picture = *d.map;
-      line.picture->colors = vessels[d.colorIndex].colors;
-    }
-  }
+  if (line.picture) pictures_.Show(*line.picture, i, data.jigsawData[i].key, *dm.colorsData);
   Stripe(line);
 }
 
@@ -80,40 +85,59 @@ void ScrollJigsaw::Stripe(SeletJigsawLine& line) {
 
 void ScrollJigsaw::CreatContent() {
   if (!DataManager::Instance || !content || !jigsawLine) return;
-  const int n = static_cast<int>(DataManager::Instance->data->jigsawData.size());
-  lines_.reserve(n + 8);
-  for (int i = n - 1; i >= 0; --i) {
-    SeletJigsawLine* line = MakeLine(i);
-    line->transform().SetAsLastSibling();
-    lines_.push_back(line);
-  }
+  GameObject& c = content->gameObject();
+  recycled_ = c.GetComponent<UI::RecycledList>();
+  if (!recycled_) recycled_ = &c.AddComponent<UI::RecycledList>();
+  recycled_->line = jigsawLine;
+  recycled_->bind = [this](GameObject& o, int position) { Bind(o, position); };
+  shownIndex_ = DataManager::Instance->dataIndex;
+  pictures_.Reset(DataManager::Instance->data->jigsawData.size());
+  recycled_->SetCount(static_cast<int>(DataManager::Instance->data->jigsawData.size()));
+  recycled_->Rebind();
+  recycled_->Layout();
   ShowCount();
   refresh_ = true;
 }
 
 void ScrollJigsaw::AddContent() {
   DataManager* dm = DataManager::Instance;
-  if (!dm || !content || !jigsawLine) return;
+  if (!dm || !content || !jigsawLine || !recycled_) return;
   const int n = static_cast<int>(dm->data->jigsawData.size());
   if (n == 0) return;
-  SeletJigsawLine* line = MakeLine(n - 1);
-  line->transform().SetAsFirstSibling();
-  lines_.insert(lines_.begin(), line);
-  if (auto* b = line->GetComponent<UI::Button>()) b->Select();
-  line->SetIndex();
-  for (SeletJigsawLine* l : lines_)
-    Stripe(*l);
-  // The new line is on top: bring the top into view, and stop a flick still coasting so that
-  // it does not scroll the new selection away.
+  // Every place now shows the entry one older than before, and the stripes follow the places:
+  // the whole view is bound again, with the new entry's line on top. The top comes into view,
+  // and a flick still coasting stops so that it does not scroll the new selection away.
   if (scroll_) scroll_->StopMovement();
   content->anchoredPosition.y = 0.0f;
+  recycled_->SetCount(n);
+  recycled_->Rebind();
+  recycled_->Layout();
+  if (GameObject* top = recycled_->LineAt(0)) {
+    auto* line = top->GetComponent<SeletJigsawLine>();
+    if (auto* b = top->GetComponent<UI::Button>()) b->Select();
+    if (line) line->SetIndex();
+  }
   ShowCount();
   refresh_ = true;
 }
 
+const std::vector<SeletJigsawLine*>& ScrollJigsaw::lines() const {
+  lines_.clear();
+  if (recycled_)
+    for (GameObject* o : recycled_->shown())
+      if (auto* line = o->GetComponent<SeletJigsawLine>()) lines_.push_back(line);
+  return lines_;
+}
+
+SeletJigsawLine* ScrollJigsaw::LineOf(int index) const {
+  for (SeletJigsawLine* l : lines())
+    if (l->index == index) return l;
+  return nullptr;
+}
+
 void ScrollJigsaw::RefreshEntry(int index) {
-  for (SeletJigsawLine* l : lines_)
-    if (l->index == index) Fill(*l);
+  pictures_.Forget(index);
+  if (SeletJigsawLine* l = LineOf(index)) Fill(*l);
   refresh_ = true;
 }
 
@@ -150,7 +174,7 @@ void ScrollJigsaw::LateUpdate() {
 void ScrollJigsaw::ShowSelection(int selected) {
   refresh_ = false;
   shownIndex_ = selected;
-  for (SeletJigsawLine* l : lines_) {
+  for (SeletJigsawLine* l : lines()) {
     if (l->index == selected)
       l->Select();
     else

@@ -1,15 +1,19 @@
 // The puzzle library's list: one line per imported key, newest on top, in alternating stripes
 // with complete entries marked. Scrolling it by hand clears the selection; an import adds the
-// new entry's line on top, selected.
+// new entry's line on top, selected. Only the lines in view exist: a small pool of them follows
+// the scroll position (UI::RecycledList on the content), each showing the entry at its place.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "scenes/PreviewCache.h"
 
 namespace UI {
+class RecycledList;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -41,6 +45,8 @@ class ScrollJigsaw : public Component {
   // an import, a scroll, a reset of the screen), the line of that entry shows selected.
   void LateUpdate() override;
 
+  // Shows the entries: the content takes the height of every line, and the lines in view are
+  // made and bound to their entries.
   void CreatContent();
   void AddContent();
   // The scroll view's normalised position (x unused: the list scrolls vertically).
@@ -53,10 +59,13 @@ class ScrollJigsaw : public Component {
 
   // The background of entry `index` among the current entries: stripe + 2 x done.
   int BackgroundOf(int index) const;
-  const std::vector<SeletJigsawLine*>& lines() const { return lines_; }
+  // The lines in view, top to bottom.
+  const std::vector<SeletJigsawLine*>& lines() const;
+  // The line showing an entry, or null when it is out of view.
+  SeletJigsawLine* LineOf(int index) const;
 
  private:
-  SeletJigsawLine* MakeLine(int index);
+  void Bind(GameObject& object, int position);
   void Fill(SeletJigsawLine& line);
   void Stripe(SeletJigsawLine& line);
   void ShowSelection(int selected);
@@ -64,8 +73,11 @@ class ScrollJigsaw : public Component {
   bool PlayerScrolling() const;
 
   UI::ScrollRect* scroll_ = nullptr;
+  UI::RecycledList* recycled_ = nullptr;
   bool scrollingBefore_ = false;
-  std::vector<SeletJigsawLine*> lines_;  // top to bottom, like the content's children
+  mutable std::vector<SeletJigsawLine*> lines_;  // scratch for lines()
+  PreviewCache pictures_;                        // by entry
+  std::string nameScratch_;
   int shownIndex_ = -1;
   bool refresh_ = true;
 };

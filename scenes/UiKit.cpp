@@ -11,8 +11,8 @@
 #include "engine/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/Utf8.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/BackdropTint.h"
 #include "scenes/ChangeBloom.h"
 #include "scenes/FitScreen.h"
@@ -205,13 +205,13 @@ ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& n
   crt.anchorMax = Float2(1, 1);
   crt.pivot = Float2(0.5f, 1);
   crt.sizeDelta = Float2(0);
-  UI::VerticalLayoutGroup& layout = content.AddComponent<UI::VerticalLayoutGroup>();
-  layout.spacing = spacing;
-  layout.padding.top = paddingTop;
-  layout.padding.bottom = paddingBottom;
-  layout.padding.left = layout.padding.right = 10.0f;
+  UI::RecycledList& lines = content.AddComponent<UI::RecycledList>();
+  lines.spacing = spacing;
+  lines.padding.top = paddingTop;
+  lines.padding.bottom = paddingBottom;
+  lines.padding.left = lines.padding.right = 10.0f;
   scroll.content = &crt;
-  return ScrollList{&list, &scroll, &content, &crt};
+  return ScrollList{&list, &scroll, &content, &crt, &lines};
 }
 
 GameObject& ListScreen(Scene& scene, const std::string& title, const std::string& backTo) {

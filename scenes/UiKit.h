@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -98,12 +99,14 @@ UI::Button& BackButton(Scene& scene, GameObject& canvas, const std::string& targ
 
 // A vertical scrolling list filling the canvas inside the given offsets (from the lower-left and
 // upper-right corners): a transparent image that catches drags between the lines, the scroll
-// view, and a content object that stacks its lines from the top.
+// view, and a content object that stacks its lines from the top, keeping only those in view.
 struct ScrollList {
   GameObject* list;
   UI::ScrollRect* scroll;
   GameObject* content;
   UI::RectTransform* contentRect;
+  // Keeps only the lines in view; its user gives it the line template and binds the lines.
+  UI::RecycledList* lines;
 };
 ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& name,
                           Float2 offsetMin, Float2 offsetMax, float spacing, float paddingTop,

@@ -159,11 +159,16 @@ void RichTextParser::Parse(std::string_view text, bool richText, const TextStyle
 std::string RichTextParser::Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
+  Escape(text, out);
+  return out;
+}
+
+void RichTextParser::Escape(std::string_view text, std::string& out) {
+  out.clear();
   for (char ch : text) {
     out += ch;
     if (ch == '<') Utf8::Append(out, kEscapeMark);
   }
-  return out;
 }
 
 }  // namespace UI

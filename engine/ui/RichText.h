@@ -40,6 +40,8 @@ class RichTextParser {
   void Parse(std::string_view text, bool richText, const TextStyle& base,
              std::vector<StyledChar>& out);
   static std::string Escape(std::string_view text);
+  // The same into `out`, which keeps its room (a list binding names as it scrolls).
+  static void Escape(std::string_view text, std::string& out);
 
  private:
   enum class Kind : uint8_t { Bold, Italic, Color, Size };

@@ -44,6 +44,9 @@ class Text : public Graphic {
 
   // Makes any text show literally on a label with richText on (names from other players).
   static std::string EscapeRichText(std::string_view text) { return RichTextParser::Escape(text); }
+  static void EscapeRichText(std::string_view text, std::string& out) {
+    RichTextParser::Escape(text, out);
+  }
 
   // The size the text needs in canvas units: the widest line unwrapped, and the height when
   // wrapped at the current width.

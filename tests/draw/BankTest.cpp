@@ -8,6 +8,7 @@
 #include "core/ShowTip.h"
 #include "draw/DrawContentView.h"
 #include "draw/GoDrawLine.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "scenes/PicturePreview.h"
 #include "tests/draw/EditorTestSupport.h"
@@ -125,6 +126,39 @@ TEST_F(BankTest, ASavedPictureIsListedFirstAndReopensWithItsNameAndColours) {
   h.Step(1.0f);
   EXPECT_TRUE(BumfColor::SameColor(Shown(6, 5), colors().GetColor(3)));
   EXPECT_TRUE(BumfColor::SameColor(Shown(9, 9), colors().GetColor(0)));
+}
+
+// A long bank keeps only the lines in view: scrolled to its end, the lines show the oldest
+// drawings with their own names and pictures, and the last one opens the first drawing saved.
+TEST_F(BankTest, ALongBankShowsTheDrawingsInViewAndOpensTheOneTapped) {
+  constexpr int n = 30;
+  for (int i = 0; i < n; ++i) {
+    Grid2<int> map = Blank();
+    map(i % 16, i / 16) = 1;
+    AddDrawing(i % 8, "画" + std::to_string(i), map);
+  }
+  OpenBank();
+  EXPECT_LE(Lines().size(), 12u) << "a few line objects, not one per drawing";
+  EXPECT_EQ(Lines()[0]->name, "NewPicture");
+  h.Get("DrawList").GetComponent<UI::ScrollRect>()->SetNormalizedPosition(0.0f);
+  h.Frame();
+  std::vector<GameObject*> shown;
+  for (GameObject* line : Lines())
+    if (line->activeSelf() && line->name != "NewPicture") shown.push_back(line);
+  ASSERT_FALSE(shown.empty());
+  for (size_t k = 0; k < shown.size(); ++k) {
+    const int i = static_cast<int>(shown.size() - 1 - k);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shown[k]->GetComponent<GoDrawLine>()->index, i);
+    EXPECT_EQ(LineName(shown[k]), "画" + std::to_string(i));
+    Grid2<int> map = Blank();
+    map(i % 16, i / 16) = 1;
+    EXPECT_EQ(shown[k]->GetComponentInChildren<PicturePreview>()->picture, map);
+  }
+  Open(*shown.back());
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Draw");
+  EXPECT_EQ(dataIndex(), 0);
+  EXPECT_EQ(name(), "画0");
 }
 
 TEST_F(BankTest, NamesShowLiterally) {

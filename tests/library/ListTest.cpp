@@ -138,6 +138,67 @@ TEST(LibraryList, ATinyDragKeepsTheSelectionAndALargerOneClearsIt) {
   }
 }
 
+// A long list keeps only the lines in view: wherever it is scrolled to, each line shows the entry
+// at its place (name, stripe, mark, the name the replays find it by), the content is as tall as
+// every line, and the selection and taps follow the entries rather than the line objects.
+TEST(LibraryList, ALongListShowsTheEntriesInViewWhereverItIsScrolled) {
+  Harness h;
+  constexpr int n = 60;
+  std::vector<int> progress(n);
+  for (int i = 0; i < n; ++i)
+    progress[i] = i % 3 == 0 ? 1000 : 0;
+  OpenLibrary(h, LibraryFile(Entries(progress)));
+  UI::ScrollRect& scroll = *h.Get("JigsawList").GetComponent<UI::ScrollRect>();
+  const UI::Rect view = h.Get("JigsawList").GetComponent<UI::RectTransform>()->ScreenRect();
+  const float lineHeight = Line(h, n - 1)->GetComponent<UI::RectTransform>()->ScreenRect().height;
+  h.Tap("JigsawLine" + std::to_string(n - 1));
+  ASSERT_EQ(DataIndex(), n - 1);
+
+  const float contentHeight = List(h).content->ScreenRect().height;
+  EXPECT_GT(contentHeight, n * lineHeight) << "the content is as tall as every line";
+
+  for (float at : {0.5f, 0.0f, 0.37f, 1.0f}) {
+    SCOPED_TRACE(at);
+    scroll.SetNormalizedPosition(at);
+    h.Frame();
+    const std::vector<SeletJigsawLine*> shown = List(h).lines();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(List(h).content->gameObject().transform.childCount(), 12)
+        << "a few line objects, not one per entry";
+    for (size_t k = 0; k < shown.size(); ++k) {
+      SeletJigsawLine& line = *shown[k];
+      const int i = line.index;
+      if (k > 0) {
+        EXPECT_EQ(i, shown[k - 1]->index - 1) << "top to bottom, newest first";
+      }
+      EXPECT_EQ(line.gameObject().name, "JigsawLine" + std::to_string(i));
+      EXPECT_EQ(line.text->text, "E" + std::to_string(i));
+      EXPECT_EQ(BackgroundOf(h, i), (n - 1 - i) % 2 + (i % 3 == 0 ? 2 : 0));
+      EXPECT_EQ(line.doneMark->activeSelf(), i % 3 == 0);
+      EXPECT_EQ(line.highlight->activeSelf(), i == DataIndex()) << "entry " << i;
+      const UI::Rect r = line.GetComponent<UI::RectTransform>()->ScreenRect();
+      EXPECT_TRUE(r.yMax() > view.y && r.y < view.yMax()) << "entry " << i << " is in view";
+    }
+    if (at == 0.0f) {
+      EXPECT_EQ(shown.back()->index, 0) << "the oldest entry at the bottom";
+    }
+    if (at == 1.0f) {
+      EXPECT_EQ(shown.front()->index, n - 1) << "the newest entry on top";
+    }
+  }
+
+  // Halfway down, a tap selects the entry its line shows there, and the second tap starts it.
+  scroll.SetNormalizedPosition(0.5f);
+  h.Frame();
+  SeletJigsawLine& middle = *List(h).lines()[2];
+  const int picked = middle.index;
+  h.Tap("JigsawLine" + std::to_string(picked));
+  EXPECT_EQ(DataIndex(), picked);
+  EXPECT_TRUE(Line(h, picked)->highlight->activeSelf());
+  h.Tap("JigsawLine" + std::to_string(picked));
+  EXPECT_TRUE(LoadScene::Instance->isLoad);
+}
+
 TEST(LibraryList, TheBackKeyReturnsToTheMenu) {
   Harness h;
   OpenLibrary(h, LibraryFile(Entries({0})));
