@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "engine/Downloads.h"
 #include "engine/Log.h"
 #include "engine/PngEncoder.h"
 #include "engine/Storage.h"
@@ -81,6 +82,7 @@ PictureExportResult Export(const Grid2<int>& map, const std::vector<Rgba>& color
     return r;
   }
   r.ok = true;
+  Downloads::Offer(r.path);
   r.message = "图片已导出到\n" + r.path;
   Log::Info("Picture exported to " + r.path);
   return r;

@@ -65,6 +65,9 @@ class Backend {
   virtual void StopTextInput() = 0;
 
   virtual void SetTargetFrameRate(int fps) {}
+  // A file the player made (an exported picture) offered as a download where the platform has
+  // downloads (the browser); elsewhere it already lies where the game wrote it.
+  virtual void OfferDownload(const std::string& path) {}
   // The private data folder for the save files, with a trailing separator.
   virtual std::string DataFolder() = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/Camera.h"
 #include "engine/Clipboard.h"
+#include "engine/Downloads.h"
 #include "engine/EventSystem.h"
 #include "engine/GlyphCache.h"
 #include "engine/Input.h"
@@ -22,6 +23,7 @@ Game* Game::current_ = nullptr;
 Game::Game(Backend& backend) : backend_(backend) {
   current_ = this;
   Clipboard::SetBackend(&backend_);
+  Downloads::SetBackend(&backend_);
   GlyphCache::Get().SetBackend(&backend_);
   Storage::SetFolder(backend_.DataFolder());
   const Int2 size = backend_.ScreenSize();
@@ -35,6 +37,7 @@ Game::Game(Backend& backend) : backend_(backend) {
 Game::~Game() {
   if (current_ == this) current_ = nullptr;
   Clipboard::SetBackend(nullptr);
+  Downloads::SetBackend(nullptr);
   GlyphCache::Get().SetBackend(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 
@@ -32,6 +33,7 @@ class NullBackend : public Backend {
   void StopTextInput() override { textInputActive_ = false; }
 
   void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+  void OfferDownload(const std::string& path) override { offeredDownloads_.push_back(path); }
   std::string DataFolder() override { return dataFolder_; }
 
   // For tests.
@@ -39,10 +41,12 @@ class NullBackend : public Backend {
   void RequestQuit() { quitRequested_ = true; }
   bool TextInputActive() const { return textInputActive_; }
   int TargetFrameRate() const { return targetFrameRate_; }
+  const std::vector<std::string>& OfferedDownloads() const { return offeredDownloads_; }
   int DrawCount() const { return drawCount_; }
   int AtlasUploadCount() const { return atlasUploadCount_; }
 
  private:
+  std::vector<std::string> offeredDownloads_;
   std::string dataFolder_;
   Int2 screenSize_;
   std::string clipboard_;

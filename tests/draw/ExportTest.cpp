@@ -81,6 +81,8 @@ TEST_F(ExportTest, ThePngHoldsThePaletteColoursCellForCell) {
     EXPECT_EQ(fs::path(r.path).parent_path().filename(), "exports");
     EXPECT_EQ(fs::path(r.path).parent_path().parent_path(), fs::path(h.dataDir()));
     EXPECT_NE(toast().find(r.path), std::string::npos) << "the toast tells where";
+    ASSERT_FALSE(h.backend().OfferedDownloads().empty());
+    EXPECT_EQ(h.backend().OfferedDownloads().back(), r.path) << "a browser downloads it";
     const Decoded png = DecodePng(ReadBytes(r.path));
     ASSERT_EQ(png.width, 512);
     ASSERT_EQ(png.height, 512);
@@ -145,6 +147,7 @@ TEST_F(ExportTest, AFailedWriteIsToldAndAnEmptyBoardWritesNothing) {
   EXPECT_FALSE(r.ok);
   EXPECT_NE(toast().find("导出失败"), std::string::npos) << toast();
   EXPECT_EQ(toast().find("已导出"), std::string::npos);
+  EXPECT_TRUE(h.backend().OfferedDownloads().empty()) << "nothing to download";
 
   // A tap beside the panel closes the sheet without writing.
   fs::remove(fs::path(h.dataDir()) / "exports");
