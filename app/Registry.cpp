@@ -4,6 +4,7 @@
 #include "core/Records.h"
 #include "draw/DrawScene.h"
 #include "engine/SceneManager.h"
+#include "fillin/PintuScene.h"
 #include "platform/sdl/Png.h"
 #include "library/LibraryScene.h"
 #include "scenes/BootScene.h"
@@ -20,7 +21,7 @@ void RegisterGame() {
   scenes.Register("DrawBank", BuildDrawBankScene);
   scenes.Register("Draw", BuildDrawScene);
   scenes.Register("Library", BuildLibraryScene);
-  scenes.Register("Pintu", [](Scene& s) { BuildPlaceholderScene(s, "填 补", "Library"); });
+  scenes.Register("Pintu", BuildPintuScene);
   scenes.Register("Jigsaw", [](Scene& s) { BuildPlaceholderScene(s, "拼 色", "Library"); });
   scenes.Register("Diagnostics", BuildDiagnosticsScene);
 }

@@ -75,6 +75,20 @@ class Driver {
       Float2 c(w->x + w->width * 0.5f, w->y + w->height * 0.5f);
       Pointer(c, true, false);
       Pointer(c, false, true);
+    } else if (cmd == "hold") {
+      std::string name;
+      float seconds = 0;
+      if (!(args >> name >> seconds) || seconds < 0) return Fail("hold needs NAME SECONDS");
+      GameObject* o = SceneManager::Get().Find(name);
+      if (!o) return Fail("no active widget named " + name);
+      std::optional<WidgetInfo> w = DescribeWidget(*o);
+      if (!w) return Fail(name + " is not an interface widget");
+      const Float2 c(w->x + w->width * 0.5f, w->y + w->height * 0.5f);
+      Pointer(c, true, false);
+      const int n = static_cast<int>(seconds * 60.0f + 0.5f);
+      for (int i = 1; i < n; ++i)
+        Pointer(c, false, false);
+      Pointer(c, false, true);
     } else if (cmd == "tap-world") {
       Float2 p;
       if (!(args >> p.x >> p.y)) return Fail("tap-world needs X Y");

@@ -4,6 +4,8 @@
 //
 //   load SCENE                 load a scene at once (no transition) and start it
 //   press NAME                 pointer down and up at the centre of the named active widget
+//   hold NAME SECONDS          pointer down at the centre of the named active widget, held
+//                              there for SECONDS, then up (a held pad direction, a long press)
 //   tap-world X Y              pointer down and up at a world point of the main camera
 //   drag-world X1 Y1 X2 Y2 ... down at the first point, one point per frame, up at the last
 //   hold-world X Y SECONDS     down at a world point, held there, then up

@@ -96,6 +96,17 @@ inline constexpr const char* kHint = "piece_hint";
 inline constexpr const char* kHintHatch = "piece_hint_hatch";
 // A rounded arrow pointing right (+x); rotate it for the other directions.
 inline constexpr const char* kArrow = "piece_arrow";
+// The fill-in puzzle's direction pad, 240 x 240 at 100 pixels per unit: a raised disc with eight
+// engraved chevrons (right first, then counter-clockwise) round a sunken socket for the drop
+// button. Its overlays, 96 x 96 to lay over the whole pad: a soft glow on one direction's
+// chevron (same order), the socket lit while the finger rests on the drop button, and the
+// empty overlay of a pad at rest.
+inline constexpr const char* kPad = "pad_base";
+inline constexpr std::array<const char*, 8> kPadLit = {"pad_lit_0", "pad_lit_1", "pad_lit_2",
+                                                       "pad_lit_3", "pad_lit_4", "pad_lit_5",
+                                                       "pad_lit_6", "pad_lit_7"};
+inline constexpr const char* kPadDrop = "pad_drop";
+inline constexpr const char* kPadRest = "pad_rest";
 // One cell of a selection: a dashed rounded outline over a faint fill.
 inline constexpr const char* kShapeCell = "shape_cell";
 // The four selection shapes as outlines over a faint fill, 96 x 96 at 96 pixels per unit
@@ -123,7 +134,8 @@ inline constexpr std::array kAll = {
     kSparkle,        kStar,          kIris,         kBand,          kMosaicTile,   kCurtain,
     kPieceCell,      kHole,          kHint,         kHintHatch,     kArrow,        kShapeCell,
     kShapeLine,      kShapeTriangle, kShapeSquare,  kShapeCircle,   kLogoHeart,    kLogoMosaic,
-    kPixelStar,
+    kPixelStar,      kPad,           kPadLit[0],    kPadLit[1],     kPadLit[2],    kPadLit[3],
+    kPadLit[4],      kPadLit[5],     kPadLit[6],    kPadLit[7],     kPadDrop,      kPadRest,
 };
 // The sprites whose colours are their own: not meant for tinting.
 inline constexpr std::array kMulticolour = {kLogoHeart, kLogoMosaic};

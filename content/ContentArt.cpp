@@ -559,6 +559,65 @@ void DrawTransitions(Sheet& sheet) {
 // edge, rounded at its outer corners and seamless between its cells, over a faint fill, so the
 // cells under it stay visible and a tint colours the rim. One cell is one world unit and the
 // pivot sits on the anchor cell's centre, so the picture stands where the shape's cells do.
+// The direction pad and its lit overlays. Directions run counter-clockwise from the right, one
+// eighth of a turn apart (y down in the pictures, so angles turn the other way on the canvas).
+void DrawPad(Sheet& sheet) {
+  auto chevron = [](Float2 p, Float2 c, float angle, float r) {
+    const float a = -angle;
+    const Float2 dir(std::cos(a), std::sin(a)), side(-dir.y, dir.x);
+    const Float2 tip = c + dir * (r + 14.0f);
+    const Float2 back = c + dir * (r - 6.0f);
+    return std::min(Segment(p, tip, back + side * 16.0f), Segment(p, tip, back - side * 16.0f)) -
+           4.5f;
+  };
+  {
+    Canvas c(240, 240);
+    const Float2 mid(120.0f);
+    auto disc = [&](Float2 p) { return Circle(p, mid, 114.0f); };
+    c.Paint([&](Float2 p) {
+      const float d = disc(p);
+      const float shadow = 0.35f * ShadowAlpha(Circle(p, mid + Float2(0, 5), 114.0f), 6.0f);
+      if (d > 1.0f) return Grey(0.0f, shadow);
+      float v = BevelGrey(-d, EdgeNormal(disc, p, d, 10.0f), Bevel{0.95f, 1.0f, 0.7f, 10.0f, 0.7f});
+      // The socket in the middle: a darker ring that the drop button sits in.
+      const float socket = Circle(p, mid, 50.0f);
+      v = Mix(v, 0.78f, Cover(socket - 4.0f) * (1.0f - Cover(socket + 4.0f)) * 0.8f);
+      float carve = 1e9f;
+      for (int k = 0; k < 8; ++k)
+        carve = std::min(carve, chevron(p, mid, k * kPi / 4.0f, 76.0f));
+      v = Mix(v, 0.62f, Cover(carve));
+      return Layer(Grey(0.0f, shadow), Grey(v, Cover(d)));
+    });
+    sheet.Add(art::kPad, c, kUiPpu, 0.9f);
+  }
+  for (int k = 0; k < 8; ++k) {
+    Canvas c(96, 96);
+    const Float2 mid(48.0f);
+    const float a = -k * kPi / 4.0f;
+    const Float2 at = mid + Float2(std::cos(a), std::sin(a)) * 31.0f;
+    c.Paint([&](Float2 p) {
+      const float glow = 1.0f - Smooth(0.0f, 15.0f, Circle(p, at, 3.0f));
+      const float mark = Cover(chevron(p * 2.5f, mid * 2.5f, k * kPi / 4.0f, 76.0f) / 2.5f);
+      return Grey(1.0f, std::max(0.55f * glow, mark));
+    });
+    sheet.Add(art::kPadLit[k], c, kUiPpu * 0.4f);
+  }
+  {
+    Canvas c(96, 96);
+    const Float2 mid(48.0f);
+    c.Paint([&](Float2 p) {
+      const float ring = std::abs(Circle(p, mid, 21.5f)) - 2.0f;
+      const float glow = 1.0f - Smooth(0.0f, 9.0f, ring);
+      return Grey(1.0f, std::max(0.6f * glow, Cover(ring)));
+    });
+    sheet.Add(art::kPadDrop, c, kUiPpu * 0.4f);
+  }
+  {
+    Canvas c(4, 4);
+    sheet.Add(art::kPadRest, c, kUiPpu * 0.4f);
+  }
+}
+
 void DrawCatalogueShapes(Sheet& sheet) {
   constexpr float kCell = 32.0f, kPad = 3.0f, kRound = 8.0f, kRim = 5.0f;
   for (const TetrisData& shape : TetrisBag::BuiltIn().tetrisDatas) {
@@ -805,6 +864,7 @@ void DrawContentArt(SpriteAtlas& atlas) {
   DrawTransitions(sheet);
   DrawPieces(sheet);
   DrawCatalogueShapes(sheet);
+  DrawPad(sheet);
   DrawSelectionShapes(sheet);
   DrawTitleArt(sheet);
   sheet.PackInto(atlas);

@@ -78,6 +78,8 @@ OrderedJson ToJson(const T& value) {
     return j;
   } else if constexpr (std::is_same_v<T, Int2>) {
     return OrderedJson{{"x", value.x}, {"y", value.y}};
+  } else if constexpr (std::is_same_v<T, Int3>) {
+    return OrderedJson{{"x", value.x}, {"y", value.y}, {"z", value.z}};
   } else if constexpr (std::is_same_v<T, Float2>) {
     return OrderedJson{{"x", value.x}, {"y", value.y}};
   } else if constexpr (std::is_same_v<T, Float3>) {
@@ -147,7 +149,8 @@ bool FromJson(const OrderedJson& j, T& value) {
     if (!j.is_object()) return false;
     return (!j.contains("x") || FromJson(j["x"], value.x)) &&
            (!j.contains("y") || FromJson(j["y"], value.y));
-  } else if constexpr (std::is_same_v<T, Float2> || std::is_same_v<T, Float3>) {
+  } else if constexpr (std::is_same_v<T, Int3> || std::is_same_v<T, Float2> ||
+                       std::is_same_v<T, Float3>) {
     if (!j.is_object()) return false;
     const char* names[3] = {"x", "y", "z"};
     for (int i = 0; i < T::length(); ++i)

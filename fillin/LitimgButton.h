@@ -1,0 +1,27 @@
+// The button that opens and closes the panel with the little picture: presses alternate open,
+// close, open, starting with open.
+#pragma once
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+
+namespace UI {
+class Image;
+}
+
+class LitimgButton : public Component {
+ public:
+  Animator* animator = nullptr;  // its bool "show" opens the panel
+  const Sprite* on = nullptr;
+  const Sprite* off = nullptr;
+  UI::Image* image = nullptr;
+  int cnt = 0;
+
+  void Start() override;
+  void Click();
+
+ private:
+  void Open();
+  void Close();
+};

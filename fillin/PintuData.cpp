@@ -1,0 +1,98 @@
+#include "fillin/PintuData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/DataManager.h"
+#include "core/JsonSerialization.h"
+#include "core/ShowTip.h"
+#include "core/StaticUtils.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "fillin/FindFault.h"
+#include "fillin/PintuBlockCtrl.h"
+#include "fillin/PintuGameCtrl.h"
+#include "fillin/PintuRules.h"
+
+PintuData* PintuData::Instance = nullptr;
+
+std::optional<PintuRecord> ReadPintuState(std::string_view text, const TetrisBag& bag,
+                                          std::string* why) {
+  auto fail = [why](std::string t) -> std::optional<PintuRecord> {
+    if (why) *why = std::move(t);
+    return std::nullopt;
+  };
+  const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+  for (const char* member : {"Indexs", "oldPoss", "isDowns", "nowPoss", "blockMap"})
+    if (!j.contains(member) || !j[member].is_array())
+      return fail(std::string("no list \"") + member + "\"");
+  PintuRecord r;
+  std::string typeError;
+  if (!Json::Overwrite(text, r, &typeError)) return fail(typeError);
+  if (r.findCnt < 0 || r.findCnt > 3) return fail("findCnt outside 0..3");
+  if (r.s < 0 || r.s > 59) return fail("s outside 0..59");
+  if (r.m < 0) return fail("m below 0");
+  pintu::Board b;
+  b.Indexs = r.Indexs;
+  b.oldPoss = r.oldPoss;
+  b.isDowns = r.isDowns;
+  b.nowPoss = r.nowPoss;
+  b.blockMap = r.blockMap;
+  if (!pintu::IsSoundBoard(b, bag, why)) return std::nullopt;
+  r.pintuEnd = pintu::FirstUnplaced(b) < 0;
+  r.isNew = false;
+  return r;
+}
+
+void PintuData::Init() {
+  Instance = this;
+  DataManager& dm = *DataManager::Instance;
+  const std::string& slot = dm.data->outlineData[dm.dataIndex];
+  if (StaticUtils::IsNullOrEntry(slot)) {
+    isNew = true;
+    return;
+  }
+  isNew = !Load();
+}
+
+bool PintuData::Load() {
+  DataManager& dm = *DataManager::Instance;
+  std::string why;
+  std::optional<PintuRecord> r =
+      ReadPintuState(dm.data->outlineData[dm.dataIndex], TetrisBag::BuiltIn(), &why);
+  if (!r) {
+    Log::Error("PintuData: the stored state of entry " + std::to_string(dm.dataIndex) +
+               " is not a fill-in board (" + why + "); a new board is cut");
+    return false;
+  }
+  static_cast<PintuRecord&>(*this) = std::move(*r);
+  return true;
+}
+
+bool PintuData::Save() {
+  DataManager& dm = *DataManager::Instance;
+  if (PintuBlockCtrl* board = PintuBlockCtrl::Instance) {
+    Indexs = board->Indexs;
+    oldPoss = board->oldPoss;
+    isDowns = board->isDowns;
+    nowPoss = board->nowPoss;
+    blockMap = board->blockMap;
+  }
+  if (PintuGameCtrl::Instance) pintuEnd = PintuGameCtrl::Instance->gameEnd;
+  findCnt = 3 - FindFault::cnt;
+  dm.data->outlineData[dm.dataIndex] =
+      JsonSerialization::StringSerialize(static_cast<const PintuRecord&>(*this));
+  unsaved = false;
+  const bool ok = JsonSerialization::Serialize(*dm.data);
+  if (!ok && ShowTip::Instance) ShowTip::Instance->Show("没能存档，进度未记下");
+  return ok;
+}
+
+void PintuData::SaveOnLeave() {
+  const bool ended = PintuGameCtrl::Instance && PintuGameCtrl::Instance->gameEnd;
+  if (!ended || unsaved) Save();
+}
+
+void PintuData::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}

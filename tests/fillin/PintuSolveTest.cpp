@@ -1,0 +1,119 @@
+// The fill-in puzzle played from outside: a whole seeded game solved by reading the stored state
+// and walking every piece home with the pad, and one replay through the driver.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Replay.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "fillin/FindFault.h"
+#include "tests/fillin/PintuTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace pintutest;
+
+// The cell a named piece stands on, as a dump would show it.
+Int2 CellOf(Harness& h, int piece) {
+  const Float3 p = h.Get("Piece" + std::to_string(piece)).transform.position();
+  return Int2(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+}
+
+TEST(PintuSolve, AWholeSeededGameSolvedWithThePad) {
+  Harness h(77);
+  Open(h, LibraryFile(Key(), ""));
+  nlohmann::json st = StoredState(h);
+  const size_t n = st["Indexs"].size();
+  ASSERT_GT(n, 10u);
+  int drops = 0;
+  for (size_t guard = 0; guard < n + 5; ++guard) {
+    st = StoredState(h);
+    if (st["pintuEnd"] == true) break;
+    // The piece in play is the unplaced one with the lowest index.
+    int i = 0;
+    while (st["isDowns"][i] == true)
+      ++i;
+    const Int2 home(st["oldPoss"][i]["x"], st["oldPoss"][i]["y"]);
+    for (int step = 0; step < 40 && CellOf(h, i) != home; ++step) {
+      const Int2 d = home - CellOf(h, i);
+      StepOnce(h, Int2((d.x > 0) - (d.x < 0), (d.y > 0) - (d.y < 0)));
+      h.Step(0.15f);  // every quarter step has landed before the next look
+    }
+    ASSERT_EQ(CellOf(h, i), home) << "piece " << i;
+    Drop(h);
+    ++drops;
+    EXPECT_EQ(StoredState(h)["isDowns"][i], true) << "piece " << i;
+  }
+  EXPECT_EQ(drops, static_cast<int>(n));
+  st = StoredState(h);
+  EXPECT_EQ(st["pintuEnd"], true);
+  EXPECT_EQ(StoredCompleteness(h), 520);
+  for (size_t i = 0; i < n; ++i)
+    EXPECT_EQ(st["nowPoss"][i]["x"], st["oldPoss"][i]["x"]);
+  // Ended: presses do nothing, and the label shows 52.0% before the time.
+  h.Tap("HintButton");
+  EXPECT_EQ(FindFault::cnt, 3);  // every piece at home: nothing to find
+  EXPECT_EQ(h.Get("StatusLabel").GetComponent<UI::Text>()->text.substr(0, 6), "52.0%|");
+}
+
+const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name) {
+  for (const auto& o : dump["objects"])
+    if (o["name"] == name) return &o;
+  return nullptr;
+}
+
+TEST(PintuSolve, ReplayOpensTheEntryHoldsADirectionAndDrops) {
+  const fs::path dir = fs::temp_directory_path() / ("tessera-pintu-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "KeysData0.json") << LibraryFile(Key(), "");
+  std::ofstream(dir / "script.txt") << "seed 5\n"
+                                       "load Library\n"
+                                       "press JigsawLine0\n"
+                                       "press JigsawLine0\n"
+                                       "wait 1.0\n"
+                                       "dump start.json\n"
+                                       "hold PadUp 0.6\n"
+                                       "dump moved.json\n"
+                                       "hold DropButton 0.2\n"
+                                       "press PictureButton\n"
+                                       "wait 0.4\n"
+                                       "dump end.json\n";
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir);
+  ReplayOptions options;
+  options.dataDir = (dir / "data").string();
+  options.scriptPath = (dir / "script.txt").string();
+  const int code = RunReplay(options);
+  fs::current_path(cwd);
+  ASSERT_EQ(code, 0);
+
+  const nlohmann::json start = nlohmann::json::parse(std::ifstream(dir / "start.json"));
+  EXPECT_EQ(start["scene"], "Pintu");
+  for (const char* name :
+       {"PadRight", "PadUpRight", "PadUp", "PadUpLeft", "PadLeft", "PadDownLeft", "PadDown",
+        "PadDownRight", "DropButton", "ReBlockButton", "HintButton", "PictureButton",
+        "BackgroundButton", "StatusLabel", "BackButton", "Piece0"})
+    EXPECT_NE(Object(start, name), nullptr) << name;
+  const std::string stored = start["KeysData0.json"]["outlineData"][0];
+  EXPECT_EQ(nlohmann::json::parse(stored)["isNew"], true);
+
+  // Held for 0.6 s the piece stepped up three times (at once, after 0.24 s and after 0.48 s).
+  const nlohmann::json moved = nlohmann::json::parse(std::ifstream(dir / "moved.json"));
+  const std::string inPlay = "Piece0";
+  const double y0 = (*Object(start, inPlay))["position"][1];
+  const double y1 = (*Object(moved, inPlay))["position"][1];
+  EXPECT_DOUBLE_EQ(y1 - y0, 3.0);
+
+  const nlohmann::json end = nlohmann::json::parse(std::ifstream(dir / "end.json"));
+  EXPECT_NE(Object(end, "PicturePanel"), nullptr);
+  fs::remove_all(dir);
+}
+
+}  // namespace
