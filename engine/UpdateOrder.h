@@ -15,6 +15,9 @@ enum class UpdateOrder : int {
   // World tools whose edit lands at the pointer's release, so that in the frame of a release
   // the edit is already in the picture when the edit history compares it.
   EditAtRelease = -100,
+  // An open panel (help, the name field) takes the back key before the screen's back button
+  // would leave the screen.
+  PanelsBeforeBack = -50,
   // Everything without a reason to run elsewhere.
   Default = 0,
   // The edit history: it copies the picture at a press and compares it at the release.

@@ -2,14 +2,18 @@
 
 #include "content/Content.h"
 #include "core/DataManager.h"
+#include "core/JsonSerialization.h"
 #include "core/Records.h"
 #include "engine/Camera.h"
+#include "engine/ui/InputField.h"
 #include "library/GameLock.h"
 #include "scenes/ChangeGear.h"
+#include "scenes/EndTextTip.h"
 #include "scenes/GoToScene.h"
 #include "scenes/HelpShow.h"
 #include "scenes/QualitySet.h"
 #include "scenes/Services.h"
+#include "scenes/TextSpacing.h"
 #include "scenes/Theme.h"
 #include "scenes/TitleBob.h"
 #include "scenes/UiKit.h"
@@ -37,6 +41,21 @@ UI::Button& MenuCard(Scene& scene, GameObject& parent, const std::string& name, 
   return b;
 }
 
+std::string Greeting(const std::string& name) {
+  return name.empty() ? "点这里，告诉我你的名字" : "你好，" + UI::Text::EscapeRichText(name);
+}
+
+// What the invitation puts on the clipboard: a line for the friend and, once the player has
+// saved a picture, its key, so the friend can paste it straight into the puzzle library.
+std::string Invitation() {
+  std::string text = "来 Tessera 一起画像素画、拼朋友的画吧！";
+  if (DataManager::Instance && !DataManager::Instance->data->drawData.empty()) {
+    const KeyVessel& latest = DataManager::Instance->data->drawData.back();
+    text += "\n我的画「" + latest.name + "」的密匙：\n" + latest.key;
+  }
+  return text;
+}
+
 }  // namespace
 
 void BuildStartScene(Scene& scene) {
@@ -59,8 +78,10 @@ void BuildStartScene(Scene& scene) {
              Float2(260, 260));
   kit::Label(scene, title, "Name", "Tessera", 170, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f), Float2(0, -90), Float2(1000, 220), FontFace::Title);
-  kit::Label(scene, title, "Tagline", "像素画 · 拼图 · 分享", 46, theme::kTextOnDarkSoft,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -210), Float2(1000, 70));
+  UI::Text& tagline =
+      kit::Label(scene, title, "Tagline", "像素画 · 拼图 · 分享", 46, theme::kTextOnDarkSoft,
+                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -210), Float2(1000, 70));
+  tagline.gameObject().AddComponent<TextSpacing>().Spacing = 6.0f;
 
   GameObject& menu =
       kit::Rect(scene, canvas, "Menu", Float2(0.5f, 0.42f), Float2(0), Float2(1000, 900));
@@ -81,35 +102,7 @@ void BuildStartScene(Scene& scene) {
                UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -150), Float2(900, 90));
   }
 
-  // Help: a round button at the top right opens a card that explains the game.
-  kit::ButtonStyle round;
-  round.face = theme::kPaper;
-  round.ink = theme::kInk;
-  round.round = true;
-  UI::Button& helpButton =
-      kit::Button(scene, canvas, "HelpButton", "", kit::icon::kHelp, Float2(1.0f, 1.0f),
-                  Float2(-120, -120), Float2(150, 150), round);
-  GameObject& help = kit::Fill(scene, canvas, "HelpPanel");
-  kit::Image(scene, help, "Dim", art::kWhite, Rgba(0.05f, 0.03f, 0.1f, 0.6f), Float2(0.5f),
-             Float2(0), Float2(4000, 6000));
-  kit::Image(scene, help, "Card", art::kPanel, theme::kPaper, Float2(0.5f), Float2(0, 40),
-             Float2(900, 1100), true);
-  kit::Label(scene, help, "HelpTitle", "怎么玩", 80, theme::kInk, UI::TextAnchor::MiddleCenter,
-             Float2(0.5f), Float2(0, 480), Float2(800, 120), FontFace::Title);
-  kit::Label(scene, help, "HelpText",
-             "在画廊里画一幅 16×16 的像素画，起个名字保存。\n\n"
-             "保存后，密匙会复制到剪贴板，发给朋友吧。\n\n"
-             "复制朋友发来的密匙，到拼图库里粘贴，就能拼他们的画。",
-             44, theme::kInk, UI::TextAnchor::UpperLeft, Float2(0.5f), Float2(0, 60),
-             Float2(780, 700));
-  UI::Button& close =
-      kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f), Float2(0, -380),
-                  Float2(420, 140), kit::ButtonStyle{theme::kMint, theme::kInk, 52, 64, false});
-  HelpShow& helpShow = canvas.AddComponent<HelpShow>();
-  helpShow.help = &help;
-  helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });
-  close.onClick.AddListener([&helpShow] { helpShow.Hide(); });
-  help.SetActive(false);
+  kit::ButtonStyle round = kit::RoundStyle();
 
   // Display quality: a round button at the top left; its label says the level for a moment
   // after each press (and when the menu opens) and then fades away.
@@ -123,13 +116,91 @@ void BuildStartScene(Scene& scene) {
   quality.text = &qualityLabel;
   qualityButton.onClick.AddListener([&quality] { quality.SaveAndUpdata(); });
 
-  // A word for the player by the name they gave at first start.
-  const std::string& name = DrawQuality::BuiltIn().lovename;
-  if (!name.empty()) {
-    kit::Label(scene, canvas, "Hello", "你好，" + UI::Text::EscapeRichText(name), 48,
-               theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f),
-               Float2(0, 200), Float2(1000, 80));
-  }
+  // The greeting by the name given at first start. A tap on it opens the name field, so a
+  // player who let the first-start prompt pass can still give or change a name.
+  DrawQuality& settings = DrawQuality::BuiltIn();
+  UI::Button& hello = kit::Button(scene, canvas, "Hello", "", 0, Float2(0.5f, 0.0f), Float2(0, 330),
+                                  Float2(760, 100), kit::ButtonStyle{});
+  hello.targetGraphic->color = Rgba(1, 1, 1, 0.0f);  // a plain line of text that takes taps
+  hello.transform().Find("Shadow")->gameObject().SetActive(false);
+  UI::Text& helloText =
+      kit::Label(scene, hello.gameObject(), "HelloText", Greeting(settings.lovename), 48,
+                 theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0),
+                 Float2(740, 90));
+  kit::FitOneLine(helloText);
+
+  // An invitation: the tip stands above the button for 5 seconds while the text with the
+  // player's latest key waits on the clipboard, ready to paste to a friend.
+  UI::Button& invite = kit::Button(scene, canvas, "InviteButton", "邀请朋友", kit::icon::kHeart,
+                                   Float2(0.5f, 0.0f), Float2(0, 190), Float2(460, 120),
+                                   kit::ButtonStyle{theme::kHoney, theme::kInk, 46, 56, false});
+  GameObject& inviteTip =
+      kit::Rect(scene, canvas, "InviteTip", Float2(0.5f, 0.0f), Float2(0, 560), Float2(900, 110));
+  kit::Image(scene, inviteTip, "InviteTipBack", art::kToast, theme::Hex(0x2A2140, 0.92f),
+             Float2(0.5f), Float2(0), Float2(880, 110), true)
+      .raycastTarget = false;
+  kit::Label(scene, inviteTip, "InviteTipText", "邀请已复制，粘贴给朋友吧", 42, theme::kHoney,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 2), Float2(860, 100));
+  EndTextTip& endTip = canvas.AddComponent<EndTextTip>();
+  endTip.text = &inviteTip;
+  endTip.baiduyun = Invitation();
+  invite.onClick.AddListener([&endTip] { endTip.EndShow(); });
+
+  // The name field, on a card over the dimmed menu.
+  GameObject& namePanel = kit::Fill(scene, canvas, "NamePanel");
+  kit::Image(scene, namePanel, "NameDim", art::kWhite, Rgba(0.05f, 0.03f, 0.1f, 0.6f), Float2(0.5f),
+             Float2(0), Float2(4000, 6000));
+  kit::Image(scene, namePanel, "NameCard", art::kPanel, theme::kPaper, Float2(0.5f), Float2(0, 40),
+             Float2(900, 520), true);
+  kit::Label(scene, namePanel, "NameAsk", "你叫什么名字？", 60, theme::kInk,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 200), Float2(800, 100));
+  UI::InputField& nameField =
+      kit::NameField(scene, namePanel, "NameInput", Float2(0, 40), "点这里输入", 12);
+  kit::Label(scene, namePanel, "NameHint", "写好后按回车", 40, theme::kInkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -110), Float2(800, 70));
+  HelpShow& nameShow = namePanel.AddComponent<HelpShow>();
+  nameShow.help = &namePanel;
+  hello.onClick.AddListener([&nameShow, &nameField, &settings] {
+    nameField.SetText(settings.lovename);
+    nameShow.Show();
+    nameField.ActivateInputField();
+  });
+  nameField.onSubmit.AddListener([&settings, &helloText, &nameShow](const std::string& typed) {
+    settings.lovename = typed;
+    JsonSerialization::Serialize(settings);
+    helloText.text = Greeting(typed);
+    nameShow.Hide();
+  });
+  namePanel.SetActive(false);
+
+  // Help: a round button at the top right opens a card that explains the game. The panel is
+  // made last, so its dimming lies over everything on the menu; the back key closes it.
+  UI::Button& helpButton =
+      kit::Button(scene, canvas, "HelpButton", "", kit::icon::kHelp, Float2(1.0f, 1.0f),
+                  Float2(-120, -120), Float2(150, 150), round);
+  GameObject& help = kit::Fill(scene, canvas, "HelpPanel");
+  kit::Image(scene, help, "Dim", art::kWhite, Rgba(0.05f, 0.03f, 0.1f, 0.6f), Float2(0.5f),
+             Float2(0), Float2(4000, 6000));
+  kit::Image(scene, help, "Card", art::kPanel, theme::kPaper, Float2(0.5f), Float2(0, 40),
+             Float2(900, 1100), true);
+  UI::Text& helpTitle = kit::SpacedLabel(scene, help, "HelpTitle", "怎么玩", 80, theme::kInk,
+                                         UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 480),
+                                         Float2(800, 120), 16.0f);
+  helpTitle.font = FontFace::Title;
+  kit::Label(scene, help, "HelpText",
+             "在画廊里画一幅 16×16 的像素画，起个名字保存。\n\n"
+             "保存后，密匙会复制到剪贴板，发给朋友吧。\n\n"
+             "复制朋友发来的密匙，到拼图库里粘贴，就能拼他们的画。",
+             44, theme::kInk, UI::TextAnchor::UpperLeft, Float2(0.5f), Float2(0, 60),
+             Float2(780, 700));
+  UI::Button& close =
+      kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f), Float2(0, -380),
+                  Float2(420, 140), kit::ButtonStyle{theme::kMint, theme::kInk, 52, 64, false});
+  HelpShow& helpShow = help.AddComponent<HelpShow>();
+  helpShow.help = &help;
+  helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });
+  close.onClick.AddListener([&helpShow] { helpShow.Hide(); });
+  help.SetActive(false);
 
   kit::Toast(scene, canvas);
   kit::FingerTrail(scene);

@@ -1,11 +1,16 @@
-// Shows and hides a help panel; the panel's buttons call it.
+// Shows and hides a help panel; the panel's buttons call it. While the panel is open the back
+// key closes it, and the screen's own back button does not see that press.
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/UpdateOrder.h"
 
 class HelpShow : public Component {
  public:
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::PanelsBeforeBack;
+
   GameObject* help = nullptr;
   void Show();
   void Hide();
+  void Update() override;
 };

@@ -16,11 +16,13 @@
 #include "scenes/BackdropTint.h"
 #include "scenes/ChangeBloom.h"
 #include "scenes/FitScreen.h"
+#include "scenes/FitText.h"
 #include "scenes/GoToScene.h"
 #include "scenes/MouseDrag.h"
 #include "scenes/OpenColorCheange.h"
 #include "scenes/PrinterEffect.h"
 #include "scenes/QualitySet.h"
+#include "scenes/RichTextSpace.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
 
@@ -154,6 +156,46 @@ UI::Text& Label(Scene& scene, GameObject& parent, const std::string& name, const
   t.font = font;
   t.raycastTarget = false;
   return t;
+}
+
+UI::Text& SpacedLabel(Scene& scene, GameObject& parent, const std::string& name,
+                      const std::string& text, int fontSize, Rgba color, UI::TextAnchor alignment,
+                      Float2 anchor, Float2 pos, Float2 size, float spacing) {
+  GameObject& o = Rect(scene, parent, name, anchor, pos, size);
+  RichTextSpace& t = o.AddComponent<RichTextSpace>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.color = color;
+  t.alignment = alignment;
+  t.raycastTarget = false;
+  t.m_characterSpacing = spacing;
+  return t;
+}
+
+void FitOneLine(UI::Text& label, bool ellipsis) {
+  FitText& fit = label.gameObject().AddComponent<FitText>();
+  fit.ellipsis = ellipsis;
+  if (!ellipsis) fit.minScale = 0.55f;
+}
+
+UI::InputField& NameField(Scene& scene, GameObject& parent, const std::string& name, Float2 pos,
+                          const std::string& placeholder, int limit) {
+  UI::Image& field = Image(scene, parent, name, art::kPill, theme::kPaper, Float2(0.5f), pos,
+                           Float2(760, 140), true);
+  UI::InputField& input = field.gameObject().AddComponent<UI::InputField>();
+  input.targetGraphic = &field;
+  input.characterLimit = limit;
+  input.caretColor = theme::kInk;
+  UI::Text& typed =
+      Label(scene, field.gameObject(), "Text", "", 60, theme::kInk, UI::TextAnchor::MiddleCenter,
+            Float2(0.5f), Float2(0, 2), Float2(680, 120));
+  UI::Text& hint =
+      Label(scene, field.gameObject(), "Placeholder", placeholder, 56, theme::kInkSoft,
+            UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 2), Float2(680, 120));
+  input.textComponent = &typed;
+  input.placeholder = &hint;
+  FitOneLine(typed, false);
+  return input;
 }
 
 UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,

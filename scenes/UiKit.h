@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
@@ -64,6 +65,18 @@ UI::Image& Image(Scene& scene, GameObject& parent, const std::string& name, cons
 UI::Text& Label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
                 int fontSize, Rgba color, UI::TextAnchor alignment, Float2 anchor, Float2 pos,
                 Float2 size, FontFace font = FontFace::Text);
+
+// A label that spreads its letters by `spacing` canvas units (RichTextSpace), for titles.
+UI::Text& SpacedLabel(Scene& scene, GameObject& parent, const std::string& name,
+                      const std::string& text, int fontSize, Rgba color, UI::TextAnchor alignment,
+                      Float2 anchor, Float2 pos, Float2 size, float spacing);
+// Keeps a one-line label showing a player's text inside its box: it shrinks a little, then ends
+// in "…" (FitText). Input fields pass ellipsis = false and only shrink.
+void FitOneLine(UI::Text& label, bool ellipsis = true);
+
+// The cream pill to type a name into, with its placeholder; `limit` characters at most.
+UI::InputField& NameField(Scene& scene, GameObject& parent, const std::string& name, Float2 pos,
+                          const std::string& placeholder, int limit);
 
 struct ButtonStyle {
   Rgba face = Rgba(1.0f);

@@ -268,6 +268,8 @@ void Text::Build(const DrawContext& ctx) {
     lines_.push_back(line);
   }
 
+  // Kinds of label and modifiers work in canvas units and read the scale of this build.
+  builtCanvasScale_ = ctx.canvasScale;
   OnGeometryBuilt(verts_);
   for (const auto& c : gameObject().components())
     if (auto* m = dynamic_cast<TextModifier*>(c.get()); m && m->isActiveAndEnabled())
