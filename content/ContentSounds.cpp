@@ -261,7 +261,7 @@ std::vector<AudioClip> SynthesiseContentSounds() {
   made.emplace_back(sfx::kError, Error());
   made.emplace_back(sfx::kWhoosh, Whoosh());
   made.emplace_back(sfx::kSettle, Settle());
-  constexpr std::array<float, 3> kMoveNotes = {880.0f, 987.77f, 1108.73f};  // A B C#
+  constexpr std::array<float, 3> kMoveNotes = {880.0f, 987.77f, 1108.73f};  // A5, B5 and C6 sharp
   for (size_t i = 0; i < sfx::kMove.size(); ++i)
     made.emplace_back(sfx::kMove[i], Move(kMoveNotes[i]));
   made.emplace_back(sfx::kDrop, Drop());

@@ -15,7 +15,7 @@ class StaticUtils {
                                  bool ignoreTimeScale = false);
   static Routine DelayToInvokeDo(float delaySeconds, std::function<void()> action);
   static Routine DelayIgnoreTimeToDo(float delaySeconds, std::function<void()> action);
-  // C# strings can be null; ours cannot, so null and empty are the same test.
+  // True for an empty string (and for a null character pointer).
   static bool IsNullOrEntry(const std::string& str) { return str.empty(); }
   static bool IsNullOrEntry(const char* str) { return !str || !*str; }
 };

@@ -1,5 +1,5 @@
-// An orthographic camera over the world. The game's design frame is a 1:2 portrait of 18 x 36
-// world units; the screen-fit logic changes orthographicSize for other shapes.
+// An orthographic camera over the world: its position and half the visible height in world
+// units; the visible width follows the screen's shape.
 #pragma once
 
 #include "engine/GameObject.h"

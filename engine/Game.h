@@ -15,8 +15,8 @@
 //   8. sequences waiting for the end of the frame;
 //   9. deferred destroys, then scene loading and activation; a glyph region that filled up
 //      during the frame is emptied (engine/GlyphCache.h).
-// The drawing editor relies on 3 before 4: its undo history compares after the bucket's first
-// cell and after a direction button's press, and copies before the eraser's first clear.
+// Step 3 before 4 means a button's press action has changed the world before any Update of the
+// same frame looks at it (an edit history that compares at the release sees the button's edit).
 #pragma once
 
 #include <memory>

@@ -26,8 +26,8 @@ class Component;
 class Transform {
  public:
   Float3 localPosition{0.0f};
-  // Euler angles in degrees: z turns in the drawing plane, x and y tilt in depth (the wobble of
-  // the jigsaw pieces). Applied in the order z, x, y, as the editor of the original scenes did.
+  // Euler angles in degrees: z turns in the drawing plane, x and y tilt in depth. Applied in the
+  // order z, x, y.
   Float3 localEulerAngles{0.0f};
   Float3 localScale{1.0f};
 

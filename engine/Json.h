@@ -172,7 +172,7 @@ bool FromJson(const OrderedJson& j, T& value) {
 
 class Json {
  public:
-  // Compact: no whitespace at all (the form of the per-entry puzzle states).
+  // Compact: no whitespace at all (for records stored inside other records' strings).
   template <typename T>
   static std::string ToString(const T& record) {
     return json_detail::ToJson(record).dump(-1, ' ', false,

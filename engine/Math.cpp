@@ -6,7 +6,7 @@
 #include <glm/gtx/color_space.hpp>
 
 Float3 RgbToHsv(Float3 rgb) {
-  // glm gives hue in degrees; the game works with hue in 0..1 like Unity's Color.RGBToHSV.
+  // glm gives hue in degrees; the game works with hue, saturation and value all in 0..1.
   Float3 hsv = glm::hsvColor(rgb);
   hsv.x = hsv.x / 360.0f;
   if (hsv.x >= 1.0f) hsv.x -= 1.0f;

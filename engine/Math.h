@@ -41,6 +41,6 @@ struct Grid2 {
 // Colour helpers: RGB <-> HSV (all components 0..1) and "RRGGBBAA" hexadecimal.
 Float3 RgbToHsv(Float3 rgb);
 Float3 HsvToRgb(Float3 hsv);
-std::string ColorToHex(Rgba c);  // eight upper-case hex digits, like Unity's ToHtmlStringRGBA
+std::string ColorToHex(Rgba c);  // eight upper-case hex digits, RRGGBBAA
 bool HexToColor(std::string_view hex,
                 Rgba& out);  // accepts RRGGBB or RRGGBBAA, with or without '#'

@@ -1,5 +1,5 @@
-// The shared random source, with Unity-like ranges. The game never seeds it; tests and replays do,
-// so that a run repeats exactly.
+// The shared random source: integers from a half-open range, floats from a closed one. The game
+// never seeds it; tests and replays do, so that a run repeats exactly.
 #pragma once
 
 #include <cstdint>

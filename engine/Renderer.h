@@ -71,7 +71,6 @@ class Renderer {
   std::vector<OverlayDrawable*> overlays_;
   std::vector<WorldDrawable*> sortedWorld_;
   std::vector<OverlayDrawable*> sortedOverlays_;
-  uint64_t nextOrder_ = 1;
 };
 
 // Emits a sprite quad: `corners` are the local corners of the sprite rectangle, transformed by

@@ -1,5 +1,5 @@
-// The pointer as the world sees it: the one way world tools (the editor's brush, bucket and
-// eraser, a puzzle's pieces) read the finger, in world units through the main camera.
+// The pointer as the world sees it: the one way world tools (painting cells, dragging pieces)
+// read the finger, in world units through the main camera.
 //
 // A press belongs to whoever it lands on. A press that begins on an interface widget (anything
 // the event system's ray test hits, a button, a panel, a list) belongs to the interface for its

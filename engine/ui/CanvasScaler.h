@@ -9,8 +9,8 @@ namespace UI {
 class CanvasScaler : public Component {
  public:
   Float2 referenceResolution{1080.0f, 2160.0f};
-  // 0 follows the width, 1 the height; values between blend the two on a log scale, as Unity
-  // does, so a screen twice as wide and half as tall keeps the size at 0.5.
+  // 0 follows the width, 1 the height; values between blend the two on a log scale, so a
+  // screen twice as wide and half as tall keeps the size at 0.5.
   float matchWidthOrHeight = 0.0f;
 
   // Screen pixels per canvas unit for the current screen size.

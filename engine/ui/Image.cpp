@@ -12,7 +12,7 @@ namespace UI {
 
 namespace {
 
-// Unity measures sprite borders against 100 pixels per canvas unit.
+// Sprite borders are measured against 100 sprite pixels per canvas unit.
 constexpr float kReferencePixelsPerUnit = 100.0f;
 
 const Sprite& White() {
@@ -75,7 +75,7 @@ void Image::Populate(RenderList& out, const DrawContext& ctx) {
 
 void Image::PopulateSliced(RenderList& out, const DrawContext& ctx, const Sprite& s, Rgba c) {
   const Rect& r = ctx.rect;
-  // Border in screen pixels: sprite pixels, scaled to canvas units the way Unity does it, then
+  // Border in screen pixels: sprite pixels, scaled to canvas units against that reference, then
   // by the canvas and any local scale.
   const float multiplier = pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f;
   const float toUnits = kReferencePixelsPerUnit / s.pixelsPerUnit / multiplier;

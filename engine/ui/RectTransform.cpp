@@ -1,4 +1,4 @@
-// Unity's anchor arithmetic: a rectangle from its parent's rectangle, anchors, offset and size.
+// The anchor arithmetic: a rectangle from its parent's rectangle, anchors, offset and size.
 #include "engine/ui/RectTransform.h"
 
 #include "engine/Screen.h"

@@ -1,6 +1,7 @@
-// Where a widget sits: a rectangle placed inside its parent's rectangle by anchors, an offset and
-// a size, as Unity's RectTransform does, in canvas units with y up. The root canvas's rectangle
-// is the whole screen.
+// Where a widget sits: a rectangle placed inside its parent's rectangle by anchors (fractions of
+// the parent's rectangle), an anchored position (from the anchors to the pivot) and a size (added
+// to the span between the anchors), in canvas units with y up. The root canvas's rectangle is the
+// whole screen.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -35,8 +36,8 @@ class RectTransform : public Component {
   // whose layout is a centred column still covers the sides of a wide window.
   bool fillScreen = false;
 
-  // The RectTransform of `object`, added with Unity's defaults when it has none: the widgets
-  // need one, and scene builders call this before adding them.
+  // The RectTransform of `object`, added when it has none (anchors and pivot at the centre, size
+  // 100 x 100): the widgets need one, and scene builders call this before adding them.
   static RectTransform& Of(GameObject& object);
   // The RectTransform of `object`, or null, found without asking every component.
   static RectTransform* On(const GameObject& object) {
@@ -45,12 +46,12 @@ class RectTransform : public Component {
 
   // Stretches to the parent's rectangle, inset by the given edges (left/bottom and right/top).
   void Stretch(Float2 offsetMin = Float2(0.0f), Float2 offsetMax = Float2(0.0f));
-  // The lower-left and upper-right corners relative to the anchors, as Unity exposes them.
+  // The lower-left and upper-right corners relative to the anchors.
   Float2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
   Float2 offsetMax() const { return anchoredPosition + sizeDelta * (Float2(1.0f) - pivot); }
   void SetOffsets(Float2 offsetMin, Float2 offsetMax);
 
-  // The rectangle in its own units with the pivot at the origin (Unity's `rect`).
+  // The rectangle in its own units with the pivot at the origin.
   Rect rect() const;
   // The rectangle in canvas units and in screen pixels (origin bottom-left, y up, like the
   // pointer). Both are worked out from the current values all the way up, so they are right at

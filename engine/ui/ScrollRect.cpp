@@ -1,5 +1,5 @@
-// Scrolling, after Unity's scroll view: the drag moves the content one to one, an overscroll
-// feels rubbery, a release coasts and springs back.
+// Scrolling: the drag moves the content one to one, an overscroll feels rubbery, a release coasts
+// and springs back.
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
@@ -21,7 +21,8 @@ float RubberDelta(float overStretching, float viewSize) {
          (overStretching < 0.0f ? -1.0f : 1.0f);
 }
 
-// A critically damped spring towards `target`, as Unity's Mathf.SmoothDamp.
+// A critically damped spring towards `target` that settles in about `smoothTime` seconds, never
+// overshooting it.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;

@@ -32,7 +32,7 @@ class ScrollRect : public Component,
   // With the normalised position, after the content moved (and once at the start).
   Event<float> onValueChanged;
 
-  // 1 at the top, 0 at the bottom, as Unity counts.
+  // 1 at the top, 0 at the bottom.
   float normalizedPosition() const;
   void SetNormalizedPosition(float value);
   // Vertical speed in canvas units per second.
