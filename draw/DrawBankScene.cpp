@@ -23,44 +23,24 @@ namespace {
 
 constexpr float kLineHeight = 200.0f;
 constexpr float kLineButtonWidth = 250.0f;
-constexpr uint32_t kCopyIcon = 0xE14D;    // content_copy
-constexpr uint32_t kExportIcon = 0xE2C4;  // file_download
 
 // What a line is made of before it is given its drawing: the card (which takes the press), the
 // name label (the line's first label), the little picture in a dark frame and an arrow.
 // A card-shaped line that opens drawing `index` of the bank (-1: a new picture) when tapped.
 GameObject& CardLine(Scene& scene, GameObject* parent, const char* name, float height,
                      const char* look, Rgba color, int index) {
-  GameObject& line = scene.CreateObject(name, parent);
-  UI::RectTransform::Of(line).sizeDelta = Float2(0.0f, height);
-  UI::Image& card = line.AddComponent<UI::Image>();
-  card.sprite = &Resources::GetSprite(look);
-  card.type = UI::Image::Type::Sliced;
-  card.color = color;
-  UI::Button& b = line.AddComponent<UI::Button>();
-  b.targetGraphic = &card;
-  GoDrawLine& go = line.AddComponent<GoDrawLine>();
+  UI::Button& b = kit::CardLine(scene, parent, name, height, look, color);
+  GoDrawLine& go = b.gameObject().AddComponent<GoDrawLine>();
   go.index = index;
-  AudioSource& click = line.AddComponent<AudioSource>();
-  click.clip = Resources::FindClip(sfx::kClick);
-  click.volume = 0.6f;
-  b.onClick.AddListener([&go, &click] {
-    click.Play();
-    go.Down();
-  });
-  return line;
+  b.onClick.AddListener([&go] { go.Down(); });
+  return b.gameObject();
 }
 
 // A small pill button under a line's name.
 UI::Button& LineButton(Scene& scene, GameObject& line, const char* name, const char* label,
                        uint32_t icon, float x, Rgba face) {
-  kit::ButtonStyle style;
-  style.face = face;
-  style.ink = theme::kInk;
-  style.fontSize = 34;
-  style.iconSize = 44;
   return kit::Button(scene, line, name, label, icon, Float2(0.0f, 0.5f), Float2(x, -44),
-                     Float2(kLineButtonWidth, 72), style);
+                     Float2(kLineButtonWidth, 72), kit::FaceStyle(face, 34, 44));
 }
 
 GameObject& DrawLine(Scene& scene, GameObject* parent, ExportSheet* sheet, ShowTip* toast) {
@@ -75,19 +55,13 @@ GameObject& DrawLine(Scene& scene, GameObject* parent, ExportSheet* sheet, ShowT
   actions.line = line.GetComponent<GoDrawLine>();
   actions.sheet = sheet;
   actions.toast = toast;
-  UI::Button& copy = LineButton(scene, line, "CopyKey", "复制密匙", kCopyIcon,
+  UI::Button& copy = LineButton(scene, line, "CopyKey", "复制密匙", kit::icon::kCopy,
                                 280 + kLineButtonWidth * 0.5f, theme::kHoney);
-  UI::Button& out = LineButton(scene, line, "ExportLine", "导出图片", kExportIcon,
+  UI::Button& out = LineButton(scene, line, "ExportLine", "导出图片", kit::icon::kExport,
                                300 + kLineButtonWidth * 1.5f, theme::kSky);
   copy.onClick.AddListener([&actions] { actions.CopyKey(); });
   out.onClick.AddListener([&actions] { actions.Export(); });
-  kit::Image(scene, line, "PreviewFrame", art::kWhite, theme::kInk, Float2(0.0f, 0.5f),
-             Float2(140, 0), Float2(162, 162))
-      .raycastTarget = false;
-  GameObject& pic =
-      kit::Rect(scene, line, "Preview", Float2(0.0f, 0.5f), Float2(140, 0), Float2(150, 150));
-  PicturePreview& preview = pic.AddComponent<PicturePreview>();
-  preview.paper = theme::Hex(0xF6EAD7);
+  kit::FramedPicture(scene, line, "Preview", Float2(140, 0), 162, 150);
   kit::Label(scene, line, "Open", kit::Utf8(kit::icon::kRight), 80, theme::kInkSoft,
              UI::TextAnchor::MiddleCenter, Float2(1.0f, 0.5f), Float2(-80, 0), Float2(100, 100),
              FontFace::Icons);

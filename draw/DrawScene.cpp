@@ -44,19 +44,6 @@ namespace {
 
 using namespace drawscene;
 
-// Icons of the Material Icons face that ships with the game (its older code points: the newer
-// ones for the bucket and the eraser are not in it).
-namespace glyph {
-constexpr uint32_t kFill = 0xE23A;     // format_color_fill
-constexpr uint32_t kErase = 0xE14A;    // backspace: the cleared-cell cross
-constexpr uint32_t kMirrorX = 0xE8D5;  // swap_vert: rows mirror top to bottom
-constexpr uint32_t kMirrorY = 0xE8D4;  // swap_horiz: columns mirror left to right
-constexpr uint32_t kPixel = 0xE922;    // timeline: one clean line of cells
-constexpr uint32_t kRedo = 0xE15A;
-constexpr uint32_t kDropper = 0xE3B8;  // colorize
-constexpr uint32_t kExport = 0xE2C4;   // file_download
-}  // namespace glyph
-
 // The empty cell's paper. Its opacity is the eraser's business; the painted colours are the
 // palettes'.
 const Rgba kEmpty = theme::Hex(0xF6EAD7);
@@ -135,15 +122,6 @@ GameObject& CellTemplate(Scene& scene, GameObject* parent) {
   return o;
 }
 
-kit::ButtonStyle RoundStyle(Rgba face = theme::kPaper) {
-  kit::ButtonStyle s;
-  s.face = face;
-  s.ink = theme::kInk;
-  s.round = true;
-  s.iconSize = 72;
-  return s;
-}
-
 // A small caption under a round button.
 void Caption(Scene& scene, GameObject& button, const char* text) {
   kit::Label(scene, button, "Caption", text, 30, theme::kTextOnDarkSoft,
@@ -171,7 +149,7 @@ struct Editor {
 void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   // Leave: announces the return and goes back to the bank 2 s later; the back key presses it.
   UI::Button& leave = kit::Button(scene, canvas, "LeaveButton", "", kit::icon::kBack, Float2(0.5f),
-                                  Float2(-440, kTopBarY), Float2(140, 140), RoundStyle());
+                                  Float2(-440, kTopBarY), Float2(140, 140), kit::RoundStyle());
   leave.gameObject().AddComponent<Back>();
   DrawBack& drawBack = leave.gameObject().AddComponent<DrawBack>();
   drawBack.tip = ed.tip;
@@ -184,7 +162,7 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   fieldBack.sprite = &Resources::GetSprite(art::kPill);
   fieldBack.type = UI::Image::Type::Sliced;
   fieldBack.color = theme::kPaper;
-  kit::Label(scene, field, "NameIcon", kit::Utf8(0xE3C9), 48, theme::kInkSoft,
+  kit::Label(scene, field, "NameIcon", kit::Utf8(kit::icon::kEdit), 48, theme::kInkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(58, 2), Float2(60, 60),
              FontFace::Icons);
   UI::Text& text = kit::Label(scene, field, "Text", "", 48, theme::kInk, UI::TextAnchor::MiddleLeft,
@@ -206,8 +184,9 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   ed.name = &input;
 
   // Save: checks, makes the key, copies it and stores it in the bank.
-  UI::Button& save = kit::Button(scene, canvas, "SaveButton", "", kit::icon::kSave, Float2(0.5f),
-                                 Float2(440, kTopBarY), Float2(140, 140), RoundStyle(theme::kMint));
+  UI::Button& save =
+      kit::Button(scene, canvas, "SaveButton", "", kit::icon::kSave, Float2(0.5f),
+                  Float2(440, kTopBarY), Float2(140, 140), kit::RoundStyle(theme::kMint));
   Enter& enter = save.gameObject().AddComponent<Enter>();
   enter.tip = ed.tip;
   enter.inputText = &input;
@@ -221,10 +200,11 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   save.onClick.AddListener([&enter] { enter.DownEnter(); });
 
   // Export: the picture as a PNG file; the sheet it opens is built over everything else.
-  kit::ButtonStyle exportStyle = RoundStyle(theme::kSky);
+  kit::ButtonStyle exportStyle = kit::RoundStyle(theme::kSky);
   exportStyle.iconSize = 64;
-  ed.exportButton = &kit::Button(scene, canvas, "ExportButton", "", glyph::kExport, Float2(0.5f),
-                                 Float2(kExportX, kTopBarY), Float2(124, 124), exportStyle);
+  ed.exportButton =
+      &kit::Button(scene, canvas, "ExportButton", "", kit::icon::kExport, Float2(0.5f),
+                   Float2(kExportX, kTopBarY), Float2(124, 124), exportStyle);
 }
 
 // One palette tab: the palette's name over a strip of its six colours.
@@ -309,7 +289,7 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
     });
   }
 
-  kit::ButtonStyle arrow = RoundStyle(theme::kPaperShade);
+  kit::ButtonStyle arrow = kit::RoundStyle(theme::kPaperShade);
   arrow.iconSize = 60;
   UI::Button& left = kit::Button(scene, canvas, "PageLeft", "", kit::icon::kLeft, Float2(0.5f),
                                  Float2(-468, kTabsY), Float2(88, 88), arrow);
@@ -359,7 +339,7 @@ void Swatches(Scene& scene, GameObject& canvas, Editor& ed) {
 UI::Button& ToolButton(Scene& scene, GameObject& parent, const char* name, uint32_t icon,
                        const char* caption, float x) {
   UI::Button& b = kit::Button(scene, parent, name, "", icon, Float2(0.5f), Float2(x, 10),
-                              Float2(136, 136), RoundStyle());
+                              Float2(136, 136), kit::RoundStyle());
   // The open tool is the disabled button of its row: it glows coral instead of greying out.
   b.colors.disabledColor = theme::kCoral * Rgba(1.0f, 1.12f, 1.12f, 1.0f);
   Caption(scene, b.gameObject(), caption);
@@ -376,11 +356,11 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
 
   UI::Button& brushB = ToolButton(scene, row, kBrushName, kit::icon::kBrush, "画笔", kFirstToolX);
   UI::Button& bucketB =
-      ToolButton(scene, row, kBucketName, glyph::kFill, "油漆桶", kFirstToolX + kToolStep);
+      ToolButton(scene, row, kBucketName, kit::icon::kFill, "油漆桶", kFirstToolX + kToolStep);
   UI::Button& eraserB =
-      ToolButton(scene, row, kEraserName, glyph::kErase, "橡皮", kFirstToolX + 2 * kToolStep);
-  UI::Button& dropperB =
-      ToolButton(scene, row, kDropperName, glyph::kDropper, "取色", kFirstToolX + 3 * kToolStep);
+      ToolButton(scene, row, kEraserName, kit::icon::kEraser, "橡皮", kFirstToolX + 2 * kToolStep);
+  UI::Button& dropperB = ToolButton(scene, row, kDropperName, kit::icon::kDropper, "取色",
+                                    kFirstToolX + 3 * kToolStep);
   ed.brushButton = &brushB;
   const Sprite* face = &Resources::GetSprite(art::kButtonRound);
   for (UI::Button* b : {&brushB, &bucketB, &eraserB, &dropperB}) {
@@ -470,7 +450,7 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
   undo.audioSource->volume = 0.7f;
   undoB.onClick.AddListener([&undo] { undo.Down(); });
 
-  UI::Button& redoB = ToolButton(scene, row, "RedoButton", glyph::kRedo, "重做", kRedoX);
+  UI::Button& redoB = ToolButton(scene, row, "RedoButton", kit::icon::kRedo, "重做", kRedoX);
   undo.redoButton = &redoB;
   redoB.onClick.AddListener([&undo] { undo.Redo(); });
   for (UI::Button* b : {&undoB, &redoB}) {
@@ -490,12 +470,12 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
     const char* caption;
     float x;
   };
-  const ModeDef defs[] = {{"MirrorX", u'X', glyph::kMirrorX, "上下镜像", -220},
-                          {"MirrorY", u'Y', glyph::kMirrorY, "左右镜像", 0},
-                          {"PixelPerfect", u'Z', glyph::kPixel, "像素线", 220}};
+  const ModeDef defs[] = {{"MirrorX", u'X', kit::icon::kMirrorX, "上下镜像", -220},
+                          {"MirrorY", u'Y', kit::icon::kMirrorY, "左右镜像", 0},
+                          {"PixelPerfect", u'Z', kit::icon::kPixel, "像素线", 220}};
   Symmetry* made[3] = {};
   for (int i = 0; i < 3; ++i) {
-    kit::ButtonStyle style = RoundStyle();
+    kit::ButtonStyle style = kit::RoundStyle();
     style.iconSize = 60;
     UI::Button& b = kit::Button(scene, modes, defs[i].name, "", defs[i].icon, Float2(0.5f),
                                 Float2(defs[i].x, 14), Float2(116, 116), style);
@@ -526,7 +506,7 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
                             {"DirRight", 0, kit::icon::kRight, 300}};
   Eraser* eraser = ed.eraser;
   for (const DirDef& d : dirDefs) {
-    kit::ButtonStyle style = RoundStyle(theme::kSky);
+    kit::ButtonStyle style = kit::RoundStyle(theme::kSky);
     style.iconSize = 72;
     UI::Button& b = kit::Button(scene, dirs, d.name, "", d.icon, Float2(0.5f), Float2(d.x, 14),
                                 Float2(116, 116), style);

@@ -63,12 +63,8 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   kit::Label(scene, panel.gameObject(), "Note",
              "每格 32 像素，空格透明，存进存档旁的 exports 文件夹", 32, theme::kInkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -155), Float2(780, 80));
-  kit::ButtonStyle plain;
-  plain.face = theme::kMint;
-  plain.ink = theme::kInk;
-  plain.fontSize = 44;
-  kit::ButtonStyle gridded = plain;
-  gridded.face = theme::kSky;
+  const kit::ButtonStyle plain = kit::FaceStyle(theme::kMint, 44);
+  const kit::ButtonStyle gridded = kit::FaceStyle(theme::kSky, 44);
   UI::Button& plainB =
       kit::Button(scene, panel.gameObject(), "ExportPlain", "无网格", kit::icon::kSave,
                   Float2(0.5f, 0.0f), Float2(-195, 110), Float2(350, 130), plain);

@@ -32,8 +32,7 @@ namespace {
 
 using libraryscene::kLineHeight;
 
-constexpr uint32_t kCopyIcon = 0xE14D;  // content_copy
-constexpr float kBarY = 170.0f;         // the action bar's centre above the bottom edge
+constexpr float kBarY = 170.0f;  // the action bar's centre above the bottom edge
 
 // Line backgrounds by stripe + 2 x done: two papers, and two honeyed tickets for finished ones.
 const Rgba kStripe[4] = {theme::kPaper, theme::kPaperShade, theme::Hex(0xFFE7A8),
@@ -48,25 +47,15 @@ const Rgba kNameC = theme::Hex(0xC9402F);
 // while selected, the little picture in a dark frame with a check badge once complete, the
 // name, and the progress bar with its figure.
 GameObject& JigsawLine(Scene& scene, GameObject* parent) {
-  GameObject& line = scene.CreateObject("JigsawLine", parent);
-  UI::RectTransform& rt = UI::RectTransform::Of(line);
-  rt.sizeDelta = Float2(0.0f, kLineHeight);
-  UI::Image& card = line.AddComponent<UI::Image>();
-  card.sprite = &Resources::GetSprite(art::kListLine[0]);
-  card.type = UI::Image::Type::Sliced;
-  card.color = kStripe[0];
-  UI::Button& button = line.AddComponent<UI::Button>();
-  button.targetGraphic = &card;
+  UI::Button& button =
+      kit::CardLine(scene, parent, "JigsawLine", kLineHeight, art::kListLine[0], kStripe[0]);
+  GameObject& line = button.gameObject();
   SeletJigsawLine& select = line.AddComponent<SeletJigsawLine>();
   select.A = kNameA;
   select.B = kNameB;
   select.C = kNameC;
   line.AddComponent<ChatLinkListener>();
-  AudioSource& click = line.AddComponent<AudioSource>();
-  click.clip = Resources::FindClip(sfx::kClick);
-  click.volume = 0.6f;
-  button.onClick.AddListener([&select, &click] {
-    click.Play();
+  button.onClick.AddListener([&select] {
     // The first tap tells how far the puzzle got; the second one starts it.
     if (DataManager::Instance && DataManager::Instance->dataIndex != select.index)
       select.ShowCompleteness();
@@ -109,13 +98,7 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
   lineBest.text = &bestText;
   best.SetActive(false);
 
-  kit::Image(scene, line, "PictureFrame", art::kWhite, theme::kInk, Float2(0.0f, 0.5f),
-             Float2(125, 0), Float2(150, 150))
-      .raycastTarget = false;
-  GameObject& pic =
-      kit::Rect(scene, line, "Picture", Float2(0.0f, 0.5f), Float2(125, 0), Float2(138, 138));
-  PicturePreview& picture = pic.AddComponent<PicturePreview>();
-  picture.paper = theme::Hex(0xF6EAD7);
+  PicturePreview& picture = kit::FramedPicture(scene, line, "Picture", Float2(125, 0), 150, 138);
   picture.shadow = theme::Hex(0x8C7AA0);
   select.picture = &picture;
   GameObject& badge =
@@ -206,11 +189,8 @@ keys::Clipboard& ClipboardCard(Scene& scene, GameObject& canvas, ShowTip& toast,
   watch.text = &raw;
   watch.verdict = &preview;
 
-  kit::ButtonStyle style;
-  style.face = theme::kCoral;
+  kit::ButtonStyle style = kit::FaceStyle(theme::kCoral, 50, 60);
   style.ink = theme::kTextOnDark;
-  style.fontSize = 50;
-  style.iconSize = 60;
   UI::Button& import = kit::Button(scene, card, "ImportButton", "导入", kit::icon::kAdd,
                                    Float2(1.0f, 0.5f), Float2(-150, 4), Float2(240, 130), style);
   AdditionJigsaw& add = import.gameObject().AddComponent<AdditionJigsaw>();
@@ -237,13 +217,8 @@ GameObject& Face(Scene& scene, GameObject& button, const std::string& name, uint
 UI::Button& StartButton(Scene& scene, GameObject& canvas, const std::string& name, const char* word,
                         uint32_t icon, Rgba face, float x, const std::string& sceneName,
                         ShowTip& toast) {
-  kit::ButtonStyle style;
-  style.face = face;
-  style.ink = theme::kInk;
-  style.fontSize = 50;
-  style.iconSize = 62;
   UI::Button& b = kit::Button(scene, canvas, name, word, icon, Float2(0.5f, 0.0f), Float2(x, kBarY),
-                              Float2(310, 150), style);
+                              Float2(310, 150), kit::FaceStyle(face, 50, 62));
   StartJigsaw& start = b.gameObject().AddComponent<StartJigsaw>();
   start.tip = &toast;
   start.sceneName = sceneName;
@@ -296,8 +271,9 @@ void BuildLibraryScene(Scene& scene) {
 
   // Passing the selected picture's key on to another friend: the list keeps the key in a
   // label that is never shown, and the copy button copies that label.
-  UI::Button& copyB = kit::Button(scene, canvas, "CopyButton", "", kCopyIcon, Float2(1.0f, 1.0f),
-                                  Float2(-120, -120), Float2(140, 140), kit::RoundStyle());
+  UI::Button& copyB =
+      kit::Button(scene, canvas, "CopyButton", "", kit::icon::kCopy, Float2(1.0f, 1.0f),
+                  Float2(-120, -120), Float2(140, 140), kit::RoundStyle());
   UI::Text& selectedKey =
       kit::Label(scene, copyB.gameObject(), "SelectedKey", "", 10, Rgba(0.0f),
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(0));
@@ -315,9 +291,7 @@ void BuildLibraryScene(Scene& scene) {
   });
 
   // The action bar: reset/renew, and the two puzzles.
-  kit::ButtonStyle honey;
-  honey.face = theme::kHoney;
-  honey.ink = theme::kInk;
+  const kit::ButtonStyle honey = kit::FaceStyle(theme::kHoney);
   UI::Button& resetB = kit::Button(scene, canvas, "ResetButton", "", 0, Float2(0.5f, 0.0f),
                                    Float2(-345, kBarY), Float2(310, 150), honey);
   ResetJiaswa& reset = resetB.gameObject().AddComponent<ResetJiaswa>();

@@ -23,11 +23,8 @@ namespace {
 // A big card button: an icon disc on the left, a title and a line under it.
 UI::Button& MenuCard(Scene& scene, GameObject& parent, const std::string& name, const char* title,
                      const char* line, uint32_t icon, Rgba face, float y) {
-  kit::ButtonStyle style;
-  style.face = face;
-  style.ink = theme::kInk;
   UI::Button& b = kit::Button(scene, parent, name, "", 0, Float2(0.5f, 0.5f), Float2(0, y),
-                              Float2(860, 260), style);
+                              Float2(860, 260), kit::FaceStyle(face));
   GameObject& o = b.gameObject();
   kit::Image(scene, o, "IconDisc", art::kCircle, Rgba(1, 1, 1, 0.55f), Float2(0.0f, 0.5f),
              Float2(140, 6), Float2(170, 170))
@@ -102,7 +99,7 @@ void BuildStartScene(Scene& scene) {
                UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -150), Float2(900, 90));
   }
 
-  kit::ButtonStyle round = kit::RoundStyle();
+  const kit::ButtonStyle round = kit::RoundStyle();
 
   // Display quality: a round button at the top left; its label says the level for a moment
   // after each press (and when the menu opens) and then fades away.
@@ -133,7 +130,7 @@ void BuildStartScene(Scene& scene) {
   // player's latest key waits on the clipboard, ready to paste to a friend.
   UI::Button& invite = kit::Button(scene, canvas, "InviteButton", "邀请朋友", kit::icon::kHeart,
                                    Float2(0.5f, 0.0f), Float2(0, 190), Float2(460, 120),
-                                   kit::ButtonStyle{theme::kHoney, theme::kInk, 46, 56, false});
+                                   kit::FaceStyle(theme::kHoney, 46, 56));
   GameObject& inviteTip =
       kit::Rect(scene, canvas, "InviteTip", Float2(0.5f, 0.0f), Float2(0, 560), Float2(900, 110));
   kit::Image(scene, inviteTip, "InviteTipBack", art::kToast, theme::Hex(0x2A2140, 0.92f),
@@ -195,7 +192,7 @@ void BuildStartScene(Scene& scene) {
              Float2(780, 700));
   UI::Button& close =
       kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f), Float2(0, -380),
-                  Float2(420, 140), kit::ButtonStyle{theme::kMint, theme::kInk, 52, 64, false});
+                  Float2(420, 140), kit::FaceStyle(theme::kMint));
   HelpShow& helpShow = help.AddComponent<HelpShow>();
   helpShow.help = &help;
   helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });

@@ -138,14 +138,11 @@ void BuildDiagnosticsScene(Scene& scene) {
              theme::kInkSoft, UI::TextAnchor::UpperLeft, Float2(0.5f, 1.0f), Float2(0, -250),
              Float2(920, 110));
 
-  kit::ButtonStyle coral;
-  coral.face = theme::kCoral;
-  coral.ink = theme::kInk;
+  const kit::ButtonStyle coral = kit::FaceStyle(theme::kCoral);
   UI::Button& log = kit::Button(scene, canvas, "LogButton", "写日志", kit::icon::kSave,
                                 Float2(0.5f, 1.0f), Float2(-250, -1360), Float2(460, 140), coral);
   log.onClick.AddListener([] { Log::Info(diagnostics::kLogLine); });
-  kit::ButtonStyle mint = coral;
-  mint.face = theme::kMint;
+  const kit::ButtonStyle mint = kit::FaceStyle(theme::kMint);
   UI::Button& toast = kit::Button(scene, canvas, "ToastButton", "弹提示", kit::icon::kStar,
                                   Float2(0.5f, 1.0f), Float2(250, -1360), Float2(460, 140), mint);
   toast.onClick.AddListener([] {

@@ -20,6 +20,7 @@
 #include "scenes/GoToScene.h"
 #include "scenes/MouseDrag.h"
 #include "scenes/OpenColorCheange.h"
+#include "scenes/PicturePreview.h"
 #include "scenes/PrinterEffect.h"
 #include "scenes/QualitySet.h"
 #include "scenes/RichTextSpace.h"
@@ -93,12 +94,50 @@ GameObject& ScreenCanvas(Scene& scene, Camera& camera, const std::string& name) 
 }
 
 ButtonStyle RoundStyle() {
-  ButtonStyle round;
-  round.face = theme::kPaper;
-  round.ink = theme::kInk;
+  return RoundStyle(theme::kPaper);
+}
+
+ButtonStyle RoundStyle(Rgba face) {
+  ButtonStyle round = FaceStyle(face, 52, 72);
   round.round = true;
-  round.iconSize = 72;
   return round;
+}
+
+ButtonStyle FaceStyle(Rgba face, int fontSize, int iconSize) {
+  ButtonStyle style;
+  style.face = face;
+  style.ink = theme::kInk;
+  style.fontSize = fontSize;
+  style.iconSize = iconSize;
+  return style;
+}
+
+UI::Button& CardLine(Scene& scene, GameObject* parent, const std::string& name, float height,
+                     const char* look, Rgba color) {
+  GameObject& line = scene.CreateObject(name, parent);
+  UI::RectTransform::Of(line).sizeDelta = Float2(0.0f, height);
+  UI::Image& card = line.AddComponent<UI::Image>();
+  card.sprite = &Resources::GetSprite(look);
+  card.type = UI::Image::Type::Sliced;
+  card.color = color;
+  UI::Button& b = line.AddComponent<UI::Button>();
+  b.targetGraphic = &card;
+  AudioSource& click = line.AddComponent<AudioSource>();
+  click.clip = Resources::FindClip(sfx::kClick);
+  click.volume = 0.6f;
+  b.onClick.AddListener([&click] { click.Play(); });
+  return b;
+}
+
+PicturePreview& FramedPicture(Scene& scene, GameObject& line, const std::string& name, Float2 pos,
+                              float frame, float size) {
+  Image(scene, line, name + "Frame", art::kWhite, theme::kInk, Float2(0.0f, 0.5f), pos,
+        Float2(frame, frame))
+      .raycastTarget = false;
+  GameObject& pic = Rect(scene, line, name, Float2(0.0f, 0.5f), pos, Float2(size, size));
+  PicturePreview& preview = pic.AddComponent<PicturePreview>();
+  preview.paper = theme::Hex(0xF6EAD7);
+  return preview;
 }
 
 UI::Button& BackButton(Scene& scene, GameObject& canvas, const std::string& target) {

@@ -14,36 +14,12 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "scenes/Icons.h"
 
+class PicturePreview;
 class QualitySet;
 
 namespace kit {
-
-// Material Icons code points the game uses.
-namespace icon {
-inline constexpr uint32_t kBrush = 0xE3AE;
-inline constexpr uint32_t kFill = 0xE23A;    // format_color_fill (the shipped font's code point)
-inline constexpr uint32_t kEraser = 0xE14A;  // backspace: the shipped font has no eraser
-inline constexpr uint32_t kUndo = 0xE166;
-inline constexpr uint32_t kSave = 0xE161;
-inline constexpr uint32_t kBack = 0xE5C4;  // arrow_back
-inline constexpr uint32_t kLeft = 0xE314;
-inline constexpr uint32_t kRight = 0xE315;
-inline constexpr uint32_t kUp = 0xE316;
-inline constexpr uint32_t kDown = 0xE313;
-inline constexpr uint32_t kHelp = 0xE887;
-inline constexpr uint32_t kClose = 0xE5CD;
-inline constexpr uint32_t kPalette = 0xE40A;
-inline constexpr uint32_t kPuzzle = 0xE87B;  // extension
-inline constexpr uint32_t kAdd = 0xE145;
-inline constexpr uint32_t kPlay = 0xE037;
-inline constexpr uint32_t kPaste = 0xE14F;
-inline constexpr uint32_t kRefresh = 0xE5D5;
-inline constexpr uint32_t kGrid = 0xE3EC;  // grid_on
-inline constexpr uint32_t kStar = 0xE838;
-inline constexpr uint32_t kHeart = 0xE87D;  // favorite
-inline constexpr uint32_t kTune = 0xE429;
-}  // namespace icon
 
 // The UTF-8 text of one code point (for icon labels).
 std::string Utf8(uint32_t codepoint);
@@ -85,14 +61,26 @@ struct ButtonStyle {
   int iconSize = 64;
   bool round = false;  // a round icon button instead of a rounded rectangle
 };
-// The cream round icon button of the screens' top corners.
+// The round icon button of the screens' top corners, cream unless given another face.
 ButtonStyle RoundStyle();
+ButtonStyle RoundStyle(Rgba face);
+// A rounded rectangle tinted `face` with the dark ink, at the given label and icon sizes.
+ButtonStyle FaceStyle(Rgba face, int fontSize = 52, int iconSize = 64);
 
 // A button with a soft shadow, its face tinted `style.face`, an optional icon and label, and the
 // click sound. The returned button's object carries the given name.
 UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
                    const std::string& label, uint32_t iconCodepoint, Float2 anchor, Float2 pos,
                    Float2 size, const ButtonStyle& style);
+
+// A list line shaped as a card `height` units tall, filling the list's width: the sliced `look`
+// tinted `color` takes the press, and a tap plays the click before the actions the caller adds.
+UI::Button& CardLine(Scene& scene, GameObject* parent, const std::string& name, float height,
+                     const char* look, Rgba color);
+// A list line's little picture in a dark frame: the frame `frame` units across, the picture
+// `size`, centred at `pos` from the line's left middle. The frame's object is `name` + "Frame".
+PicturePreview& FramedPicture(Scene& scene, GameObject& line, const std::string& name, Float2 pos,
+                              float frame, float size);
 
 // The main camera of a screen: the design frame's size, the backdrop's colour behind it, and the
 // screen fit (FitScreen) that keeps the design width in view on any phone.
