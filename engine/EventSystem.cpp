@@ -253,12 +253,6 @@ void EventSystem::RaycastAll(Float2 screen, std::vector<UI::RaycastResult>& out)
     c->Raycast(screen, out);
 }
 
-bool EventSystem::IsPointerOverGameObject() {
-  std::vector<UI::RaycastResult>& hits = S().hits;
-  RaycastAll(Input::State().pointerPosition, hits);
-  return !hits.empty();
-}
-
 bool EventSystem::PressBeganOnInterface() {
   return S().pressOnInterface;
 }

@@ -30,8 +30,6 @@ class EventSystem {
   // first. Masks clip the test as they clip drawing.
   static std::vector<UI::RaycastResult> RaycastAll(Float2 screen);
   static void RaycastAll(Float2 screen, std::vector<UI::RaycastResult>& out);
-  // Whether the pointer is over an interface widget now.
-  static bool IsPointerOverGameObject();
   // Whether the press held (or released) this frame began on an interface widget; such a press
   // belongs to the interface for its whole life (engine/WorldPointer.h).
   static bool PressBeganOnInterface();

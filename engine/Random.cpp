@@ -33,6 +33,3 @@ Rgba Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float sat
   return Rgba(HsvToRgb(hsv), 1.0f);
 }
 
-uint32_t Random::NextUInt() {
-  return Engine()();
-}

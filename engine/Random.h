@@ -17,6 +17,4 @@ class Random {
   // A colour from hue, saturation and value ranges (each 0..1), alpha 1.
   static Rgba ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
                        float valueMin, float valueMax);
-  // A raw 32-bit draw, for code that needs whole numbers over the full range.
-  static uint32_t NextUInt();
 };

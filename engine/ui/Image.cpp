@@ -22,16 +22,6 @@ const Sprite& White() {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-  if (!sprite) return;
-  RectTransform& rt = RectTransform::Of(gameObject());
-  const float k = kReferencePixelsPerUnit / sprite->pixelsPerUnit;
-  // A stretched axis keeps its anchors; only the fixed ones take the sprite's size.
-  const Float2 native(sprite->w * k, sprite->h * k);
-  if (rt.anchorMin.x == rt.anchorMax.x) rt.sizeDelta.x = native.x;
-  if (rt.anchorMin.y == rt.anchorMax.y) rt.sizeDelta.y = native.y;
-}
-
 void Image::Populate(RenderList& out, const DrawContext& ctx) {
   const Rgba c = drawColor();
   if (c.a <= 0.0f) return;

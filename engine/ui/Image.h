@@ -26,8 +26,6 @@ class Image : public Graphic {
   float fillAmount = 1.0f;
   OriginHorizontal fillOrigin = OriginHorizontal::Left;
 
-  // Sizes the rectangle to the sprite's pixels (at 100 pixels per canvas unit).
-  void SetNativeSize();
   void Populate(RenderList& out, const DrawContext& ctx) override;
 
  private:

@@ -69,11 +69,6 @@ Rect RectTransform::rect() const {
   return Rect(-size.x * pivot.x, -size.y * pivot.y, size.x, size.y);
 }
 
-Rect RectTransform::CanvasRect() const {
-  float sf = 1.0f;
-  return LayoutOf(gameObject(), sf).rect;
-}
-
 Rect RectTransform::ScreenRect() const {
   float sf = 1.0f;
   const Rect r = LayoutOf(gameObject(), sf).rect;

@@ -53,10 +53,8 @@ class RectTransform : public Component {
 
   // The rectangle in its own units with the pivot at the origin.
   Rect rect() const;
-  // The rectangle in canvas units and in screen pixels (origin bottom-left, y up, like the
-  // pointer). Both are worked out from the current values all the way up, so they are right at
-  // any moment of a frame.
-  Rect CanvasRect() const;
+  // The rectangle in screen pixels (origin bottom-left, y up, like the pointer), worked out from
+  // the current values all the way up, so it is right at any moment of a frame.
   Rect ScreenRect() const;
   bool Contains(Float2 screenPoint) const { return ScreenRect().Contains(screenPoint); }
   // The root canvas this rectangle belongs to, or null.
