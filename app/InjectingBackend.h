@@ -26,6 +26,8 @@ class InjectingBackend : public Backend {
     inner_.UploadAtlas(atlas, top, bottom);
   }
   void Draw(const RenderList& list) override { inner_.Draw(list); }
+  void KeepFrame() override { inner_.KeepFrame(); }
+  bool NeedsRedraw() const override { return inner_.NeedsRedraw(); }
   bool ReadFrame(Image& out) override { return inner_.ReadFrame(out); }
   bool RenderGlyph(FontFace face, int size, uint32_t cp, GlyphBitmap& out) override {
     return inner_.RenderGlyph(face, size, cp, out);

@@ -67,6 +67,9 @@ inline constexpr const char* kGradientFade = "ui_gradient_fade";
 inline constexpr const char* kGradientShade = "ui_gradient_shade";
 // A full-screen vignette: clear in the middle, darkening towards the corners (black, alpha).
 inline constexpr const char* kVignette = "ui_vignette";
+// The vignette already laid over white, opaque: the one layer of a screen's backdrop multiplies
+// its gradient colours by it.
+inline constexpr const char* kBackdropShade = "ui_backdrop_shade";
 
 // Effects, 64 pixels per unit.
 // A soft round glow, bright in the middle and fading to nothing: bloom spots and particles.
@@ -136,6 +139,7 @@ inline constexpr std::array kAll = {
     kShapeLine,      kShapeTriangle, kShapeSquare,  kShapeCircle,   kLogoHeart,    kLogoMosaic,
     kPixelStar,      kPad,           kPadLit[0],    kPadLit[1],     kPadLit[2],    kPadLit[3],
     kPadLit[4],      kPadLit[5],     kPadLit[6],    kPadLit[7],     kPadDrop,      kPadRest,
+    kBackdropShade,
 };
 // The sprites whose colours are their own: not meant for tinting.
 inline constexpr std::array kMulticolour = {kLogoHeart, kLogoMosaic};

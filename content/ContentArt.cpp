@@ -477,6 +477,16 @@ void DrawBackdrops(Sheet& sheet) {
     });
     sheet.Add(art::kVignette, c, kUiPpu, 0.0f);
   }
+  {
+    // The vignette as the backdrop lays it over the gradient (black at 0.6 x 0.55 at most),
+    // baked onto white so the backdrop is one opaque layer instead of three blended ones.
+    Canvas c(64, 128);
+    c.Paint([&](Float2 p) {
+      const Float2 q = (p - c.Centre()) / c.Centre();
+      return Grey(1.0f - 0.55f * 0.6f * Smooth(0.45f, 1.45f, glm::length(q)));
+    });
+    sheet.Add(art::kBackdropShade, c, kUiPpu);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -46,6 +46,12 @@ class Backend {
   // `dirtyBottom` bound the rows that changed since the last upload.
   virtual void UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) = 0;
   virtual void Draw(const RenderList& list) = 0;
+  // A frame whose drawing is the same as the one on screen is not drawn again: the backend is
+  // told so instead, and keeps showing what is there (pacing the loop itself, as no present
+  // waits for the display). It may still ask for a real draw (its window was uncovered, or a
+  // capture is pending).
+  virtual void KeepFrame() {}
+  virtual bool NeedsRedraw() const { return false; }
   // Copies the last drawn frame into `out` (RGBA, rows top to bottom); false when the backend
   // draws nothing.
   virtual bool ReadFrame(Image& out) = 0;

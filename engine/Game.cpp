@@ -103,9 +103,22 @@ bool Game::Frame() {
 void Game::DrawNow() {
   Renderer::Get().BuildFrame(renderList_);
   int top = 0, bottom = 0;
-  if (Resources::Atlas().TakeDirty(top, bottom))
-    backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
+  const bool atlasChanged = Resources::Atlas().TakeDirty(top, bottom);
+  if (atlasChanged) backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
+  // A still screen costs its layout and no drawing: the frame on screen is already this one.
+  if (hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
+      renderList_.SameDrawing(presented_)) {
+    ++keptFrames_;
+    backend_.KeepFrame();
+    return;
+  }
   backend_.Draw(renderList_);
+  // Copied into kept room: after the first frames this allocates nothing.
+  presented_.clearColor = renderList_.clearColor;
+  presented_.vertices.assign(renderList_.vertices.begin(), renderList_.vertices.end());
+  presented_.indices.assign(renderList_.indices.begin(), renderList_.indices.end());
+  presented_.batches.assign(renderList_.batches.begin(), renderList_.batches.end());
+  hasPresented_ = true;
 }
 
 void Game::ResetWorld() {

@@ -35,6 +35,8 @@ class Game {
   static Game* Current() { return current_; }
   Backend& backend() { return backend_; }
   const RenderList& lastFrame() const { return renderList_; }
+  // Frames not drawn again because they were the same as the one on screen.
+  int64_t keptFrames() const { return keptFrames_; }
 
   // A fixed step (tests and replays) or the real clock (step <= 0).
   void SetFixedStep(double step) { fixedStep_ = step; }
@@ -54,6 +56,9 @@ class Game {
   double NextDelta();
   Backend& backend_;
   RenderList renderList_;
+  RenderList presented_;  // what the backend drew last
+  bool hasPresented_ = false;
+  int64_t keptFrames_ = 0;
   std::vector<Component*> updateList_;
   double fixedStep_ = 1.0 / 60.0;
   double lastClock_ = -1.0;

@@ -1,5 +1,23 @@
 #include "engine/RenderList.h"
 
+#include <cstring>
+
+bool RenderList::SameDrawing(const RenderList& o) const {
+  if (clearColor != o.clearColor || vertices.size() != o.vertices.size() ||
+      indices.size() != o.indices.size() || batches.size() != o.batches.size())
+    return false;
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const DrawBatch &a = batches[i], &b = o.batches[i];
+    if (a.blend != b.blend || a.vertexStart != b.vertexStart || a.vertexCount != b.vertexCount ||
+        a.indexStart != b.indexStart || a.indexCount != b.indexCount)
+      return false;
+  }
+  // Vertex has no padding (its size is checked against the backend's layout), so the bytes
+  // say it all.
+  return std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0 &&
+         std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
+}
+
 DrawBatch& RenderList::BatchFor(BlendMode blend) {
   if (batches.empty() || batches.back().blend != blend) {
     DrawBatch b;

@@ -85,6 +85,8 @@ class RenderList {
     batches.clear();
     post = PostProcess();
   }
+  // Whether two frames draw exactly the same.
+  bool SameDrawing(const RenderList& other) const;
   // Four corners in order (top-left, top-right, bottom-right, bottom-left) with their UVs.
   void AddQuad(const Float2 pos[4], const Float2 uv[4], Rgba color, BlendMode blend);
   // Appends a quad whose six indices (two triangles) still follow the same batch rules; the

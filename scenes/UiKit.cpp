@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Utf8.h"
+#include "scenes/BackdropImage.h"
 #include "scenes/BackdropTint.h"
 #include "scenes/ChangeBloom.h"
 #include "scenes/FitScreen.h"
@@ -306,21 +307,13 @@ GameObject& ListScreen(Scene& scene, const std::string& title, const std::string
 }
 
 void Backdrop(Scene& scene, GameObject& canvas) {
+  // One opaque layer: the gradient and the vignette in a single pass over the screen.
   GameObject& back = Fill(scene, canvas, "Backdrop");
   back.GetComponent<UI::RectTransform>()->fillScreen = true;
-  UI::Image& base = back.AddComponent<UI::Image>();
-  base.color = theme::kBackgroundBottom;
-  base.raycastTarget = false;
-  GameObject& glow = Fill(scene, back, "Gradient");
-  UI::Image& g = glow.AddComponent<UI::Image>();
-  g.sprite = Resources::FindSprite(art::kGradientFade);
-  g.color = theme::kBackgroundTop;
-  g.raycastTarget = false;
-  GameObject& vig = Fill(scene, back, "Vignette");
-  UI::Image& v = vig.AddComponent<UI::Image>();
-  v.sprite = Resources::FindSprite(art::kVignette);
-  v.color = Rgba(1, 1, 1, 0.55f);
-  v.raycastTarget = false;
+  BackdropImage& image = back.AddComponent<BackdropImage>();
+  image.top = theme::kBackgroundTop;
+  image.bottom = theme::kBackgroundBottom;
+  image.shade = Resources::FindSprite(art::kBackdropShade);
 
   // The colours breathe: the top stays a dusky indigo, the bottom a deep plum 0.35 of the
   // wheel on, each within a narrow band so the night never flickers; the glow's tint wanders
@@ -329,8 +322,7 @@ void Backdrop(Scene& scene, GameObject& canvas) {
   tint.material = Material(Shader::Find("Tessera/Duotone"));
   tint.material.SetColor("_WhiteColor", theme::kBackgroundTop);
   tint.material.SetColor("_BlackColor", theme::kBackgroundBottom);
-  tint.top = &g;
-  tint.bottom = &base;
+  tint.backdrop = &image;
   OpenColorCheange& play = back.AddComponent<OpenColorCheange>();
   play.material = &tint.material;
   if (Camera* cam = Camera::main()) play.profile = cam->GetComponent<PostProcessVolume>();

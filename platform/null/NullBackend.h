@@ -17,6 +17,11 @@ class NullBackend : public Backend {
 
   void UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) override;
   void Draw(const RenderList& list) override;
+  // Asks for every frame to be drawn, even one the same as the last, so tests that look at
+  // each drawn frame see them all; off, still frames are kept as on a real display.
+  bool drawEveryFrame = true;
+  bool NeedsRedraw() const override { return drawEveryFrame; }
+  void KeepFrame() override { ++keptCount_; }
   bool ReadFrame(Image& out) override { return false; }
 
   // Every printable code point exists. ASCII advances half the size and everything else a full
@@ -43,6 +48,7 @@ class NullBackend : public Backend {
   int TargetFrameRate() const { return targetFrameRate_; }
   const std::vector<std::string>& OfferedDownloads() const { return offeredDownloads_; }
   int DrawCount() const { return drawCount_; }
+  int KeptCount() const { return keptCount_; }
   int AtlasUploadCount() const { return atlasUploadCount_; }
 
  private:
@@ -54,5 +60,6 @@ class NullBackend : public Backend {
   bool quitRequested_ = false;
   int targetFrameRate_ = 0;
   int drawCount_ = 0;
+  int keptCount_ = 0;
   int atlasUploadCount_ = 0;
 };

@@ -171,6 +171,11 @@ bool SdlBackend::PollEvents(InputState& input) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+        // What the window showed may be gone: the next frame is drawn even if it is the same.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          redrawNeeded_ = true;
         break;
       case SDL_MOUSEMOTION:
         input.QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
@@ -279,8 +284,18 @@ void SdlBackend::UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) 
     LogSdlError("Atlas upload failed");
 }
 
+bool SdlBackend::NeedsRedraw() const {
+  return redrawNeeded_ || captureRequested_;
+}
+
+void SdlBackend::KeepFrame() {
+  keptFrame_ = true;
+}
+
 void SdlBackend::Draw(const RenderList& list) {
   if (!renderer_) return;
+  redrawNeeded_ = false;
+  keptFrame_ = false;
   if (!post_) post_ = std::make_unique<SdlPost>(renderer_);
   const bool post = post_->Begin(list.post, ScreenSize());
   SDL_SetRenderDrawColor(renderer_, ColorByte(list.clearColor.r), ColorByte(list.clearColor.g),
@@ -486,8 +501,12 @@ double SdlBackend::Now() {
 }
 
 void SdlBackend::LimitFrameRate(double frameStartSeconds) {
-  if (options_.headless || targetFrameRate_ <= 0 || vsyncActive_) return;
-  const double left = frameStartSeconds + 1.0 / targetFrameRate_ - Now();
+  if (options_.headless) return;
+  // A kept frame presented nothing, so no vsync waited for the display: the loop waits here,
+  // at the target rate or at 60 frames a second when none is set.
+  if (!keptFrame_ && (targetFrameRate_ <= 0 || vsyncActive_)) return;
+  const int fps = targetFrameRate_ > 0 ? targetFrameRate_ : 60;
+  const double left = frameStartSeconds + 1.0 / fps - Now();
   // SDL_Delay sleeps whole milliseconds and may oversleep by one; undershooting keeps the pace.
   if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }

@@ -46,6 +46,8 @@ class SdlBackend : public Backend {
 
   void UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) override;
   void Draw(const RenderList& list) override;
+  void KeepFrame() override;
+  bool NeedsRedraw() const override;
   // The frame captured by the last Draw: every frame when headless, otherwise the first frame
   // drawn after RequestCapture().
   bool ReadFrame(Image& out) override;
@@ -73,7 +75,8 @@ class SdlBackend : public Backend {
   // Seconds on SDL's high-resolution clock.
   static double Now();
   // Sleeps out the rest of a frame that began at frameStartSeconds (from Now()) when the target
-  // frame rate is set and presentation is not already paced by vsync. Headless runs never wait.
+  // frame rate is set and presentation is not already paced by vsync, or when the frame was kept
+  // rather than presented. Headless runs never wait.
   void LimitFrameRate(double frameStartSeconds);
 
  private:
@@ -95,6 +98,8 @@ class SdlBackend : public Backend {
   int targetFrameRate_ = 0;
 
   bool captureRequested_ = false;
+  bool redrawNeeded_ = true;
+  bool keptFrame_ = false;
   bool hasFrame_ = false;
   Image frame_;  // the captured window frame; headless frames are read from the surface
 

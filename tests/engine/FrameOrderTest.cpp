@@ -1,12 +1,16 @@
 // The frame loop's order, the lifecycle of components and the timing of sequences.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -140,6 +144,32 @@ TEST_F(FrameOrder, ActivityFollowsParentsAndMovesAndOnlyActiveObjectsUpdate) {
   EXPECT_FALSE(leaf.activeInHierarchy()) << "moved under the inactive parent again";
   h.Frame();
   EXPECT_EQ(calls, (std::vector<std::string>{"leaf.OnDisable"}));
+}
+
+// A frame that draws exactly what is on screen is not drawn again; any change is.
+TEST_F(FrameOrder, AStillFrameIsKeptAndAChangedOneIsDrawn) {
+  Scene& scene = Fresh();
+  h.backend().drawEveryFrame = false;
+  GameObject& canvas = scene.CreateObject("Canvas");
+  UI::RectTransform::Of(canvas);
+  canvas.AddComponent<UI::Canvas>();
+  GameObject& box = scene.CreateObject("Box", &canvas);
+  UI::RectTransform::Of(box).sizeDelta = Float2(100.0f);
+  UI::Image& image = box.AddComponent<UI::Image>();
+  h.Frames(2);
+  const int drawn = h.backend().DrawCount(), kept = h.backend().KeptCount();
+  h.Frames(5);
+  EXPECT_EQ(h.backend().DrawCount(), drawn) << "a still screen is not drawn again";
+  EXPECT_EQ(h.backend().KeptCount(), kept + 5);
+  for (auto change : std::vector<std::function<void()>>{
+           [&] { image.color = Rgba(1.0f, 0.0f, 0.0f, 1.0f); },
+           [&] { box.GetComponent<UI::RectTransform>()->anchoredPosition.x += 1.0f; },
+           [&] { box.SetActive(false); }}) {
+    const int before = h.backend().DrawCount();
+    change();
+    h.Frames(3);
+    EXPECT_EQ(h.backend().DrawCount(), before + 1) << "a change is drawn once, then kept";
+  }
 }
 
 TEST_F(FrameOrder, DestroyIsDeferredToTheEndOfTheFrame) {
