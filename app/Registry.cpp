@@ -5,6 +5,7 @@
 #include "draw/DrawScene.h"
 #include "engine/SceneManager.h"
 #include "fillin/PintuScene.h"
+#include "jigsaw/JigsawScene.h"
 #include "platform/sdl/Png.h"
 #include "library/LibraryScene.h"
 #include "scenes/BootScene.h"
@@ -22,6 +23,6 @@ void RegisterGame() {
   scenes.Register("Draw", BuildDrawScene);
   scenes.Register("Library", BuildLibraryScene);
   scenes.Register("Pintu", BuildPintuScene);
-  scenes.Register("Jigsaw", [](Scene& s) { BuildPlaceholderScene(s, "拼 色", "Library"); });
+  scenes.Register("Jigsaw", BuildJigsawScene);
   scenes.Register("Diagnostics", BuildDiagnosticsScene);
 }

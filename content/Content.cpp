@@ -3,13 +3,17 @@
 
 #include "content/ContentArt.h"
 #include "content/ContentSounds.h"
+#include "content/JigsawArt.h"
 #include "engine/Resources.h"
 
 void LoadContent() {
   // Every test and every scene start may call this; the content is made once per run.
   if (Resources::Loaded()) return;
   DrawContentArt(Resources::Atlas());
+  DrawJigsawArt(Resources::Atlas());
   for (AudioClip& clip : SynthesiseContentSounds())
+    if (!Resources::FindClip(clip.name)) Resources::AddClip(std::move(clip));
+  for (AudioClip& clip : SynthesiseJigsawSounds())
     if (!Resources::FindClip(clip.name)) Resources::AddClip(std::move(clip));
   Resources::Loaded() = true;
 }
