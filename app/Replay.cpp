@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -109,6 +110,23 @@ class Driver {
       for (size_t i = 1; i < pts.size(); ++i)
         Pointer(ToScreen(pts[i]), false, false);
       Pointer(ToScreen(pts.back()), false, true);
+    } else if (cmd == "drag-world-held") {
+      std::vector<Float2> pts;
+      Float2 p;
+      while (args >> p.x >> p.y)
+        pts.push_back(p);
+      if (pts.empty()) return Fail("drag-world-held needs a point");
+      if (!Camera::main()) return Fail("the scene has no camera");
+      // The finger goes down and moves like drag-world, and stays down at the last point (for a
+      // screenshot mid-drag) until a release.
+      Pointer(ToScreen(pts.front()), true, false);
+      for (size_t i = 1; i < pts.size(); ++i)
+        Pointer(ToScreen(pts[i]), false, false);
+      held_ = ToScreen(pts.back());
+    } else if (cmd == "release") {
+      if (!held_) return Fail("release needs a finger held by drag-world-held");
+      Pointer(*held_, false, true);
+      held_.reset();
     } else if (cmd == "hold-world") {
       Float2 p;
       float seconds = 0;
@@ -181,6 +199,8 @@ class Driver {
     Float3 s = Camera::main()->WorldToScreenPoint(Float3(world, 0.0f));
     return Float2(s.x, s.y);
   }
+  std::optional<Float2> held_;
+
   void Pointer(Float2 screen, bool down, bool up) {
     injector_.QueuePointer(screen, down, up);
     game_->Frame();

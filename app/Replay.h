@@ -8,6 +8,8 @@
 //                              there for SECONDS, then up (a held pad direction, a long press)
 //   tap-world X Y              pointer down and up at a world point of the main camera
 //   drag-world X1 Y1 X2 Y2 ... down at the first point, one point per frame, up at the last
+//   drag-world-held X1 Y1 ...  like drag-world, but the finger stays down at the last point
+//   release                    lifts the finger that drag-world-held left down
 //   hold-world X Y SECONDS     down at a world point, held there, then up
 //   key escape|home|return|backspace
 //   type TEXT                  text typed into the focused input field

@@ -32,7 +32,12 @@ void JigsawGameMananger::Start() {
   tetrisCtrl->Creat();
   blockCtrl->Creat();
   changeCtrl->Creat();
-  if (!gamedata->SaveData() && tip) tip->Show("存档失败：这块拼板没有保存下来");
+  if (!gamedata->SaveData()) {
+    if (tip) tip->Show("存档失败：这块拼板没有保存下来");
+  } else if (gamedata->isNew && tip) {
+    // A first visit: how to begin.
+    tip->Show("在画板上拖动手指，圈出一片格子");
+  }
 }
 
 Int2 JigsawGameMananger::GetMousePositon() const {

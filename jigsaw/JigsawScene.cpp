@@ -49,10 +49,10 @@ const Rgba kSetOn = theme::kMint;
 // world unit is 60 canvas units, so the board's lower edge (cell row -0.5) is at -135.
 constexpr float kBoardCentreY = (7.5f - kCameraY) * 60.0f;
 constexpr float kTopBarY = 975.0f;
-constexpr float kShapesY = -250.0f;
-constexpr float kOpsY = -445.0f;
-constexpr float kIfsY = -640.0f;
-constexpr float kStepsY = -850.0f;
+constexpr float kShapesY = -290.0f;
+constexpr float kOpsY = -480.0f;
+constexpr float kIfsY = -670.0f;
+constexpr float kStepsY = -875.0f;
 
 SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
                             const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
@@ -251,22 +251,23 @@ void TopBar(Scene& scene, GameObject& canvas, JigsawShape& shapes) {
   shapes.text = &label;
 }
 
-// The ribbon that tells the board is done, over the foot of the board.
+// The ribbon that tells the board is done, between the board and the panel, so the finished
+// picture shows whole.
 GameObject& FinishedRibbon(Scene& scene, GameObject& canvas) {
   GameObject& ribbon = kit::Rect(scene, canvas, "Finished", Float2(0.5f),
-                                 Float2(0, kBoardCentreY - 400.0f), Float2(760, 120));
+                                 Float2(0, kBoardCentreY - 515.0f), Float2(760, 96));
   kit::Image(scene, ribbon, "Shadow", art::kShadow, Rgba(0, 0, 0, 0.45f), Float2(0.5f),
-             Float2(0, -8), Float2(800, 160), true)
+             Float2(0, -8), Float2(800, 136), true)
       .raycastTarget = false;
   kit::Image(scene, ribbon, "Face", art::kPill, theme::kHoney, Float2(0.5f), Float2(0),
-             Float2(760, 120), true)
+             Float2(760, 96), true)
       .raycastTarget = false;
   for (float x : {-320.0f, 320.0f})
     kit::Label(scene, ribbon, "Star", kit::Utf8(kit::icon::kStar), 56, theme::kCoral,
                UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(x, 2), Float2(80, 80),
                FontFace::Icons)
         .raycastTarget = false;
-  kit::Label(scene, ribbon, "Text", "每一块都找到了自己的颜色", 44, theme::kInk,
+  kit::Label(scene, ribbon, "Text", "每一块都找到了自己的颜色", 42, theme::kInk,
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 2), Float2(560, 100))
       .raycastTarget = false;
   ribbon.SetActive(false);
@@ -344,7 +345,7 @@ void BuildJigsawScene(Scene& scene) {
 
   TopBar(scene, canvas, shapes);
   kit::Image(scene, canvas, "Panel", art::kPanel, theme::Hex(0x000000, 0.2f), Float2(0.5f),
-             Float2(0, -560), Float2(1040, 820), true)
+             Float2(0, -585), Float2(1040, 810), true)
       .raycastTarget = false;
   ShapeRow(scene, canvas, shapes);
   JigsawOperation& ops = canvas.AddComponent<JigsawOperation>();
