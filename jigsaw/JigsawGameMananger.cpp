@@ -1,5 +1,7 @@
 #include "jigsaw/JigsawGameMananger.h"
 
+#include "core/DataManager.h"
+#include "core/PuzzleBest.h"
 #include "core/ShowTip.h"
 #include "core/StaticUtils.h"
 #include "engine/WorldPointer.h"
@@ -32,6 +34,9 @@ void JigsawGameMananger::Start() {
   tetrisCtrl->Creat();
   blockCtrl->Creat();
   changeCtrl->Creat();
+  // A fresh board counts its releases toward the entry's best from none.
+  if (DataManager* dm = DataManager::Instance)
+    puzzlebest::JigsawStarted(*dm->data, dm->dataIndex, gamedata->isNew);
   if (!gamedata->SaveData()) {
     if (tip) tip->Show("存档失败：这块拼板没有保存下来");
   } else if (gamedata->isNew && tip) {

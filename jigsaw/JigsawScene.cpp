@@ -238,16 +238,16 @@ void TopBar(Scene& scene, GameObject& canvas, JigsawShape& shapes) {
   name.gameObject().AddComponent<JigsawNameText>();
   // The completeness in a pill at the top right.
   GameObject& pill = kit::Rect(scene, canvas, "CompletenessPill", Float2(1.0f, 1.0f),
-                               Float2(-175, -120), Float2(290, 110));
+                               Float2(-225, -120), Float2(400, 110));
   kit::Image(scene, pill, "Face", art::kPill, Rgba(1, 1, 1, 0.14f), Float2(0.5f), Float2(0),
-             Float2(290, 110), true)
+             Float2(400, 110), true)
       .raycastTarget = false;
   kit::Label(scene, pill, "Caption", "完成度", 26, theme::kTextOnDarkSoft,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 30), Float2(260, 36));
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 30), Float2(380, 36));
+  // Wide enough for "100%完成度达成" at the end.
   UI::Text& label =
-      kit::Label(scene, pill, "CompletenessLabel", "", 42, theme::kHoney,
-                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -14), Float2(280, 60));
-  label.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
+      kit::Label(scene, pill, "CompletenessLabel", "", 40, theme::kHoney,
+                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -14), Float2(390, 60));
   shapes.text = &label;
 }
 

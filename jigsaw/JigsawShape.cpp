@@ -1,6 +1,7 @@
 #include "jigsaw/JigsawShape.h"
 
 #include "core/DataManager.h"
+#include "core/PuzzleBest.h"
 #include "core/ShowTip.h"
 #include "core/StaticUtils.h"
 #include "engine/AudioSource.h"
@@ -114,6 +115,7 @@ void JigsawShape::Close() {
   if (changed) Play(applyClip);
 
   int* progress = Completeness();
+  const int before = progress ? *progress : 0;
   if (progress && *progress <= 999 && pieces) {
     const int v = jigsaw::CompletenessOf(pieces->GetFenshu());
     *progress = v;
@@ -125,8 +127,18 @@ void JigsawShape::Close() {
       Play(pieceClip);
     }
   }
-  if (JigsawGameData::Instance && !JigsawGameData::Instance->SaveData() && tip)
-    tip->Show("存档失败：这一步没有保存下来");
+  // Every release counts toward the fewest it took to finish this board.
+  bool best = false;
+  if (progress) {
+    DataManager* dm = DataManager::Instance;
+    best = puzzlebest::JigsawReleased(*dm->data, dm->dataIndex, before, *progress);
+  }
+  if (JigsawGameData::Instance && !JigsawGameData::Instance->SaveData()) {
+    if (tip) tip->Show("存档失败：这一步没有保存下来");
+  } else if (best && tip) {
+    tip->Show("新纪录！" + puzzlebest::JigsawText(puzzlebest::Of(
+                               *DataManager::Instance->data, DataManager::Instance->dataIndex)));
+  }
   Hide();
 }
 
