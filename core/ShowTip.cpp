@@ -1,6 +1,7 @@
 #include "core/ShowTip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/AudioSource.h"
 #include "engine/Time.h"
@@ -27,8 +28,41 @@ void ShowTip::Show(const std::string& message) {
   StartRoutine(ShowTime(message));
 }
 
+float ShowTip::Contrast(Rgba a, Rgba b) {
+  auto luminance = [](Rgba c) {
+    auto lin = [](float v) {
+      return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+void ShowTip::ChooseBackground(const std::string& message) {
+  if (!background || !text) return;
+  if (!hasBase_) {
+    baseBackground_ = background->color;
+    baseText_ = text->color;
+    hasBase_ = true;
+  }
+  background->color = baseBackground_;
+  text->color = baseText_;
+  // The first colour the message names, if any.
+  const size_t at = message.find("<color=#");
+  Rgba named;
+  if (at == std::string::npos) return;
+  const size_t end = message.find('>', at);
+  if (end == std::string::npos || !HexToColor(message.substr(at + 8, end - at - 8), named)) return;
+  const float onBase = Contrast(named, baseBackground_);
+  if (onBase >= 3.0f || Contrast(named, lightBackground) <= onBase) return;
+  background->color = lightBackground;
+  text->color = darkText;
+}
+
 Routine ShowTip::ShowTime(std::string message) {
   if (!text) text = GetComponent<UI::Text>();
+  ChooseBackground(message);
   if (text) text->text = message;
   popTime_ = Time::time;
   if (sound && !message.empty()) sound->Play();

@@ -48,8 +48,8 @@ GameObject& DrawLine(Scene& scene, GameObject* parent, ExportSheet* sheet, ShowT
   GameObject& line =
       CardLine(scene, parent, "DrawLine", kLineHeight, art::kListLine[0], theme::kPaper, -1);
 
-  kit::Label(scene, line, "Name", "", 54, theme::kInk, UI::TextAnchor::MiddleLeft,
-             Float2(0.0f, 0.5f), Float2(560, 40), Float2(560, 90));
+  kit::FitOneLine(kit::Label(scene, line, "Name", "", 54, theme::kInk, UI::TextAnchor::MiddleLeft,
+                             Float2(0.0f, 0.5f), Float2(560, 40), Float2(560, 90)));
   // Copy the key again and export the picture, without opening it.
   DrawLineActions& actions = line.AddComponent<DrawLineActions>();
   actions.line = line.GetComponent<GoDrawLine>();

@@ -111,13 +111,14 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
       .raycastTarget = false;
   select.doneMark = &badge;
 
-  // Long names are cut at the card's edge rather than wrapping over the progress bar.
+  // Long names shrink a little and then end in "…" at a whole character, in a box that stops
+  // before the "tap again" hint of a selected line.
   GameObject& nameClip =
-      kit::Rect(scene, line, "NameClip", Float2(0.0f, 0.5f), Float2(490, 30), Float2(480, 80));
+      kit::Rect(scene, line, "NameClip", Float2(0.0f, 0.5f), Float2(470, 30), Float2(440, 80));
   nameClip.AddComponent<UI::RectMask2D>();
   UI::Text& name = kit::Label(scene, nameClip, "Name", "", 52, kNameA, UI::TextAnchor::MiddleLeft,
-                              Float2(0.5f), Float2(0), Float2(480, 80));
-  name.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
+                              Float2(0.5f), Float2(0), Float2(440, 80));
+  kit::FitOneLine(name);
   select.text = &name;
 
   constexpr float kBarWidth = 400.0f;

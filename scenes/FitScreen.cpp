@@ -22,7 +22,8 @@ void FitScreen::FindCamera() {
   // A builder may fit before the scene wakes its objects, so the camera is found on first use.
   if (camera_) return;
   camera_ = GetComponent<Camera>();
-  if (camera_) designSize_ = camera_->orthographicSize;
+  // A resize starts again from the design frame's half height.
+  designSize_ = devHeight * 0.5f;
 }
 
 void FitScreen::Start() {

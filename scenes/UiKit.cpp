@@ -84,8 +84,9 @@ QualitySet& DisplayQuality(GameObject& camera) {
 
 GameObject& ScreenCanvas(Scene& scene, Camera& camera, const std::string& name) {
   GameObject& canvas = Canvas(scene, name);
+  // One fit per canvas: a screen with a second canvas (a panel above the first) fits both.
   FitScreen* fit = camera.GetComponent<FitScreen>();
-  if (!fit) fit = &camera.gameObject().AddComponent<FitScreen>();
+  if (!fit || fit->canvas) fit = &camera.gameObject().AddComponent<FitScreen>();
   fit->canvas = &canvas;
   // Fitted at once as well as when the scene starts, so a builder that sizes things from the
   // camera or the canvas sees the screen's own shape.

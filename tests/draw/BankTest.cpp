@@ -165,8 +165,18 @@ TEST_F(BankTest, NamesShowLiterally) {
   AddDrawing(0, "<color=#FF0000>red</color>", Blank());
   OpenBank();
   const UI::Text& label = *Lines()[1]->GetComponentInChildren<UI::Text>();
-  // The label's text carries the escape mark after each '<', so no tag can form.
-  EXPECT_EQ(label.text, UI::Text::EscapeRichText("<color=#FF0000>red</color>"));
+  // The label's text carries the escape mark after each '<', so no tag can form. A name too
+  // long for the line ends in "…" after a whole character.
+  const std::string escaped = UI::Text::EscapeRichText("<color=#FF0000>red</color>");
+  const std::string ellipsis = "…";
+  std::string shown = label.text;
+  if (shown.size() >= ellipsis.size() &&
+      shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)
+    shown.resize(shown.size() - ellipsis.size());
+  else
+    EXPECT_EQ(shown, escaped);
+  EXPECT_GE(shown.size(), 12u);
+  EXPECT_EQ(escaped.compare(0, shown.size(), shown), 0) << label.text;
 }
 
 TEST_F(BankTest, ALinesCopyButtonPutsItsKeyOnTheClipboardAgainAndStaysInTheBank) {

@@ -193,7 +193,17 @@ TEST_F(Import, AMarkupNameShowsLiterallyOnItsLine) {
   Paste(Key(1, name));
   h.Frame();
   UI::Text& label = *Line(h, 1)->text;
-  EXPECT_EQ(Shown(label), name);
+  // Whole, or cut after a whole character with "…" when it is too long for the line.
+  std::string shown = Shown(label);
+  const std::string ellipsis = "…";
+  if (shown.size() > ellipsis.size() &&
+      shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0) {
+    shown.resize(shown.size() - ellipsis.size());
+    EXPECT_GE(shown.size(), 8u);
+    EXPECT_EQ(name.compare(0, shown.size(), shown), 0) << Shown(label);
+  } else {
+    EXPECT_EQ(shown, name);
+  }
   label.UpdateGeometry();
   ASSERT_GT(label.quadCount(), 0);
   for (const Vertex& v : label.vertices())
