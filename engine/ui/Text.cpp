@@ -61,6 +61,22 @@ bool IsNoLineStart(uint32_t c) {
   }
 }
 
+// Opening punctuation that must not end a line: it goes down with the character it opens.
+bool IsNoLineEnd(uint32_t c) {
+  switch (c) {
+    case 0x300C:  // 「
+    case 0x300E:  // 『
+    case 0x3010:  // 【
+    case 0x300A:  // 《
+    case 0xFF08:  // （
+    case 0x2018:  // ‘
+    case 0x201C:  // “
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsInvisible(uint32_t c) {
   return c == '\n' || IsBreakingSpace(c) || IsZeroWidth(c);
 }
@@ -146,18 +162,19 @@ void Text::BreakLines(bool wrap, float maxWidth, float canvasScale,
   // An empty line still has a height: the label's own size.
   const int basePx = PixelSize(static_cast<float>(fontSize), canvasScale);
   int lineStart = 0;
-  auto finish = [&](int end) {
-    RawLine line{lineStart, end - lineStart, 0.0f, 0};
+  auto measure = [&](int start, int end) {
+    RawLine line{start, end - start, 0.0f, 0};
     int visibleEnd = end;
-    while (visibleEnd > lineStart && IsInvisible(items_[visibleEnd - 1].ch.codepoint))
+    while (visibleEnd > start && IsInvisible(items_[visibleEnd - 1].ch.codepoint))
       --visibleEnd;
-    for (int i = lineStart; i < end; ++i) {
+    for (int i = start; i < end; ++i) {
       if (i < visibleEnd) line.width += items_[i].advance;
       line.pixelSize = std::max(line.pixelSize, items_[i].pixelSize);
     }
     if (line.pixelSize == 0) line.pixelSize = basePx;
-    out.push_back(line);
+    return line;
   };
+  auto finish = [&](int end) { out.push_back(measure(lineStart, end)); };
   float x = 0.0f;
   int breakAt = -1;
   for (int i = 0; i < n; ++i) {
@@ -171,7 +188,8 @@ void Text::BreakLines(bool wrap, float maxWidth, float canvasScale,
     }
     if (i > lineStart && !IsBreakingSpace(cp)) {
       const uint32_t prev = items_[i - 1].ch.codepoint;
-      if (IsBreakingSpace(prev) || ((IsWide(prev) || IsWide(cp)) && !IsNoLineStart(cp)))
+      if (IsBreakingSpace(prev) ||
+          ((IsWide(prev) || IsWide(cp)) && !IsNoLineStart(cp) && !IsNoLineEnd(prev)))
         breakAt = i;
     }
     // Spaces may hang past the edge; anything else that does not fit starts a new line at the
@@ -188,6 +206,41 @@ void Text::BreakLines(bool wrap, float maxWidth, float canvasScale,
     x += items_[i].advance;
   }
   finish(n);
+
+  // No wrapped paragraph ends in a line of one lone character ("…才能打" over "开。"): the
+  // line before gives up its last character (two, when that would leave punctuation at the
+  // start), as long as it keeps two of its own and only wide characters move.
+  if (!wrap) return;
+  for (size_t k = 1; k < out.size(); ++k) {
+    RawLine& last = out[k];
+    RawLine& before = out[k - 1];
+    const bool endsParagraph =
+        k + 1 == out.size() || items_[last.first + last.count - 1].ch.codepoint == '\n';
+    if (!endsParagraph || items_[before.first + before.count - 1].ch.codepoint == '\n') continue;
+    int letters = 0;
+    for (int i = last.first; i < last.first + last.count; ++i) {
+      const uint32_t cp = items_[i].ch.codepoint;
+      if (!IsInvisible(cp) && !IsNoLineStart(cp)) ++letters;
+    }
+    if (letters != 1 || !IsWide(items_[last.first].ch.codepoint)) continue;
+    int move = 1;
+    if (IsNoLineStart(items_[before.first + before.count - 1].ch.codepoint)) move = 2;
+    // Opening punctuation left at the end goes down too.
+    if (before.count > move &&
+        IsNoLineEnd(items_[before.first + before.count - move - 1].ch.codepoint))
+      ++move;
+    if (before.count - move < 2) continue;
+    bool wide = true;
+    for (int i = before.first + before.count - move; i < before.first + before.count; ++i)
+      wide = wide && IsWide(items_[i].ch.codepoint);
+    if (!wide) continue;
+    const int split = before.first + before.count - move;
+    const RawLine shorter = measure(before.first, split);
+    const RawLine longer = measure(split, last.first + last.count);
+    if (longer.width > maxWidth + 0.01f) continue;
+    before = shorter;
+    last = longer;
+  }
 }
 
 float Text::BlockHeight(const std::vector<RawLine>& lines) const {

@@ -7,9 +7,9 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scenes/FitText.h"
 #include "scenes/UiKit.h"
-#include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -64,8 +64,8 @@ TEST(Polish, APlayersNameShrinksThenEndsInAnEllipsisAtAWholeCharacter) {
   h.Load("Fit");
   struct Case {
     const char* name;
-    bool whole;   // shown as it is
-    int size;     // font size after the fit
+    bool whole;  // shown as it is
+    int size;    // font size after the fit
   };
   // The null backend's CJK letters advance one font size: 400 units hold 8 at 50, 10 at 40.
   const Case cases[] = {
