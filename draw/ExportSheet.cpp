@@ -60,13 +60,13 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   kit::Label(scene, panel.gameObject(), "Title", "导出图片", 60, theme::kInk,
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -75), Float2(760, 90),
              FontFace::Title);
-  kit::Label(scene, panel.gameObject(), "Note",
-             "每格 32 像素，空格透明，存进存档旁的 exports 文件夹", 32, theme::kInkSoft,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -155), Float2(780, 80));
+  kit::Label(scene, panel.gameObject(), "Note", "每格 32 像素，空格透明，存进存档旁的 exports", 32,
+             theme::kInkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -155),
+             Float2(780, 80));
   const kit::ButtonStyle plain = kit::FaceStyle(theme::kMint, 44);
   const kit::ButtonStyle gridded = kit::FaceStyle(theme::kSky, 44);
   UI::Button& plainB =
-      kit::Button(scene, panel.gameObject(), "ExportPlain", "无网格", kit::icon::kSave,
+      kit::Button(scene, panel.gameObject(), "ExportPlain", "无网格", kit::icon::kImage,
                   Float2(0.5f, 0.0f), Float2(-195, 110), Float2(350, 130), plain);
   UI::Button& gridB =
       kit::Button(scene, panel.gameObject(), "ExportGrid", "带网格", kit::icon::kGrid,

@@ -19,6 +19,7 @@ inline constexpr uint32_t kRedo = 0xE15A;
 inline constexpr uint32_t kSave = 0xE161;
 inline constexpr uint32_t kExport = 0xE2C4;  // file_download
 inline constexpr uint32_t kCopy = 0xE14D;    // content_copy
+inline constexpr uint32_t kImage = 0xE3F4;   // image
 inline constexpr uint32_t kEdit = 0xE3C9;
 inline constexpr uint32_t kBack = 0xE5C4;  // arrow_back
 inline constexpr uint32_t kLeft = 0xE314;
