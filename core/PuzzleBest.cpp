@@ -41,6 +41,18 @@ std::string LineText(const PuzzleBest& best) {
   return a + " · " + b;
 }
 
+std::string PintuFinishText(int seconds, const PuzzleBest& best, bool newBest) {
+  const std::string run = "用时 " + TimeText(seconds);
+  if (newBest || !best.hasPintu()) return run + " · 新纪录！";
+  return run + " · " + PintuText(best);
+}
+
+std::string JigsawFinishText(int releases, const PuzzleBest& best, bool newBest) {
+  const std::string run = "用了 " + std::to_string(releases) + " 次";
+  if (newBest || !best.hasJigsaw()) return run + " · 新纪录！";
+  return run + " · " + JigsawText(best);
+}
+
 PuzzleBest Of(const KeysData& data, int entry) {
   if (entry < 0 || entry >= static_cast<int>(data.bests.size())) return PuzzleBest();
   return data.bests[entry];

@@ -43,6 +43,10 @@ std::string PintuText(const PuzzleBest& best);
 std::string JigsawText(const PuzzleBest& best);
 // Both, for a library line, with a gap between them.
 std::string LineText(const PuzzleBest& best);
+// What the end of a puzzle says: this run's result and either that it is a new best or what
+// the best is ("用时 03:40 · 最佳 03:12", "用时 03:12 · 新纪录！", "用了 20 次 · 最少 14 次").
+std::string PintuFinishText(int seconds, const PuzzleBest& best, bool newBest);
+std::string JigsawFinishText(int releases, const PuzzleBest& best, bool newBest);
 
 // Entry `entry`'s bests; no bests for an entry the list does not reach.
 PuzzleBest Of(const KeysData& data, int entry);

@@ -32,6 +32,10 @@ TEST(PuzzleBestTest, KeepsTheFirstAndThenOnlyBetterResults) {
   EXPECT_EQ(puzzlebest::LineText(PuzzleBest{192, -1}), "最佳 03:12");
   EXPECT_EQ(puzzlebest::LineText(PuzzleBest{-1, 12}), "最少 12 次");
   EXPECT_EQ(puzzlebest::LineText(PuzzleBest{192, 12}), "最佳 03:12 · 最少 12 次");
+  EXPECT_EQ(puzzlebest::PintuFinishText(192, PuzzleBest{192, -1}, true), "用时 03:12 · 新纪录！");
+  EXPECT_EQ(puzzlebest::PintuFinishText(220, PuzzleBest{192, -1}, false),
+            "用时 03:40 · 最佳 03:12");
+  EXPECT_EQ(puzzlebest::JigsawFinishText(20, PuzzleBest{-1, 14}, false), "用了 20 次 · 最少 14 次");
 }
 
 TEST(PuzzleBestTest, AnOldLibraryFileLoadsAndPlaysWithNoBests) {
