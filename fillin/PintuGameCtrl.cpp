@@ -1,6 +1,8 @@
 #include "fillin/PintuGameCtrl.h"
 
 #include "core/DataManager.h"
+#include "core/PuzzleBest.h"
+#include "core/ShowTip.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
@@ -128,7 +130,21 @@ void PintuGameCtrl::Dropped() {
   // a fill-in drop never takes it back.
   if (completeness < 1000) completeness = pintu::Completeness(board.GetDownProportion());
   InsertBlock();
+  // The last piece went in: the finishing time may be the entry's best, which the save below
+  // writes with the board.
+  if (gameEnd) TakeFinishingTime();
   if (PintuData::Instance) PintuData::Instance->Save();
+}
+
+void PintuGameCtrl::TakeFinishingTime() {
+  DataManager& dm = *DataManager::Instance;
+  if (!PintuData::Instance) return;
+  const int seconds = PintuData::Instance->m * 60 + PintuData::Instance->s;
+  const bool newBest = puzzlebest::PintuFinished(*dm.data, dm.dataIndex, seconds);
+  if (ShowTip::Instance) {
+    ShowTip::Instance->Show(
+        puzzlebest::PintuFinishText(seconds, puzzlebest::Of(*dm.data, dm.dataIndex), newBest));
+  }
 }
 
 void PintuGameCtrl::InsertBlock() {

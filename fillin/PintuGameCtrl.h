@@ -54,6 +54,8 @@ class PintuGameCtrl : public Component {
   int InButton();
   int GetAsixIndex(Float2 mousePos) const;
   void Dropped();
+  // At the end of a game: keeps the finishing time when it is the entry's best and says so.
+  void TakeFinishingTime();
   std::vector<UI::RaycastResult> hits_;
   std::vector<GameObject*> trails_;
   std::vector<int> candidates_;
