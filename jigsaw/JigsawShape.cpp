@@ -127,17 +127,18 @@ void JigsawShape::Close() {
       Play(pieceClip);
     }
   }
-  // Every release counts toward the fewest it took to finish this board.
+  // Every release counts toward the fewest it took to finish this board; the release that
+  // finishes it tells its count beside the best.
   bool best = false;
-  if (progress) {
-    DataManager* dm = DataManager::Instance;
+  const bool finishedNow = progress && before < 1000 && *progress >= 1000;
+  DataManager* dm = DataManager::Instance;
+  if (progress && dm)
     best = puzzlebest::JigsawReleased(*dm->data, dm->dataIndex, before, *progress);
-  }
   if (JigsawGameData::Instance && !JigsawGameData::Instance->SaveData()) {
     if (tip) tip->Show("存档失败：这一步没有保存下来");
-  } else if (best && tip) {
-    tip->Show("新纪录！" + puzzlebest::JigsawText(puzzlebest::Of(
-                               *DataManager::Instance->data, DataManager::Instance->dataIndex)));
+  } else if (finishedNow && dm && tip) {
+    const PuzzleBest b = puzzlebest::Of(*dm->data, dm->dataIndex);
+    tip->Show(puzzlebest::JigsawFinishText(b.jigsawCount, b, best));
   }
   Hide();
 }

@@ -228,7 +228,7 @@ TEST(JigsawScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
   EXPECT_TRUE(h.Get("Finished").activeSelf());
   // The release that finished the board is the entry's first best.
   EXPECT_EQ(SavedLibrary(h)["bests"][0]["jigsawReleases"], 1);
-  EXPECT_EQ(ToastText(), "新纪录！最少 1 次");
+  EXPECT_EQ(ToastText(), "用了 1 次 · 新纪录！");
   EXPECT_EQ(cyan.piece.color, jigsaw::EColor2Tetris::cyan);
   EXPECT_EQ(cyan.sprite->rimColor, TetrisManager::Instance->colors[1]);
   EXPECT_EQ(grey.piece.color, jigsaw::EColor2Tetris::grey);
