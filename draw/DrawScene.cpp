@@ -548,10 +548,13 @@ void BuildDrawScene(Scene& scene) {
     bumfs.sprites.push_back(&Resources::GetSprite(s));
   ed.bumfs = &bumfs;
 
-  // The tip label under the board, for the save and leave messages.
+  // The tip label under the board, for the save and leave messages. The leaving notice has two
+  // lines; at this size and a tighter line distance both sit clear of the board's frame and the
+  // swatches.
   UI::Text& tip =
-      kit::Label(scene, canvas, "Tip", "", 42, theme::kHoney, UI::TextAnchor::MiddleCenter,
-                 Float2(0.5f), Float2(0, kTipY), Float2(1040, 110));
+      kit::Label(scene, canvas, "Tip", "", 36, theme::kHoney, UI::TextAnchor::MiddleCenter,
+                 Float2(0.5f), Float2(0, kTipY), Float2(1040, 96));
+  tip.lineSpacing = 0.9f;
   tip.richText = false;
   ed.tip = &tip;
 

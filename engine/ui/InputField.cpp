@@ -190,6 +190,16 @@ void InputField::PopulateCaret(RenderList& out, const DrawContext& ctx) {
   Float2 top, bottom;
   textComponent->CaretPosition(index, top, bottom);
   const float width = std::max(1.0f, std::round(caretWidth * ctx.canvasScale));
+  // An empty field shows its placeholder: the caret stands just before the placeholder's first
+  // letter rather than through the middle of a centred one.
+  auto* hint = dynamic_cast<Text*>(placeholder);
+  if (text_.empty() && composition_.empty() && hint && hint->isActiveAndEnabled() &&
+      !hint->text.empty()) {
+    hint->UpdateGeometry();
+    Float2 hintTop, hintBottom;
+    hint->CaretPosition(0, hintTop, hintBottom);
+    top = Float2(hintTop.x - width * 2.0f, top.y);
+  }
   const Rect r(std::round(top.x), Screen::height - bottom.y, width, bottom.y - top.y);
   // The engine's white block never moves in the atlas.
   static const Sprite* white = &Resources::GetSprite("white");

@@ -7,8 +7,14 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <type_traits>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "engine/AudioMixer.h"
 #include "engine/Input.h"
@@ -56,6 +62,34 @@ std::string SdlString(char* text) {
 void LogSdlError(const char* what) {
   Log::Error(std::string(what) + ": " + SDL_GetError());
 }
+
+// Sends the process's standard error to nowhere for as long as it lives.
+class QuietConsole {
+ public:
+  QuietConsole() {
+#if defined(__unix__) || defined(__APPLE__)
+    std::fflush(stderr);
+    saved_ = dup(2);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+#endif
+  }
+  ~QuietConsole() {
+#if defined(__unix__) || defined(__APPLE__)
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, 2);
+      close(saved_);
+    }
+#endif
+  }
+  QuietConsole(const QuietConsole&) = delete;
+  QuietConsole& operator=(const QuietConsole&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -440,21 +474,30 @@ FontMetrics SdlBackend::Metrics(FontFace face, int pixelSize) {
 // ---- Audio ----
 
 void SdlBackend::OpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogSdlError("No audio, playing silently");
-    return;
+  // The sound libraries under SDL print their own complaints straight to the console when a
+  // machine has no sound device (a screenful of lines before ours); they are held back while
+  // the device opens, and the one line after says what happened.
+  std::string failure;
+  {
+    QuietConsole quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = std::string("No audio, playing silently: ") + SDL_GetError();
+    } else {
+      initedSubsystems_ |= SDL_INIT_AUDIO;
+      SDL_AudioSpec want{};
+      want.freq = kSampleRate;
+      want.format = AUDIO_F32SYS;
+      want.channels = 2;
+      want.samples = 1024;
+      want.callback = nullptr;  // we queue from the main thread; the mixer is not thread-safe
+      SDL_AudioSpec have{};
+      audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (audioDevice_ == 0)
+        failure = std::string("No audio device, playing silently: ") + SDL_GetError();
+    }
   }
-  initedSubsystems_ |= SDL_INIT_AUDIO;
-  SDL_AudioSpec want{};
-  want.freq = kSampleRate;
-  want.format = AUDIO_F32SYS;
-  want.channels = 2;
-  want.samples = 1024;
-  want.callback = nullptr;  // we queue from the main thread; the mixer is not thread-safe
-  SDL_AudioSpec have{};
-  audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (audioDevice_ == 0) {
-    LogSdlError("No audio device, playing silently");
+  if (!failure.empty()) {
+    Log::Error(failure);
     return;
   }
   mixBuffer_.assign(static_cast<size_t>(kChunkFrames) * 2, 0.0f);

@@ -1,6 +1,7 @@
 // Text fields: focus and the keyboard, typing, deleting, the limit, submitting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,33 @@ TEST_F(InputFieldTest, TappingElsewhereEndsEditingWithoutSubmitting) {
   EXPECT_TRUE(submitted.empty());
   EXPECT_EQ(ended, std::vector<std::string>{"name"});
   EXPECT_FALSE(KeyboardOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputFieldTest, TheCaretOfAnEmptyFieldStandsBeforeThePlaceholderNotThroughIt) {
+  auto* hint = static_cast<UI::Text*>(field->placeholder);
+  for (UI::Text* t : {field->textComponent, hint})
+    t->alignment = UI::TextAnchor::MiddleCenter;
+  field->caretColor = Rgba(1, 0, 0, 1);
+  field->caretBlinkRate = 0.0f;
+  h.Tap(field->gameObject());
+  h.Frame();
+  // The caret is the one red quad of the frame.
+  float caretLeft = 1e9f, caretRight = -1e9f;
+  for (const Vertex& v : h.game().lastFrame().vertices)
+    if (v.r == 255 && v.g == 0 && v.b == 0) {
+      caretLeft = std::min(caretLeft, v.position.x);
+      caretRight = std::max(caretRight, v.position.x);
+    }
+  ASSERT_LT(caretLeft, caretRight) << "no caret drawn";
+  float hintLeft = 1e9f;
+  for (const Vertex& v : hint->vertices())
+    hintLeft = std::min(hintLeft, v.position.x);
+  EXPECT_LE(caretRight, hintLeft);
+  EXPECT_GT(caretRight, hintLeft - 30.0f) << "the caret stays next to the placeholder";
 }
 
 }  // namespace
