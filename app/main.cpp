@@ -1,5 +1,6 @@
 // The tessera binary: the game in a window, or a replay script played headless.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,7 +15,7 @@ namespace {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: tessera [--scene NAME] [--data-dir DIR]\n"
+      "usage: tessera [--scene NAME] [--data-dir DIR] [--frames N]\n"
       "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n");
   return 2;
 }
@@ -23,7 +24,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   bool headless = false;
-  std::string dataDir, replay, scene, size;
+  std::string dataDir, replay, scene, size, frames;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](std::string& into) {
       if (i + 1 >= argc) return false;
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
       if (!value(scene)) return Usage();
     } else if (!std::strcmp(argv[i], "--size")) {
       if (!value(size)) return Usage();
+    } else if (!std::strcmp(argv[i], "--frames")) {
+      if (!value(frames)) return Usage();
     } else {
       return Usage();
     }
@@ -69,8 +72,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no scene named %s\n", scene.c_str());
     return 2;
   }
+  // With --frames the game quits after that many frames: the second one is the first that
+  // shows the first scene, which is how long the game takes to start.
+  long frameLimit = 0;
+  if (!frames.empty()) {
+    char* end = nullptr;
+    frameLimit = std::strtol(frames.c_str(), &end, 10);
+    if (*end != '\0' || frameLimit < 1) return Usage();
+  }
   SceneManager::Get().LoadScene(scene);
-  for (;;) {
+  for (long n = 0; frameLimit == 0 || n < frameLimit; ++n) {
     const double start = SdlBackend::Now();
     if (!game.Frame()) break;
     backend.LimitFrameRate(start);

@@ -169,8 +169,8 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
 SdlBackend::~SdlBackend() {
   if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
   if (initedSubsystems_ & SDL_INIT_AUDIO) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_)
+    if (open.font) TTF_CloseFont(open.font);
   if (ttfInited_) TTF_Quit();
   if (atlas_) SDL_DestroyTexture(atlas_);
   post_.reset();
@@ -394,23 +394,31 @@ bool SdlBackend::ReadFrame(Image& out) {
 
 void SdlBackend::SetFontFolder(std::string folder) {
   fontFolder_ = WithSeparator(std::move(folder));
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_)
+    if (open.font) TTF_CloseFont(open.font);
   fonts_.clear();
 }
 
 TTF_Font* SdlBackend::Font(FontFace face, int pixelSize) {
   if (!ttfInited_ || pixelSize <= 0 || pixelSize > 1024) return nullptr;
-  const std::pair<int, int> key(static_cast<int>(face), pixelSize);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  // SDL_ttf sizes at 72 dpi, so the point size is the em size in pixels.
-  const std::string path = fontFolder_ + FontFile(face);
-  TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
-  if (!font) Log::Error("Font " + path + " could not be opened: " + TTF_GetError());
-  // A failure is remembered too, so a missing file is reported once and not retried per glyph.
-  fonts_.emplace(key, font);
-  return font;
+  // One open font per face, set to each size as it is asked for: opening the large CJK face
+  // again for every size the labels use would read and parse it each time, most of the game's
+  // start-up. The glyph cache keeps what is drawn, so sizes change rarely.
+  auto it = fonts_.find(static_cast<int>(face));
+  if (it == fonts_.end()) {
+    // SDL_ttf sizes at 72 dpi, so the point size is the em size in pixels.
+    const std::string path = fontFolder_ + FontFile(face);
+    TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+    if (!opened) Log::Error("Font " + path + " could not be opened: " + TTF_GetError());
+    // A failure is remembered too, so a missing file is reported once and not retried per glyph.
+    it = fonts_.emplace(static_cast<int>(face), OpenFont{opened, pixelSize}).first;
+  }
+  OpenFont& f = it->second;
+  if (f.font && f.size != pixelSize) {
+    if (TTF_SetFontSize(f.font, pixelSize) != 0) return nullptr;
+    f.size = pixelSize;
+  }
+  return f.font;
 }
 
 bool SdlBackend::RenderGlyph(FontFace face, int pixelSize, uint32_t codepoint, GlyphBitmap& out) {

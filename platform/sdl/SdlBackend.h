@@ -104,7 +104,11 @@ class SdlBackend : public Backend {
   Image frame_;  // the captured window frame; headless frames are read from the surface
 
   std::string fontFolder_;
-  std::map<std::pair<int, int>, _TTF_Font*> fonts_;  // by (face, pixel size)
+  struct OpenFont {
+    _TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size it is set to now
+  };
+  std::map<int, OpenFont> fonts_;  // by face
 
   uint32_t audioDevice_ = 0;
   std::vector<float> mixBuffer_;
