@@ -7,45 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/TetrisBag.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
-
-// The stored members, in their stored order.
-struct PintuRecord {
-  bool isNew = true;
-  std::vector<int> Indexs;
-  std::vector<Int2> oldPoss;
-  std::vector<bool> isDowns;
-  std::vector<Int3> nowPoss;
-  std::vector<int> blockMap;
-  bool pintuEnd = false;
-  int findCnt = 0;
-  int s = 0;
-  int m = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v("isNew", isNew);
-    v("Indexs", Indexs);
-    v("oldPoss", oldPoss);
-    v("isDowns", isDowns);
-    v("nowPoss", nowPoss);
-    v("blockMap", blockMap);
-    v("pintuEnd", pintuEnd);
-    v("findCnt", findCnt);
-    v("s", s);
-    v("m", m);
-  }
-};
-
-// Reads a stored state into a fresh record. The slot is outside data (a save file can be edited
-// or damaged, and the colour-class puzzle keeps its own state in the same slot), so nothing is
-// taken unless it is a whole fill-in board: the five lists present, a sound board (see
-// pintu::IsSoundBoard), findCnt 0..3, s 0..59 and m 0 or more. pintuEnd is worked out from the
-// pieces: the game has ended exactly when every piece is placed. `why` says what failed.
-std::optional<PintuRecord> ReadPintuState(std::string_view text, const TetrisBag& bag,
-                                          std::string* why);
+#include "fillin/PintuState.h"
 
 class PintuData : public Component, public PintuRecord {
  public:

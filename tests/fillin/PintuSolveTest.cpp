@@ -54,6 +54,8 @@ TEST(PintuSolve, AWholeSeededGameSolvedWithThePad) {
   st = StoredState(h);
   EXPECT_EQ(st["pintuEnd"], true);
   EXPECT_EQ(StoredCompleteness(h), 520);
+  // The finishing time is the entry's first best, saved with the last drop.
+  EXPECT_EQ(Saved(h)["bests"][0]["pintuSeconds"], st["m"].get<int>() * 60 + st["s"].get<int>());
   for (size_t i = 0; i < n; ++i)
     EXPECT_EQ(st["nowPoss"][i]["x"], st["oldPoss"][i]["x"]);
   // Ended: presses do nothing, and the label shows 52.0% before the time.
