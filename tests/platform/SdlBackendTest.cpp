@@ -228,6 +228,23 @@ TEST_F(SdlBackendTest, MouseIsThePointerCountedFromTheBottomLeft) {
   EXPECT_EQ(input.pointerPosition, Float2(63.5f, 31.5f));
 }
 
+TEST_F(SdlBackendTest, APressAndReleaseInOnePollShowInTwoFrames) {
+  // A quick tap: both events wait in the queue before the frame polls.
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 4));
+  Push(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 4));
+  ASSERT_TRUE(Poll());
+  EXPECT_TRUE(input.pointerDown);
+  EXPECT_TRUE(input.pointerHeld);
+  EXPECT_FALSE(input.pointerUp);
+  EXPECT_EQ(input.pointerPosition, Float2(10.5f, 27.5f));
+  ASSERT_TRUE(Poll());
+  EXPECT_FALSE(input.pointerDown);
+  EXPECT_TRUE(input.pointerUp);
+  EXPECT_FALSE(input.pointerHeld);
+  EXPECT_EQ(input.pointerPosition, Float2(20.5f, 27.5f));
+  EXPECT_FALSE(input.pointerEventsPending());
+}
+
 TEST_F(SdlBackendTest, MapsTheKeysTheGameListensTo) {
   struct Case {
     SDL_Keycode sym;
