@@ -629,7 +629,7 @@ void DrawPad(Sheet& sheet) {
 }
 
 void DrawCatalogueShapes(Sheet& sheet) {
-  constexpr float kCell = 32.0f, kPad = 3.0f, kRound = 8.0f, kRim = 5.0f;
+  constexpr float kCell = 32.0f, kPad = 3.0f, kRim = 5.0f;
   for (const TetrisData& shape : TetrisBag::BuiltIn().tetrisDatas) {
     Int2 lo(2), hi(-2);
     for (Int2 p : shape.points) {
@@ -638,15 +638,35 @@ void DrawCatalogueShapes(Sheet& sheet) {
     }
     const int w = static_cast<int>((hi.x - lo.x + 1) * kCell + 2 * kPad);
     const int h = static_cast<int>((hi.y - lo.y + 1) * kCell + 2 * kPad);
-    // Cell centres in pixels, y down.
-    std::vector<Float2> centres;
-    for (Int2 p : shape.points)
-      centres.emplace_back(kPad + (p.x - lo.x + 0.5f) * kCell, kPad + (hi.y - p.y + 0.5f) * kCell);
+    // The shape's outer edge: every side of a cell that no other cell of the shape shares, as
+    // segments in pixels (y down). Shared sides are not edges, so the rim runs round the whole
+    // shape and never between two of its cells.
+    auto has = [&](int x, int y) {
+      for (Int2 p : shape.points)
+        if (p.x == x && p.y == y) return true;
+      return false;
+    };
+    std::vector<std::pair<Float2, Float2>> edges;
+    for (Int2 p : shape.points) {
+      const Float2 c0(kPad + (p.x - lo.x) * kCell, kPad + (hi.y - p.y) * kCell);
+      const Float2 c1 = c0 + Float2(kCell);
+      if (!has(p.x - 1, p.y)) edges.emplace_back(c0, Float2(c0.x, c1.y));
+      if (!has(p.x + 1, p.y)) edges.emplace_back(Float2(c1.x, c0.y), c1);
+      if (!has(p.x, p.y + 1)) edges.emplace_back(c0, Float2(c1.x, c0.y));
+      if (!has(p.x, p.y - 1)) edges.emplace_back(Float2(c0.x, c1.y), c1);
+    }
+    auto inside = [&](Float2 q) {
+      const int cx = static_cast<int>(std::floor((q.x - kPad) / kCell)) + lo.x;
+      const int cy = hi.y - static_cast<int>(std::floor((q.y - kPad) / kCell));
+      return q.x >= kPad && q.y >= kPad && has(cx, cy);
+    };
+    // Signed distance to that edge (negative inside), set in by 1.5 pixels.
     auto field = [&](Float2 q) {
       float d = 1e9f;
-      for (Float2 c : centres)
-        d = std::min(d, RoundBox(q, c, Float2(kCell * 0.5f - 1.5f - kRound), 0.0f));
-      return d - kRound;
+      for (const auto& [a, b] : edges)
+        d = std::min(d, Segment(q, a, b));
+      d = inside(q) ? -d : d;
+      return d + 1.5f;
     };
     Canvas c(w, h);
     c.Paint([&](Float2 q) {

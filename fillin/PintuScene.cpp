@@ -112,7 +112,7 @@ GameObject& TrailTemplate(Scene& scene, GameObject* parent) {
   look.transform.localPosition = Float3(0.0f, 0.0f, -6.0f);
   SpriteRenderer& r = look.AddComponent<SpriteRenderer>();
   r.sprite = &Resources::GetSprite(art::kPieceCell);
-  r.size = Float2(0.86f);
+  r.size = Float2(0.74f);
   o.AddComponent<PintuTrail>();
   return o;
 }
@@ -121,16 +121,17 @@ GameObject& LitimgTemplate(Scene& scene, GameObject* parent) {
   GameObject& o = scene.CreateObject("Litimg", parent);
   SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
   r.sprite = &Resources::GetSprite(art::kWhite);
-  r.size = Float2(1.0f);
+  // A hair over one cell, so no seam shows between neighbours at any panel size.
+  r.size = Float2(1.04f);
   r.SetEnabled(false);
   return o;
 }
 GameObject& BoardMarker(Scene& scene, GameObject* parent) {
   GameObject& o = scene.CreateObject("FaultA", parent);
   SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
-  r.sprite = &Resources::GetSprite(art::kHintHatch);
+  r.sprite = &Resources::GetSprite(art::kHint);
   r.color = theme::kCoral;
-  r.size = Float2(1.0f);
+  r.size = Float2(1.1f);
   r.sortingOrder = 20;
   return o;
 }
