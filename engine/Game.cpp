@@ -113,7 +113,11 @@ void Game::DrawNow() {
     return;
   }
   backend_.Draw(renderList_);
-  // Copied into kept room: after the first frames this allocates nothing.
+  // Copied into kept room that grows as the frame's own lists do (not to each new size), so
+  // after the first frames this allocates nothing.
+  presented_.vertices.reserve(renderList_.vertices.capacity());
+  presented_.indices.reserve(renderList_.indices.capacity());
+  presented_.batches.reserve(renderList_.batches.capacity());
   presented_.clearColor = renderList_.clearColor;
   presented_.vertices.assign(renderList_.vertices.begin(), renderList_.vertices.end());
   presented_.indices.assign(renderList_.indices.begin(), renderList_.indices.end());
