@@ -74,6 +74,8 @@ void SeletJigsawLine::ShowProgress(int v) {
 void SeletJigsawLine::ShowJigsawProgress(int v) {
   // Not started shows nothing, so the line stays quiet until this puzzle has been played.
   if (jigsawChip) jigsawChip->SetActive(v > 0);
+  // A picture played in either puzzle is no secret any more.
+  if (picture && v > 0) picture->silhouette = false;
   if (jigsawProgressText)
     jigsawProgressText->text = v >= 1000 ? std::string("100%") : CompletenessText(v);
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scenes/PicturePreview.h"
 #include "tests/library/LibraryTestSupport.h"
 
 using namespace libtest;
@@ -39,6 +40,7 @@ TEST(JigsawLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
   EXPECT_EQ(Line(h, 0)->jigsawProgressText->text, "100%");
   EXPECT_EQ(Line(h, 1)->jigsawProgressText->text, "50.0%");
   EXPECT_EQ(Line(h, 1)->progressText->text, "4.0%");
+  EXPECT_FALSE(Line(h, 1)->picture->silhouette) << "played in this puzzle, so shown";
 
   h.Tap("JigsawLine0");
   h.Tap("ResetButton");

@@ -110,6 +110,27 @@ TEST(JigsawScene, DraggingLaysTheShapeAndTheReleaseAppliesIt) {
   EXPECT_EQ(Shown(3, 3), jigsaw::TintedColour(pic, 2, 2));
 }
 
+TEST(JigsawScene, APressOffTheBoardStartsAtTheFirstCellReached) {
+  Harness h;
+  OpenJigsaw(h);
+  JigsawShape& shapes = *h.Get("Shapes").GetComponent<JigsawShape>();
+  h.Tap("ShapeLine");
+  // Left of the board, where no widget lies: the press is the world's, but on no cell.
+  h.PointerDown(h.WorldToScreen({-1.2f, 7.0f}));
+  h.PointerMove(h.WorldToScreen({2.0f, 7.0f}));
+  EXPECT_EQ(shapes.laid().centre, Float2(999.0f)) << "the drag starts here";
+  h.PointerMove(h.WorldToScreen({5.0f, 7.0f}));
+  EXPECT_EQ(shapes.laid().centre, Float2(3.5f, 7.0f));
+  // Off the board again the shape stays; the release there closes it.
+  h.PointerMove(h.WorldToScreen({17.0f, 7.0f}));
+  EXPECT_EQ(shapes.laid().centre, Float2(3.5f, 7.0f));
+  h.PointerUp();
+  EXPECT_EQ(CountActive(), 4);
+  for (int x = 2; x <= 5; ++x)
+    EXPECT_TRUE(BlockManager::Instance->GetActivate(x, 7)) << x;
+  EXPECT_EQ(h.Get("Shapes/Line").transform.localPosition, Float3(999, 999, 0));
+}
+
 TEST(JigsawScene, ATapSelectsNothingButScoresAndStores) {
   Harness h;
   jigsaw::StateRecord r = EmptyBoard();
