@@ -39,6 +39,11 @@ void DepthSprite::DrawSelf(RenderList& out, const WorldView& view) const {
     const Float2 lo = -sprite->pivot * size;
     DrawQuad(out, view, m, *sprite, lo, lo + size, color);
   }
+  if (rimSprite && rimHalo.a > 0.0f)
+    for (const glm::vec4& r : rims) {
+      const Float2 half(r.z * 0.5f + kHaloWidth, r.w * 0.5f + kHaloWidth);
+      DrawQuad(out, view, m, *rimSprite, Float2(r.x, r.y) - half, Float2(r.x, r.y) + half, rimHalo);
+    }
   if (rimSprite && rimColor.a > 0.0f)
     for (const glm::vec4& r : rims) {
       const Float2 half(r.z * 0.5f, r.w * 0.5f);

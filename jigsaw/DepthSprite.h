@@ -25,6 +25,10 @@ class DepthSprite : public WorldDrawable {
   std::vector<glm::vec4> rims;
   const Sprite* rimSprite = nullptr;
   Rgba rimColor{1.0f};
+  // A soft light edge drawn under the bars, a little wider, so a dark outline still reads on
+  // dark cells; none while clear.
+  Rgba rimHalo{0.0f};
+  static constexpr float kHaloWidth = 0.035f;
   // Distance of the eye from the board, in world units: nearer gives a stronger depth.
   static constexpr float kEyeDistance = 5.0f;
 

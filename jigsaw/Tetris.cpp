@@ -38,6 +38,9 @@ void Tetris::ShowColor() {
   // The catalogue picture lends its bevel faintly; the outline carries the class.
   sprite->color = Rgba(Float3(tint), tint.a * 0.4f);
   sprite->rimColor = Rgba(Float3(tint), 1.0f);
+  // A complete piece stands out with a light edge around its outline.
+  sprite->rimHalo =
+      piece.color == jigsaw::EColor2Tetris::grey ? Rgba(0.0f) : Rgba(1.0f, 1.0f, 1.0f, 0.45f);
 }
 
 void Tetris::Update() {
