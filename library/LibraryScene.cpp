@@ -76,10 +76,10 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
   select.highlight = &highlight;
 
   // The entry's bests, where the "tap again" hint stands while the line is selected. The pill
-  // grows to the left to fit its text.
+  // hangs from its top edge, so a second line makes it grow downwards.
   GameObject& best =
-      kit::Rect(scene, line, "Best", Float2(1.0f, 1.0f), Float2(-26, -42), Float2(250, 54));
-  UI::RectTransform::Of(best).pivot = Float2(1.0f, 0.5f);
+      kit::Rect(scene, line, "Best", Float2(1.0f, 1.0f), Float2(-26, -15), Float2(250, 54));
+  UI::RectTransform::Of(best).pivot = Float2(1.0f, 1.0f);
   UI::Image& bestFace = best.AddComponent<UI::Image>();
   bestFace.sprite = &Resources::GetSprite(art::kPill);
   bestFace.type = UI::Image::Type::Sliced;
@@ -88,7 +88,7 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
   kit::Label(scene, best, "Icon", kit::Utf8(kit::icon::kStar), 30, theme::Hex(0xE0A020),
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(30, 1), Float2(40, 40),
              FontFace::Icons);
-  UI::Text& bestText = kit::Label(scene, best, "BestText", "", 30, theme::kInk,
+  UI::Text& bestText = kit::Label(scene, best, "BestText", "", 28, theme::kInk,
                                   UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(0));
   UI::RectTransform::Of(bestText.gameObject()).Stretch(Float2(52, 0), Float2(14, 0));
   bestText.horizontalOverflow = UI::HorizontalWrapMode::Overflow;

@@ -5,13 +5,12 @@
 #include "engine/ui/Text.h"
 
 void LineBest::Show(const PuzzleBest& best) {
-  const std::string line = puzzlebest::LineText(best);
+  const bool both = best.hasPintu() && best.hasJigsaw();
+  const std::string line = both ? puzzlebest::PintuText(best) + "\n" + puzzlebest::JigsawText(best)
+                                : puzzlebest::LineText(best);
   has_ = !line.empty();
   if (text) text->text = line;
-  if (pill) {
-    UI::RectTransform::Of(*pill).sizeDelta.x =
-        best.hasPintu() && best.hasJigsaw() ? bothWidth : oneWidth;
-  }
+  if (pill) UI::RectTransform::Of(*pill).sizeDelta.y = both ? twoLineHeight : oneLineHeight;
   LateUpdate();
 }
 

@@ -78,7 +78,7 @@ TEST(PuzzleBestTest, LinesShowTheBestsAResetKeepsThemAndARenewalClearsThem) {
   ASSERT_EQ(Data().bests.size(), 2u);
   LineBest& first = *Line(h, 0)->GetComponent<LineBest>();
   EXPECT_TRUE(first.pill->activeSelf());
-  EXPECT_EQ(first.text->text, "最佳 03:12 · 最少 14 次");
+  EXPECT_EQ(first.text->text, "最佳 03:12\n最少 14 次");
   EXPECT_FALSE(Line(h, 1)->GetComponent<LineBest>()->pill->activeSelf());
 
   // The selected line's "tap again" hint takes the pill's place.
