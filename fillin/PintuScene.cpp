@@ -35,14 +35,6 @@ namespace {
 
 using namespace pintuscene;
 
-namespace glyph {
-constexpr uint32_t kSwap = 0xE043;     // shuffle: another piece
-constexpr uint32_t kBulb = 0xE90F;     // lightbulb_outline
-constexpr uint32_t kImage = 0xE3F4;    // image: the little picture
-constexpr uint32_t kPalette = 0xE40A;  // palette: the background
-constexpr uint32_t kDrop = 0xE5CA;     // check
-}  // namespace glyph
-
 // The tints that tell a piece's state, and the board's colours.
 const Rgba kPintuStart = theme::Hex(0xFF7A6B);
 const Rgba kPintuCan = theme::Hex(0x5FF0B8);
@@ -177,10 +169,7 @@ const AnimatorController& PanelController() {
 }
 
 kit::ButtonStyle Round(Rgba face) {
-  kit::ButtonStyle s;
-  s.face = face;
-  s.ink = theme::kInk;
-  s.round = true;
+  kit::ButtonStyle s = kit::RoundStyle(face);
   s.iconSize = 64;
   return s;
 }
@@ -276,7 +265,7 @@ void Pad(Scene& scene, GameObject& canvas, Parts& parts) {
   UI::Image& face = drop.AddComponent<UI::Image>();
   face.sprite = &Resources::GetSprite(art::kButtonRound);
   face.color = theme::kMint;
-  kit::Label(scene, drop, "Icon", kit::Utf8(glyph::kDrop), 80, theme::kInk,
+  kit::Label(scene, drop, "Icon", kit::Utf8(kit::icon::kCheck), 80, theme::kInk,
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 4), Float2(170, 170),
              FontFace::Icons);
   ctrl.stopButton = &drop;
@@ -360,12 +349,12 @@ void BuildPintuScene(Scene& scene) {
   Pad(scene, canvas, parts);
 
   UI::Button& reblock =
-      RowButton(scene, canvas, "ReBlockButton", glyph::kSwap, "换一块", -330, theme::kSky);
+      RowButton(scene, canvas, "ReBlockButton", kit::icon::kSwap, "换一块", -330, theme::kSky);
   PintuGameCtrl* pad = parts.pad;
   reblock.onClick.AddListener([pad] { pad->ReBlock(); });
 
   UI::Button& hint =
-      RowButton(scene, canvas, "HintButton", glyph::kBulb, "找不同", -110, theme::kHoney);
+      RowButton(scene, canvas, "HintButton", kit::icon::kBulb, "找不同", -110, theme::kHoney);
   FindFault& finder = hint.gameObject().AddComponent<FindFault>();
   finder.faultA = BoardMarker;
   finder.faultB = PictureMarker;
@@ -382,7 +371,7 @@ void BuildPintuScene(Scene& scene) {
   hint.onClick.AddListener([&finder] { finder.Click(); });
 
   UI::Button& picture =
-      RowButton(scene, canvas, "PictureButton", glyph::kImage, "原图", 110, theme::kPaper);
+      RowButton(scene, canvas, "PictureButton", kit::icon::kImage, "原图", 110, theme::kPaper);
   LitimgButton& lit = picture.gameObject().AddComponent<LitimgButton>();
   lit.image = picture.GetComponent<UI::Image>();
   lit.on = &Resources::GetSprite(art::kSwatchSelected);
@@ -390,7 +379,7 @@ void BuildPintuScene(Scene& scene) {
   picture.onClick.AddListener([&lit] { lit.Click(); });
 
   UI::Button& background =
-      RowButton(scene, canvas, "BackgroundButton", glyph::kPalette, "背景", 330, theme::kLilac);
+      RowButton(scene, canvas, "BackgroundButton", kit::icon::kPalette, "背景", 330, theme::kLilac);
   BackgroudColorChange* plate =
       parts.board->gameObject().GetComponentInChildren<BackgroudColorChange>(true);
   auto next = std::make_shared<int>(0);

@@ -118,15 +118,6 @@ GameObject& PieceTemplate(Scene& scene, GameObject* parent) {
   return o;
 }
 
-kit::ButtonStyle Style(Rgba face, int fontSize = 64) {
-  kit::ButtonStyle s;
-  s.face = face;
-  s.ink = theme::kInk;
-  s.fontSize = fontSize;
-  s.iconSize = 64;
-  return s;
-}
-
 // A small caption under a panel button.
 void Caption(Scene& scene, GameObject& button, const char* text) {
   kit::Label(scene, button, "Caption", text, 28, theme::kTextOnDarkSoft,
@@ -139,9 +130,9 @@ void ShapeRow(Scene& scene, GameObject& canvas, JigsawShape& shapes) {
                           art::kShapeCircleLit};
   const char* captions[4] = {"直线", "三角", "方形", "圆形"};
   for (int i = 0; i < 4; ++i) {
-    UI::Button& b =
-        kit::Button(scene, canvas, names[i], "", 0, Float2(0.5f),
-                    Float2(-345.0f + 230.0f * i, kShapesY), Float2(200, 120), Style(kOther));
+    UI::Button& b = kit::Button(scene, canvas, names[i], "", 0, Float2(0.5f),
+                                Float2(-345.0f + 230.0f * i, kShapesY), Float2(200, 120),
+                                kit::FaceStyle(kOther, 64));
     kit::Image(scene, b.gameObject(), "Look", looks[i], theme::kInk, Float2(0.5f), Float2(0, 4),
                Float2(i == 0 ? 70 : 84, 84))
         .raycastTarget = false;
@@ -163,9 +154,9 @@ void OperationRow(Scene& scene, GameObject& canvas, JigsawOperation& ops) {
                        {"OpRev", "±", "正负翻转"},
                        {"OpZer", "0", "归零"}};
   for (int i = 0; i < 4; ++i) {
-    UI::Button& b =
-        kit::Button(scene, canvas, defs[i].name, defs[i].sign, 0, Float2(0.5f),
-                    Float2(-345.0f + 230.0f * i, kOpsY), Float2(200, 120), Style(kOther, 80));
+    UI::Button& b = kit::Button(scene, canvas, defs[i].name, defs[i].sign, 0, Float2(0.5f),
+                                Float2(-345.0f + 230.0f * i, kOpsY), Float2(200, 120),
+                                kit::FaceStyle(kOther, 80));
     Caption(scene, b.gameObject(), defs[i].caption);
     ops.faces.push_back(b.GetComponent<UI::Image>());
     b.onClick.AddListener([&ops, i] { ops.SetOp(i); });
@@ -185,9 +176,9 @@ void ConditionRow(Scene& scene, GameObject& canvas, JigswaIf& conds) {
                        {"IfTong", "同", "同号"}};
   UI::Button* made[5] = {};
   for (int i = 0; i < 5; ++i) {
-    UI::Button& b =
-        kit::Button(scene, canvas, defs[i].name, defs[i].word, 0, Float2(0.5f),
-                    Float2(-384.0f + 192.0f * i, kIfsY), Float2(170, 120), Style(kOther, 60));
+    UI::Button& b = kit::Button(scene, canvas, defs[i].name, defs[i].word, 0, Float2(0.5f),
+                                Float2(-384.0f + 192.0f * i, kIfsY), Float2(170, 120),
+                                kit::FaceStyle(kOther, 60));
     Caption(scene, b.gameObject(), defs[i].caption);
     conds.faces[i] = b.GetComponent<UI::Image>();
     b.onClick.AddListener([&conds, i] { conds.SetIf(i); });
@@ -209,11 +200,10 @@ AddOrSubButton& StepControl(Scene& scene, GameObject& canvas, const std::string&
              Float2(480, 150), true)
       .raycastTarget = false;
   AddOrSubButton& step = group.AddComponent<AddOrSubButton>();
-  kit::ButtonStyle round = Style(Rgba(1.0f));
-  round.round = true;
+  kit::ButtonStyle round = kit::RoundStyle(Rgba(1.0f));
   round.iconSize = 70;
-  UI::Button& minus = kit::Button(scene, group, prefix + "Minus", "", 0xE15B, Float2(0.5f),
-                                  Float2(-160, 0), Float2(120, 120), round);
+  UI::Button& minus = kit::Button(scene, group, prefix + "Minus", "", kit::icon::kRemove,
+                                  Float2(0.5f), Float2(-160, 0), Float2(120, 120), round);
   UI::Button& plus = kit::Button(scene, group, prefix + "Plus", "", kit::icon::kAdd, Float2(0.5f),
                                  Float2(160, 0), Float2(120, 120), round);
   step.Add = &plus;
@@ -363,8 +353,9 @@ void BuildJigsawScene(Scene& scene) {
   select.satAdd = &Resources::GetSprite(art::kSatPlus);
   select.satSub = &Resources::GetSprite(art::kSatMinus);
   // Icons: a sun for lightness, a drop for saturation.
-  select.lum = &StepControl(scene, canvas, "Lum", "亮度", 0xE430, theme::kHoney, -255.0f);
-  select.sat = &StepControl(scene, canvas, "Sat", "饱和度", 0xE91C, theme::kSky, 255.0f);
+  select.lum =
+      &StepControl(scene, canvas, "Lum", "亮度", kit::icon::kBright, theme::kHoney, -255.0f);
+  select.sat = &StepControl(scene, canvas, "Sat", "饱和度", kit::icon::kDrop, theme::kSky, 255.0f);
 
   shapes.finished = &FinishedRibbon(scene, canvas);
   toastRoot.transform.SetAsLastSibling();
