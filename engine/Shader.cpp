@@ -185,7 +185,7 @@ struct ShaderRegistry {
     Add("Tessera/Picture", DrawPicture, Material());
     Add("Tessera/PictureGlow", DrawPictureGlow,
         Defaults({{"_Color", Rgba(1.0f)}, {"_EdgeColor", Rgba(0.0f)}},
-                 {{"_Intensity", 0.55f}, {"_EdgeWidth", 0.25f}}));
+                 {{"_Intensity", 0.3f}, {"_EdgeWidth", 0.25f}}));
     Add("Tessera/Printer", DrawPrinter,
         Defaults({}, {{"_TileSize", 10.0f},
                       {"_DisplayModeID", 0.0f},

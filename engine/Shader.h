@@ -15,7 +15,7 @@
 //   "Tessera/Glow"       _Color: white; _Intensity: 0.2; _MainTex: none (a soft radial fan) or a
 //                        soft round picture stretched over the rectangle, added
 //   "Tessera/Picture"    the game picture as it is (no properties)
-//   "Tessera/PictureGlow" _Intensity: 0.55; _Color: white: a steady real glow of the frame's bright
+//   "Tessera/PictureGlow" _Intensity: 0.3; _Color: white: a steady real glow of the frame's bright
 //                        parts (work the platform does on the finished frame); _EdgeColor:
 //                        clear, _EdgeWidth: 0.25: an optional soft vignette around it
 //   "Tessera/Printer"    _TileSize: 10 (pixels); _DisplayModeID: 0 beads, 1 dots, 2 RGB stripes;

@@ -55,20 +55,20 @@ QualitySet& DisplayQuality(GameObject& camera) {
   layer.volume = &volume;
   ChangeBloom& pulse = camera.AddComponent<ChangeBloom>();
   pulse.profile = &volume;
-  pulse.intensityMin = 0.15f;
-  pulse.intensityMax = 0.9f;
+  pulse.intensityMin = 0.1f;
+  pulse.intensityMax = 0.5f;
   pulse.time1 = 0.5f;
   pulse.time2 = 0.8f;
   pulse.time3 = 1.6f;
   // The picture's pass: plain, or with the steady glow.
   FullScreenPass& image = camera.AddComponent<FullScreenPass>();
   PrinterEffect& printer = camera.AddComponent<PrinterEffect>();
-  // Small beads of twelve steps per channel, laid over the sharp frame at two thirds: the pixel
+  // Small beads of twelve steps per channel, laid over the sharp frame at half: the pixel
   // art reads as tiles and the text stays readable.
   printer.tileSize = 8;
   printer.displayModeID = 0;
   printer.colorLevel = 12;
-  printer.cover = 0.65f;
+  printer.cover = 0.5f;
   QualitySet& quality = camera.AddComponent<QualitySet>();
   quality.image = &image;
   quality.post = &camera;

@@ -1,12 +1,12 @@
 // The glow and the printer look on SDL render targets.
 //
 // The glow: the frame is copied into a picture four times smaller; multiplying that picture by
-// itself twice (the renderer's multiply blend) keeps its bright parts and sinks the rest, which
-// is the bright pass (a soft threshold: mid tones fall away as the fourth power); a few passes of
-// four shifted copies at a quarter each blur it; the blurred light is stretched back over the
-// frame and added. The software renderer has no shaders, so a hard threshold is out of reach;
-// the fourth power is the closest curve its blend modes can make, and it keeps the glow to the
-// bright title, the cream cards and the lit pixel art.
+// itself three times over (the renderer's multiply blend) keeps its bright parts and sinks the
+// rest, which is the bright pass (a soft threshold: mid tones fall away as the eighth power); a
+// few passes of four shifted copies at a quarter each blur it; the blurred light is stretched
+// back over the frame and added. The software renderer has no shaders, so a hard threshold is out
+// of reach; the eighth power is the closest curve its blend modes can make, and it keeps the glow
+// to the bright title, the white of the cards and the lit pixel art.
 //
 // The printer look: the frame is shrunk to one texel per tile, read back (a few thousand texels),
 // its colours cut to a few steps per channel, drawn back as sharp tiles and multiplied by the
@@ -130,10 +130,10 @@ void SdlPost::Glow(SDL_Texture* source, const GlowPost& glow) {
   SDL_Texture* a = small_[0].texture;
   SDL_Texture* b = small_[1].texture;
 
-  // Shrink, then the bright pass: b = a squared, a = b squared.
+  // Shrink, then the bright pass: squared three times, the eighth power.
   SDL_SetRenderTarget(renderer_, a);
   Copy(renderer_, source, SDL_BLENDMODE_NONE);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
     SDL_SetRenderTarget(renderer_, b);
     Copy(renderer_, a, SDL_BLENDMODE_NONE);
     Copy(renderer_, a, SDL_BLENDMODE_MOD);

@@ -173,9 +173,10 @@ MenuFrame DrawMenuAt(int quality) {
 TEST(Quality, LevelOneMakesTheBrightTitleAndThePixelArtGlow) {
   const MenuFrame plain = DrawMenuAt(0);
   const MenuFrame glow = DrawMenuAt(1);
-  // The light spreads a tenth more brightness over the title's and the heart's boxes.
-  EXPECT_GT(glow.title, plain.title * 108 / 100);
-  EXPECT_GT(glow.logo, plain.logo * 107 / 100);
+  // The light adds brightness over the cream title's box and the heart's (whose red alone is
+  // bright enough to glow); both frames are otherwise the same pixels.
+  EXPECT_GT(glow.title, plain.title * 105 / 100);
+  EXPECT_GT(glow.logo, plain.logo * 102 / 100);
   // The dark corner stays dark.
   EXPECT_LT(glow.corner, plain.corner * 105 / 100 + 1000);
 }
