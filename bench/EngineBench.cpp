@@ -170,8 +170,9 @@ void BareGeometry(benchmark::State& state) {
                            ColorByte(list.clearColor.b), ColorByte(list.clearColor.a));
     SDL_RenderClear(renderer);
     for (const DrawBatch& b : list.batches) {
-      SDL_SetTextureBlendMode(
-          texture, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(texture, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                       : b.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                                      : SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer, texture,
                          reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.vertexStart),
                          b.vertexCount, list.indices.data() + b.indexStart, b.indexCount);

@@ -16,7 +16,9 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 20, "Vertex must match the backend's vertex layout");
 
-enum class BlendMode : uint8_t { Alpha, Additive };
+// Opaque writes its colour over whatever is there, without reading it: for a backdrop that
+// covers everything under it, which then costs the renderer no blending.
+enum class BlendMode : uint8_t { Alpha, Additive, Opaque };
 
 struct DrawBatch {
   BlendMode blend = BlendMode::Alpha;

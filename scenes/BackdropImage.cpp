@@ -28,6 +28,8 @@ void BackdropImage::Populate(RenderList& out, const UI::DrawContext& ctx) {
     const Rgba c = (bottom + (top - bottom) * TopShare(t)) * tint;
     return Rgba(c.r, c.g, c.b, tint.a);
   };
+  // Fully opaque, it covers whatever is under it and needs no blending.
+  const bool opaque = tint.a >= 1.0f && top.a >= 1.0f && bottom.a >= 1.0f;
   const float left = r.x, right = r.xMax();
   const float screenTop = Screen::height - r.yMax();
   for (int band = 0; band < kBands; ++band) {
@@ -48,6 +50,6 @@ void BackdropImage::Populate(RenderList& out, const UI::DrawContext& ctx) {
         {Float2(left, y1), ColorByte(b.r), ColorByte(b.g), ColorByte(b.b), ColorByte(b.a),
          Float2(uv0.x, v1)},
     };
-    EmitQuad(out, quad, ctx);
+    EmitQuad(out, quad, ctx, opaque ? BlendMode::Opaque : BlendMode::Alpha);
   }
 }

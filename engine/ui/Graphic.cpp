@@ -43,9 +43,10 @@ bool Graphic::Raycast(Float2 screen, const DrawContext& ctx) const {
   return !ctx.clipping || ctx.clipRect.Contains(screen);
 }
 
-void Graphic::EmitQuad(RenderList& out, const Vertex quad[4], const DrawContext& ctx) {
+void Graphic::EmitQuad(RenderList& out, const Vertex quad[4], const DrawContext& ctx,
+                       BlendMode blend) {
   if (!ctx.clipping) {
-    Vertex* v = out.AddQuadRaw(BlendMode::Alpha);
+    Vertex* v = out.AddQuadRaw(blend);
     std::copy(quad, quad + 4, v);
     return;
   }
@@ -61,7 +62,7 @@ void Graphic::EmitQuad(RenderList& out, const Vertex quad[4], const DrawContext&
   }
   // Most quads of a scrolled list are wholly in or wholly out: those cost two comparisons.
   if (maxX <= left || minX >= right || maxY <= top || minY >= bottom) return;
-  Vertex* v = out.AddQuadRaw(BlendMode::Alpha);
+  Vertex* v = out.AddQuadRaw(blend);
   std::copy(quad, quad + 4, v);
   if (minX >= left && maxX <= right && minY >= top && maxY <= bottom) return;
 

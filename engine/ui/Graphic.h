@@ -52,7 +52,8 @@ class Graphic : public Component {
   // it otherwise (positions and texture coordinates move together). The quad's top and bottom
   // edges must be horizontal, which every widget quad is; a slanted (italic) side is cut along
   // the top and bottom edges.
-  static void EmitQuad(RenderList& out, const Vertex quad[4], const DrawContext& ctx);
+  static void EmitQuad(RenderList& out, const Vertex quad[4], const DrawContext& ctx,
+                       BlendMode blend = BlendMode::Alpha);
   // The same for an upright rectangle in screen pixels, y up, with texture corners uv0 (top-left)
   // and uv1 (bottom-right).
   static void EmitRect(RenderList& out, const Rect& screen, Float2 uv0, Float2 uv1, Rgba color,

@@ -345,8 +345,9 @@ void SdlBackend::Draw(const RenderList& list) {
     assert(inside && "A draw batch points outside its render list");
     if (!inside || b.indexCount == 0) continue;
     if (atlas_)
-      SDL_SetTextureBlendMode(
-          atlas_, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(atlas_, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                      : b.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                                     : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, atlas_,
                        reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.vertexStart),
                        b.vertexCount, list.indices.data() + b.indexStart, b.indexCount);
