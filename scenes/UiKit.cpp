@@ -326,7 +326,13 @@ void Backdrop(Scene& scene, GameObject& canvas) {
   tint.backdrop = &image;
   OpenColorCheange& play = back.AddComponent<OpenColorCheange>();
   play.material = &tint.material;
-  if (Camera* cam = Camera::main()) play.profile = cam->GetComponent<PostProcessVolume>();
+  // The glow of this screen's own camera: while a scene is built the main camera is still the
+  // one of the screen being left, which is destroyed with it.
+  for (const auto& o : scene.objects())
+    if (o->GetComponent<Camera>()) {
+      play.profile = o->GetComponent<PostProcessVolume>();
+      break;
+    }
   play.whiteMin = Rgba(HsvToRgb(Float3(0.62f, 0.48f, 0.34f)), 1.0f);
   play.whiteMax = Rgba(HsvToRgb(Float3(0.66f, 0.54f, 0.38f)), 1.0f);
   play.BlackMin = Rgba(HsvToRgb(Float3(0.0f, 0.42f, 0.13f)), 1.0f);
