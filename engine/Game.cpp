@@ -30,6 +30,13 @@ Game::Game(Backend& backend) : backend_(backend) {
   Screen::width = size.x;
   Screen::height = size.y;
   // The whole atlas goes up once; later frames send only the rows that changed.
+  // Room for a busy frame from the start, so a frame whose particles reach a new largest count
+  // late in a scene does not have to grow the lists then.
+  constexpr size_t kQuads = 8192;
+  renderList_.vertices.reserve(kQuads * 4);
+  renderList_.indices.reserve(kQuads * 6);
+  presented_.vertices.reserve(kQuads * 4);
+  presented_.indices.reserve(kQuads * 6);
   SpriteAtlas& atlas = Resources::Atlas();
   atlas.MarkDirty(0, atlas.image().height - 1);
 }
