@@ -83,7 +83,9 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
     Log::Error(path + " was damaged (" + why + "); it was moved to " + aside +
                " and the game starts afresh");
     KeptAsideStore().push_back(FileNameOf(aside));
-    Serialize(data);
+    // When this fails too, the log says so and the game runs on the built-in values; the kept
+    // copy is all there is of the old file, and the next start finds no file at all.
+    (void)Serialize(data);
     return;
   }
   if (Storage::Occupied(path)) {

@@ -19,7 +19,7 @@ class JsonSerialization {
   // the previous file whole (when there was one) and is logged. Whoever changed the record must
   // check the answer: on false, put the change back in memory and tell the player, so that the
   // screen never claims a save the next start would not find.
-  static bool Serialize(const ISerializableData& data);
+  [[nodiscard]] static bool Serialize(const ISerializableData& data);
   // Loads the record from its file, or creates the file when there is none (an empty file, such
   // as an older version left when it was killed during its first save, counts as none). A file
   // that cannot be read or parsed, or holds members of the wrong type, is moved aside (the log

@@ -26,8 +26,16 @@ void QualitySet::Start() {
 }
 
 void QualitySet::SaveAndUpdata() {
+  const int before = qualityData->Quality;
   qualityData->Quality = (qualityData->Quality + 1) % 3;
-  JsonSerialization::Serialize(*qualityData);
+  if (!JsonSerialization::Serialize(*qualityData)) {
+    // The next start would come back at the old quality, so the game stays there now and says
+    // why on the button.
+    qualityData->Quality = before;
+    DrawUpdata(before);
+    if (text) text->text = kNotSaved;
+    return;
+  }
   DrawUpdata(qualityData->Quality);
 }
 

@@ -42,6 +42,8 @@ class QualitySet : public Component {
   void SetMaterial(const std::string& path);
 
   static const char* Label(int quality);
+  // Shown on the button when a step could not be saved; the quality stays where it was.
+  static constexpr const char* kNotSaved = "质量没能存档";
 
  private:
   Routine TextAlpha();

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/ChangeBloom.h"
 #include "scenes/PrinterEffect.h"
+#include "engine/Storage.h"
 #include "scenes/QualitySet.h"
 #include "tests/support/Harness.h"
 
@@ -67,6 +68,23 @@ TEST(Quality, TheButtonStepsThroughTheLevelsSavingEachAndComesBackToTheFirst) {
     EXPECT_EQ(look.printer, s.look.printer);
     EXPECT_EQ(look.shader, s.look.shader);
   }
+}
+
+TEST(Quality, AStepThatCannotBeSavedStaysAtTheOldLevelAndSaysSo) {
+  Harness h;
+  h.WriteDataFile("DrawQualityData0.json", R"({"Quality":1,"lovename":"小明"})");
+  h.Load("Start");
+  const std::string before = Stored(h);
+  Storage::faults.readOnly = true;
+  h.Tap("QualityButton");
+  Storage::faults = {};
+  h.Frame();
+  EXPECT_EQ(h.Get("QualityText").GetComponent<UI::Text>()->text, QualitySet::kNotSaved);
+  EXPECT_EQ(DrawQuality::BuiltIn().Quality, 1);
+  EXPECT_EQ(Stored(h), before);
+  const Applied look = Look();
+  EXPECT_TRUE(look.post);
+  EXPECT_FALSE(look.printer);
 }
 
 TEST(Quality, EveryScreenAppliesTheStoredLevelWhenItStarts) {
