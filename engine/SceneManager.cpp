@@ -25,6 +25,13 @@ bool SceneManager::Has(std::string_view name) const {
   return FindBuilder(name) != nullptr;
 }
 
+std::vector<std::string> SceneManager::Names() const {
+  std::vector<std::string> names;
+  for (const Entry& e : builders_)
+    names.push_back(e.name);
+  return names;
+}
+
 const SceneBuilder* SceneManager::FindBuilder(std::string_view name) const {
   for (const Entry& e : builders_)
     if (e.name == name) return &e.builder;

@@ -33,6 +33,8 @@ class SceneManager {
 
   void Register(std::string name, SceneBuilder builder);
   bool Has(std::string_view name) const;
+  // Every registered scene, in the order of registration.
+  std::vector<std::string> Names() const;
   // Forgets every scene and object (tests start each case afresh).
   void Reset();
 

@@ -12,6 +12,7 @@
 namespace fs = std::filesystem;
 
 Storage::Faults Storage::faults;
+std::function<void(const Storage::WriteEvent&)> Storage::observer;
 
 namespace {
 
@@ -170,6 +171,13 @@ std::optional<std::string> Storage::ReadAllText(const std::string& path) {
 
 bool Storage::WriteAllText(const std::string& path, std::string_view text) {
   ++writeCount;
+  if (observer) observer(WriteEvent{path, text, false, false});
+  const bool ok = Write(path, text);
+  if (observer) observer(WriteEvent{path, text, true, ok});
+  return ok;
+}
+
+bool Storage::Write(const std::string& path, std::string_view text) {
   const std::string tmp = TemporaryPath(path);
   if (const int e = Injected(Step::Open)) return Failed("create " + tmp, e);
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,16 @@ class Storage {
   // after each one).
   static uint64_t WriteCount();
 
+  // Told before each write starts (done false) and when it has ended (done true, with whether
+  // it reached the disk): the monkey's checks and the journal of the kill test listen.
+  struct WriteEvent {
+    const std::string& path;
+    std::string_view text;
+    bool done;
+    bool ok;
+  };
+  static std::function<void(const WriteEvent&)> observer;
+
   // The steps of a write, in order.
   enum class Step { None, Open, Write, Flush, Close, Rename, FolderFlush };
   // Tests and the monkey make the folder misbehave the way a phone's storage can. Each fault
@@ -62,4 +73,7 @@ class Storage {
     bool any() const { return failAt != Step::None || diskFull || readOnly; }
   };
   static Faults faults;
+
+ private:
+  static bool Write(const std::string& path, std::string_view text);
 };

@@ -1,0 +1,126 @@
+#include "app/SaveJournal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/Records.h"
+#include "engine/Storage.h"
+
+namespace SaveJournal {
+
+namespace {
+
+int journalFd = -1;
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void Note(const Storage::WriteEvent& e) {
+  if (journalFd < 0) return;
+  char line[256];
+  const int n = std::snprintf(line, sizeof line, "%s %s %016llx\n",
+                              !e.done ? "begin" : e.ok ? "ok" : "fail",
+                              FileNameOf(e.path).c_str(),
+                              static_cast<unsigned long long>(Fingerprint(e.text)));
+  if (n > 0 && n < static_cast<int>(sizeof line)) {
+    // One write per line: a kill lands between lines, never inside one that matters.
+    ssize_t ignored = ::write(journalFd, line, static_cast<size_t>(n));
+    (void)ignored;
+  }
+}
+
+// What the journal allows a file to hold.
+struct Allowed {
+  bool acknowledged = false;   // some write of it returned true
+  uint64_t last = 0;           // the last acknowledged text
+  std::set<uint64_t> pending;  // texts begun after it (one may have landed)
+};
+
+bool Whole(const std::string& name, const std::string& text, std::string* why) {
+  if (name == "KeysData0.json") {
+    KeysData record;
+    return record.OverwriteFromJson(text, why);
+  }
+  DrawQuality record;
+  return record.OverwriteFromJson(text, why);
+}
+
+}  // namespace
+
+uint64_t Fingerprint(std::string_view text) {
+  uint64_t h = 1469598103934665603ull;
+  for (const char c : text) {
+    h ^= static_cast<uint8_t>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool Open(const std::string& path) {
+  Close();
+  journalFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (journalFd < 0) return false;
+  Storage::observer = Note;
+  return true;
+}
+
+void Close() {
+  if (journalFd >= 0) ::close(journalFd);
+  journalFd = -1;
+}
+
+std::string Check(const std::string& dataDir, const std::string& journalPath) {
+  std::map<std::string, Allowed> allowed;
+  std::ifstream journal(journalPath);
+  for (std::string line; std::getline(journal, line);) {
+    std::istringstream in(line);
+    std::string what, name, hex;
+    if (!(in >> what >> name >> hex)) continue;  // a line cut by the kill
+    const uint64_t print = std::stoull(hex, nullptr, 16);
+    Allowed& a = allowed[name];
+    if (what == "begin") {
+      a.pending.insert(print);
+    } else if (what == "ok") {
+      a.acknowledged = true;
+      a.last = print;
+      a.pending.clear();
+    }
+  }
+
+  std::string problems;
+  for (const char* name : {"KeysData0.json", "DrawQualityData0.json"}) {
+    const std::string path = dataDir + "/" + name;
+    const Allowed& a = allowed[name];
+    const std::optional<std::string> text = Storage::ReadAllText(path);
+    if (!text) {
+      if (a.acknowledged) problems += std::string(name) + " is gone after a save was acknowledged\n";
+      continue;
+    }
+    std::string why;
+    if (!Whole(name, *text, &why)) {
+      problems += std::string(name) + " is not whole (" + why + "), " +
+                  std::to_string(text->size()) + " bytes\n";
+      continue;
+    }
+    const uint64_t print = Fingerprint(*text);
+    if (!(a.acknowledged && print == a.last) && !a.pending.count(print))
+      problems += std::string(name) + " holds a text no save of this run wrote last\n";
+  }
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dataDir, ec)) {
+    const std::string n = e.path().filename().string();
+    if (n.find(".bad-") != std::string::npos) problems += n + " was set aside as damaged\n";
+  }
+  return problems;
+}
+
+}  // namespace SaveJournal
