@@ -22,6 +22,8 @@ struct MonkeyOptions {
   bool busy = false;
   // When set, every save is noted there as it starts and ends (see SaveJournal.h).
   std::string journal;
+  // Prints every action as it is done (to follow a crash).
+  bool trace = false;
 };
 
 // 0 when every check held for the whole time, 1 after the first one that did not.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,12 +25,17 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+}  // namespace
+
 void Note(const Storage::WriteEvent& e) {
   if (journalFd < 0) return;
+  // Other files go through the same writes (exported pictures, named after them); only the
+  // save files matter here, and their names hold no spaces.
+  const std::string name = FileNameOf(e.path);
+  if (name != "KeysData0.json" && name != "DrawQualityData0.json") return;
   char line[256];
   const int n = std::snprintf(line, sizeof line, "%s %s %016llx\n",
-                              !e.done ? "begin" : e.ok ? "ok" : "fail",
-                              FileNameOf(e.path).c_str(),
+                              !e.done ? "begin" : e.ok ? "ok" : "fail", name.c_str(),
                               static_cast<unsigned long long>(Fingerprint(e.text)));
   if (n > 0 && n < static_cast<int>(sizeof line)) {
     // One write per line: a kill lands between lines, never inside one that matters.
@@ -37,6 +43,8 @@ void Note(const Storage::WriteEvent& e) {
     (void)ignored;
   }
 }
+
+namespace {
 
 // What the journal allows a file to hold.
 struct Allowed {
@@ -68,9 +76,7 @@ uint64_t Fingerprint(std::string_view text) {
 bool Open(const std::string& path) {
   Close();
   journalFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (journalFd < 0) return false;
-  Storage::observer = Note;
-  return true;
+  return journalFd >= 0;
 }
 
 void Close() {
@@ -84,8 +90,8 @@ std::string Check(const std::string& dataDir, const std::string& journalPath) {
   for (std::string line; std::getline(journal, line);) {
     std::istringstream in(line);
     std::string what, name, hex;
-    if (!(in >> what >> name >> hex)) continue;  // a line cut by the kill
-    const uint64_t print = std::stoull(hex, nullptr, 16);
+    if (!(in >> what >> name >> hex) || hex.size() != 16) continue;  // a line cut by the kill
+    const uint64_t print = std::strtoull(hex.c_str(), nullptr, 16);
     Allowed& a = allowed[name];
     if (what == "begin") {
       a.pending.insert(print);

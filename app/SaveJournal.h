@@ -10,15 +10,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Storage.h"
+
 namespace SaveJournal {
 
 // 64-bit FNV-1a of the text.
 uint64_t Fingerprint(std::string_view text);
 
-// Starts writing the journal of every save to `path` (appending); false when it cannot be
-// opened.
+// Starts writing the journal to `path` (appending); false when it cannot be opened.
 bool Open(const std::string& path);
 void Close();
+// Notes one save as it starts or ends, when a journal is open; meant for Storage::observer.
+void Note(const Storage::WriteEvent& event);
 
 // Checks the save files in `dataDir` against the journal at `journalPath`: each must be whole
 // (the game's own readers accept it) and hold a text the journal allows. Returns an empty text

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/Monkey.h"
 #include "app/Registry.h"
 #include "app/Replay.h"
+#include "app/SaveJournal.h"
 #include "engine/Game.h"
 #include "engine/SceneManager.h"
 #include "platform/sdl/SdlBackend.h"
@@ -16,15 +18,18 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: tessera [--scene NAME] [--data-dir DIR] [--frames N]\n"
-      "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n");
+      "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n"
+      "       tessera --headless --monkey SECONDS [--seed N] [--data-dir DIR] [--no-faults]\n"
+      "               [--busy] [--journal FILE] [--trace]\n"
+      "       tessera --check-saves DIR --journal FILE\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false;
-  std::string dataDir, replay, scene, size, frames;
+  bool headless = false, noFaults = false, busy = false, trace = false;
+  std::string dataDir, replay, scene, size, frames, monkey, seed, journal, checkSaves;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](std::string& into) {
       if (i + 1 >= argc) return false;
@@ -43,9 +48,43 @@ int main(int argc, char** argv) {
       if (!value(size)) return Usage();
     } else if (!std::strcmp(argv[i], "--frames")) {
       if (!value(frames)) return Usage();
+    } else if (!std::strcmp(argv[i], "--monkey")) {
+      if (!value(monkey)) return Usage();
+    } else if (!std::strcmp(argv[i], "--seed")) {
+      if (!value(seed)) return Usage();
+    } else if (!std::strcmp(argv[i], "--journal")) {
+      if (!value(journal)) return Usage();
+    } else if (!std::strcmp(argv[i], "--check-saves")) {
+      if (!value(checkSaves)) return Usage();
+    } else if (!std::strcmp(argv[i], "--no-faults")) {
+      noFaults = true;
+    } else if (!std::strcmp(argv[i], "--busy")) {
+      busy = true;
+    } else if (!std::strcmp(argv[i], "--trace")) {
+      trace = true;
     } else {
       return Usage();
     }
+  }
+
+  if (!checkSaves.empty()) {
+    if (journal.empty()) return Usage();
+    const std::string problems = SaveJournal::Check(checkSaves, journal);
+    if (problems.empty()) return 0;
+    std::fprintf(stderr, "%s", problems.c_str());
+    return 1;
+  }
+
+  if (headless && !monkey.empty()) {
+    MonkeyOptions o;
+    o.seconds = std::atof(monkey.c_str());
+    if (!seed.empty()) o.seed = static_cast<unsigned>(std::strtoul(seed.c_str(), nullptr, 10));
+    o.dataDir = dataDir.empty() ? "/tmp/tessera-monkey-" + std::to_string(o.seed) : dataDir;
+    o.faults = !noFaults;
+    o.busy = busy;
+    o.journal = journal;
+    o.trace = trace;
+    return RunMonkey(o);
   }
 
   if (headless) {
