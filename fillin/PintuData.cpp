@@ -19,6 +19,8 @@ void PintuData::Init() {
   Instance = this;
   DataManager& dm = *DataManager::Instance;
   const std::string& slot = dm.data->outlineData[dm.dataIndex];
+  savedOutline_ = slot;
+  savedCompleteness_ = dm.data->completeness[dm.dataIndex];
   if (StaticUtils::IsNullOrEntry(slot)) {
     isNew = true;
     return;
@@ -55,8 +57,18 @@ bool PintuData::Save() {
       JsonSerialization::StringSerialize(static_cast<const PintuRecord&>(*this));
   unsaved = false;
   const bool ok = JsonSerialization::Serialize(*dm.data);
-  if (!ok && ShowTip::Instance) ShowTip::Instance->Show("没能存档，进度未记下");
-  return ok;
+  if (ok) {
+    savedOutline_ = dm.data->outlineData[dm.dataIndex];
+    savedCompleteness_ = dm.data->completeness[dm.dataIndex];
+    return true;
+  }
+  // The board on the screen stays as it is and the next save writes it; the record goes back to
+  // what the file holds.
+  dm.data->outlineData[dm.dataIndex] = savedOutline_;
+  dm.data->completeness[dm.dataIndex] = savedCompleteness_;
+  unsaved = true;
+  if (ShowTip::Instance) ShowTip::Instance->Show("没能存档，进度未记下");
+  return false;
 }
 
 void PintuData::SaveOnLeave() {

@@ -29,4 +29,10 @@ class PintuData : public Component, public PintuRecord {
   bool unsaved = false;
 
   void OnDestroy() override;
+
+ private:
+  // The entry's slot and progress as the library file holds them: a save that does not reach
+  // the disk puts them back, so memory never claims progress the next start would not find.
+  std::string savedOutline_;
+  int savedCompleteness_ = 0;
 };

@@ -4,11 +4,13 @@
 #include "core/DataManager.h"
 #include "core/JsonSerialization.h"
 #include "core/Records.h"
+#include "core/ShowTip.h"
 #include "engine/Camera.h"
 #include "engine/ui/InputField.h"
 #include "library/GameLock.h"
 #include "scenes/ChangeGear.h"
 #include "scenes/EndTextTip.h"
+#include "scenes/GoStartScene.h"
 #include "scenes/GoToScene.h"
 #include "scenes/HelpShow.h"
 #include "scenes/QualitySet.h"
@@ -128,9 +130,9 @@ void BuildStartScene(Scene& scene) {
 
   // An invitation: the tip stands above the button for 5 seconds while the text with the
   // player's latest key waits on the clipboard, ready to paste to a friend.
-  UI::Button& invite = kit::Button(scene, canvas, "InviteButton", "邀请朋友", kit::icon::kHeart,
-                                   Float2(0.5f, 0.0f), Float2(0, 190), Float2(460, 120),
-                                   kit::FaceStyle(theme::kHoney, 46, 56));
+  UI::Button& invite =
+      kit::Button(scene, canvas, "InviteButton", "邀请朋友", kit::icon::kHeart, Float2(0.5f, 0.0f),
+                  Float2(0, 190), Float2(460, 120), kit::FaceStyle(theme::kHoney, 46, 56));
   GameObject& inviteTip =
       kit::Rect(scene, canvas, "InviteTip", Float2(0.5f, 0.0f), Float2(0, 560), Float2(900, 110));
   kit::Image(scene, inviteTip, "InviteTipBack", art::kToast, theme::Hex(0x2A2140, 0.92f),
@@ -163,8 +165,15 @@ void BuildStartScene(Scene& scene) {
     nameField.ActivateInputField();
   });
   nameField.onSubmit.AddListener([&settings, &helloText, &nameShow](const std::string& typed) {
+    const std::string before = settings.lovename;
     settings.lovename = typed;
-    JsonSerialization::Serialize(settings);
+    if (!JsonSerialization::Serialize(settings)) {
+      // The next start would greet the old name, so the menu keeps it too, and says why.
+      settings.lovename = before;
+      if (ShowTip::Instance) ShowTip::Instance->Show(GoStartScene::kNameNotSaved);
+      nameShow.Hide();
+      return;
+    }
     helloText.text = Greeting(typed);
     nameShow.Hide();
   });
@@ -190,9 +199,8 @@ void BuildStartScene(Scene& scene) {
              "复制朋友发来的密匙，到拼图库里粘贴，就能拼他们的画。",
              44, theme::kInk, UI::TextAnchor::UpperLeft, Float2(0.5f), Float2(0, 60),
              Float2(780, 700));
-  UI::Button& close =
-      kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f), Float2(0, -380),
-                  Float2(420, 140), kit::FaceStyle(theme::kMint));
+  UI::Button& close = kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f),
+                                  Float2(0, -380), Float2(420, 140), kit::FaceStyle(theme::kMint));
   HelpShow& helpShow = help.AddComponent<HelpShow>();
   helpShow.help = &help;
   helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });

@@ -3,9 +3,13 @@
 // button, and the tints after every entry.
 #include <gtest/gtest.h>
 
+#include "core/DataManager.h"
+#include "core/ShowTip.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Storage.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "fillin/PintuColorCtrl.h"
 #include "fillin/PintuMoveAsix.h"
 #include "fillin/PintuTrail.h"
@@ -104,6 +108,31 @@ TEST(PintuInput, TheDropButtonDropsOnlyOnRelease) {
   Drop(h);
   EXPECT_TRUE(Board().isDowns[0]);
   EXPECT_EQ(Pad().block->index, 1);
+}
+
+// A drop whose save does not reach the disk: the player is told, and the library record goes
+// back to what the file holds; the board keeps the piece, and the next save writes it.
+TEST(PintuInput, ADropThatCannotBeSavedIsToldAndTheRecordMatchesTheFile) {
+  Harness h;
+  OpenSmallBoard(h);
+  const std::string file = h.ReadDataFile("KeysData0.json");
+  const std::string slot = DataManager::Instance->data->outlineData[0];
+  const int progress = DataManager::Instance->data->completeness[0];
+  WalkTo(h, Int2(4, 4));
+  Storage::faults.diskFull = true;
+  Drop(h);
+  Storage::faults = {};
+  EXPECT_EQ(ShowTip::Instance->text->text, "没能存档，进度未记下");
+  EXPECT_TRUE(Board().isDowns[0]);
+  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+  EXPECT_EQ(DataManager::Instance->data->outlineData[0], slot);
+  EXPECT_EQ(DataManager::Instance->data->completeness[0], progress);
+  // The next drop saves both pieces.
+  WalkTo(h, Int2(6, 4));
+  Drop(h);
+  EXPECT_EQ(StoredState(h)["isDowns"][0], true);
+  EXPECT_EQ(StoredState(h)["isDowns"][1], true);
+  EXPECT_GT(StoredCompleteness(h), progress);
 }
 
 // Diagonal steps move three quarters at once and the last quarter later; a drop right after a

@@ -3,12 +3,15 @@
 // a toast can always be read.
 #include <gtest/gtest.h>
 
+#include "core/Records.h"
 #include "core/ShowTip.h"
 #include "engine/SceneManager.h"
+#include "engine/Storage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/FitText.h"
+#include "scenes/GoStartScene.h"
 #include "scenes/UiKit.h"
 #include "tests/support/Harness.h"
 
@@ -116,6 +119,25 @@ TEST(Polish, ADarkColouredNameInAToastGetsALightBackground) {
     // Whatever the background, the named colour and the rest of the text read on it.
     EXPECT_GE(ShowTip::Contrast(tip.text->color, tip.background->color), 4.5f);
   }
+}
+
+TEST(MenuPolish, ANameThatCannotBeSavedIsToldAndTheOldOneStays) {
+  Harness h;
+  h.WriteDataFile("DrawQualityData0.json", R"({"Quality":0,"lovename":"小红"})");
+  h.Load("Start");
+  const UI::Text& greeting = *h.Get("HelloText").GetComponent<UI::Text>();
+  const std::string before = greeting.text;
+  h.Tap("Hello");
+  for (int i = 0; i < 2; ++i)
+    h.Key(KeyCode::Backspace);
+  h.Type("阿明");
+  Storage::faults.diskFull = true;
+  h.Key(KeyCode::Return);
+  Storage::faults = {};
+  EXPECT_EQ(ShowTip::Instance->text->text, GoStartScene::kNameNotSaved);
+  EXPECT_EQ(greeting.text, before);
+  EXPECT_EQ(DrawQuality::BuiltIn().lovename, "小红");
+  EXPECT_EQ(h.ReadDataFile("DrawQualityData0.json").find("阿明"), std::string::npos);
 }
 
 }  // namespace
