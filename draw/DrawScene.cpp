@@ -21,7 +21,6 @@
 #include "draw/Enter.h"
 #include "draw/Eraser.h"
 #include "draw/ExportSheet.h"
-#include "draw/NameFit.h"
 #include "draw/Revocation.h"
 #include "draw/SaveColors.h"
 #include "draw/Symmetry.h"
@@ -37,6 +36,7 @@
 #include "keys/KeyManager.h"
 #include "scenes/GoToScene.h"
 #include "scenes/Services.h"
+#include "scenes/FitText.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 
@@ -175,10 +175,10 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   input.textComponent = &text;
   input.placeholder = &placeholder;
   input.characterLimit = KeyManager::nameLimit;
-  NameFit& fit = field.AddComponent<NameFit>();
-  fit.label = &text;
-  fit.largestSize = 48;
-  fit.width = kNameFieldWidth - 140;
+  // The longest name the field takes still shows whole: its letters shrink to fit.
+  FitText& fit = text.gameObject().AddComponent<FitText>();
+  fit.minScale = 0.6f;
+  fit.ellipsis = false;
   input.caretColor = theme::kCoral;
   input.colors.selectedColor = Rgba(1.0f);
   ed.name = &input;
