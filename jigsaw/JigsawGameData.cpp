@@ -66,7 +66,11 @@ bool JigsawGameData::SaveData() {
   if (!EntryIndex(i)) return false;
   KeysData& data = *DataManager::Instance->data;
   data.jigsawOutlineData[i] = jigsaw::WriteState(state);
-  return JsonSerialization::Serialize(data);
+  if (JsonSerialization::Serialize(data)) return true;
+  // The record goes back to what the file holds (the progress and best of this release too);
+  // the board on the screen stays, and the next release saves it whole.
+  JsonSerialization::Revert(data);
+  return false;
 }
 
 void JigsawGameData::OnDestroy() {

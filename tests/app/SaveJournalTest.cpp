@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/SaveJournal.h"
 #include "core/Records.h"
@@ -26,27 +27,27 @@ TEST(SaveJournal, OnlyTheAcknowledgedOrTheInterruptedTextMayStand) {
   struct Case {
     const char* what;
     std::string journal;
-    const char* file;  // nullptr: no file
+    std::optional<std::string> file;  // none: no file
     bool fine;
   };
   const std::string both = Line("begin", first) + Line("ok", first) + Line("begin", second);
   const Case cases[] = {
-      {"the acknowledged text", both, first.c_str(), true},
-      {"the interrupted text, landed", both, second.c_str(), true},
-      {"an older text", both + Line("ok", second), first.c_str(), false},
-      {"gone after an acknowledged save", both, nullptr, false},
-      {"never written", "", nullptr, true},
+      {"the acknowledged text", both, first, true},
+      {"the interrupted text, landed", both, second, true},
+      {"an older text", both + Line("ok", second), first, false},
+      {"gone after an acknowledged save", both, std::nullopt, false},
+      {"never written", "", std::nullopt, true},
       {"an empty file", both, "", false},
-      {"half a file", both, second.substr(0, second.size() / 2).c_str(), false},
-      {"a line cut by the kill", both + "ok KeysData0.js", second.c_str(), true},
+      {"half a file", both, second.substr(0, second.size() / 2), false},
+      {"a line cut by the kill", both + "ok KeysData0.js", second, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Harness h;
-    const std::string journal = h.dataDir() + "/../" + "journal-" +
-                                std::filesystem::path(h.dataDir()).filename().string();
+    const std::string journal =
+        h.dataDir() + "/../" + "journal-" + std::filesystem::path(h.dataDir()).filename().string();
     std::ofstream(journal) << c.journal;
-    if (c.file) h.WriteDataFile("KeysData0.json", c.file);
+    if (c.file) h.WriteDataFile("KeysData0.json", *c.file);
     const std::string problems = SaveJournal::Check(h.dataDir(), journal);
     EXPECT_EQ(problems.empty(), c.fine) << problems;
     std::filesystem::remove(journal);

@@ -1,6 +1,7 @@
 // The colour-class puzzle's fewest releases: the release that finishes a board offers the count
 // of releases on it, the better count is kept over several finishes, and the end tells both.
 #include "core/PuzzleBest.h"
+#include "engine/Storage.h"
 #include "tests/jigsaw/JigsawTestSupport.h"
 
 namespace {
@@ -46,6 +47,23 @@ TEST(JigsawBest, FinishingAgainKeepsTheFewestReleases) {
     EXPECT_EQ(saved["bests"][0]["jigsawCount"], f.countBefore + 1);
     EXPECT_EQ(ToastText(), f.toast);
   }
+}
+
+// A release whose save does not reach the disk: the player is told, and the record (progress,
+// best and state) goes back to what the file holds.
+TEST(JigsawBest, AReleaseThatCannotBeSavedLeavesTheRecordAsTheFileHasIt) {
+  Harness h;
+  h.WriteDataFile("KeysData0.json", LibraryWith({OneTapFromDone(), 500}));
+  h.Load("Library");
+  DataManager::Instance->dataIndex = 0;
+  h.Load("Jigsaw");
+  const std::string file = h.ReadDataFile("KeysData0.json");
+  Storage::faults.readOnly = true;
+  h.TapWorld(15, 15);
+  Storage::faults = {};
+  EXPECT_EQ(ToastText(), "存档失败：这一步没有保存下来");
+  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+  EXPECT_EQ(DataManager::Instance->data->ToPrettyJson(), file);
 }
 
 }  // namespace
