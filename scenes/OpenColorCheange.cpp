@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 
@@ -18,6 +19,10 @@ Rgba OpenColorCheange::ComoleColor(Rgba hColor, Rgba svColor) {
 }
 
 void OpenColorCheange::Start() {
+  // Unset, the glow is the one of this scene's main camera.
+  if (!profile)
+    if (Camera* cam = Camera::main(); cam && &cam->gameObject().scene() == &gameObject().scene())
+      profile = cam->GetComponent<PostProcessVolume>();
   if (profile) bloom = &profile->bloom;
   SetTint(RandomColor(bloomMin, bloomMax));
   if (material) {
