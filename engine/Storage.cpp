@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 Storage::Faults Storage::faults;
 std::function<void(const Storage::WriteEvent&)> Storage::observer;
+void (*Storage::afterChange)() = nullptr;
 
 namespace {
 
@@ -208,7 +209,9 @@ bool Storage::Write(const std::string& path, std::string_view text) {
     ::unlink(tmp.c_str());
     return Failed("rename " + tmp + " to " + path, renameError);
   }
-  return FlushFolder(FolderOf(path));
+  const bool flushed = FlushFolder(FolderOf(path));
+  if (afterChange) afterChange();
+  return flushed;
 }
 
 bool Storage::CreateFolder(const std::string& path) {
@@ -220,5 +223,6 @@ bool Storage::CreateFolder(const std::string& path) {
 bool Storage::Move(const std::string& from, const std::string& to) {
   if (faults.readOnly) return Failed("rename " + from, EROFS);
   if (::rename(from.c_str(), to.c_str()) != 0) return Failed("rename " + from, errno);
+  if (afterChange) afterChange();
   return true;
 }

@@ -61,6 +61,10 @@ class Storage {
   };
   static std::function<void(const WriteEvent&)> observer;
 
+  // Called after every write or move that changed the folder, so a platform whose folder lives
+  // in memory first (the browser's) can carry the change on to its lasting store.
+  static void (*afterChange)();
+
   // The steps of a write, in order.
   enum class Step { None, Open, Write, Flush, Close, Rename, FolderFlush };
   // Tests and the monkey make the folder misbehave the way a phone's storage can. Each fault

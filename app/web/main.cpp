@@ -1,0 +1,79 @@
+// The game in a browser page: the same scenes as the desktop game, one frame per display frame
+// of the page, the save files in the browser's lasting storage.
+#include <emscripten.h>
+
+#include "app/Registry.h"
+#include "engine/EventSystem.h"
+#include "engine/Game.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Storage.h"
+#include "engine/ui/InputField.h"
+#include "keys/CtrlCV.h"
+#include "library/AdditionJigsaw.h"
+#include "library/ResetJiaswa.h"
+#include "platform/web/WebBackend.h"
+
+namespace {
+
+WebBackend* backend = nullptr;
+Game* game = nullptr;
+
+void Frame() {
+  game->Frame();
+}
+
+// What a press at a screen point will do that the page must prepare while the finger is still
+// on the glass: read the clipboard (the import, the renewal of a key, a paste button), which a
+// browser allows only inside the player's gesture, or edit text, which opens the phone's
+// keyboard only when the page focuses its text field inside the gesture.
+enum PressKind : int { kReadsClipboard = 1, kEditsText = 2 };
+
+int PressKind(Float2 screen) {
+  const std::vector<UI::RaycastResult> hits = EventSystem::RaycastAll(screen);
+  if (hits.empty()) return 0;
+  int kind = 0;
+  for (Transform* t = &hits.front().gameObject->transform; t; t = t->parent()) {
+    GameObject& o = t->gameObject();
+    if (o.GetComponent<AdditionJigsaw>()) kind |= kReadsClipboard;
+    if (const ResetJiaswa* reset = o.GetComponent<ResetJiaswa>(); reset && !reset->isReset)
+      kind |= kReadsClipboard;
+    if (const CtrlCV* paste = o.GetComponent<CtrlCV>(); paste && paste->pastetext)
+      kind |= kReadsClipboard;
+    if (o.GetComponent<UI::InputField>()) kind |= kEditsText;
+  }
+  return kind;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Called by the page as a finger comes down, in CSS pixels of the canvas.
+EMSCRIPTEN_KEEPALIVE int tessera_press_kind(float x, float y) {
+  if (!backend || !game) return 0;
+  return PressKind(backend->PageToScreen(x, y));
+}
+
+// Called by the page once the full font files are in the file system.
+EMSCRIPTEN_KEEPALIVE void tessera_fonts_arrived() {
+  if (backend) backend->FullFontsArrived();
+}
+}
+
+int main() {
+  SdlBackendOptions o;
+  // The page mounts the browser's storage here and loads the fonts before the game starts.
+  o.dataFolderOverride = "/data/";
+  o.fontFolderOverride = "/fonts/";
+  backend = new WebBackend(o);
+  if (!backend->Ready()) return 1;
+  // Every save goes on to the browser's storage as soon as it is in the folder.
+  Storage::afterChange = [] { EM_ASM(TesseraPage.persist()); };
+  RegisterGame();
+  game = new Game(*backend);
+  game->SetFixedStep(0.0);  // the real clock
+  SceneManager::Get().LoadScene(SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics");
+  emscripten_set_main_loop(Frame, 0, false);
+  return 0;
+}

@@ -1,0 +1,46 @@
+# The browser build: the game compiled to WebAssembly, and the page that runs it. Everything the
+# page serves lands in TESSERA_WEB_OUT (index.html, tessera.js, tessera.wasm, fonts/).
+set(TESSERA_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page is written")
+
+tessera_layer(platform_web DIR platform/web DEPS platform_sdl engine)
+
+add_executable(tessera app/web/main.cpp)
+target_link_libraries(tessera PRIVATE app_lib platform_web)
+target_compile_options(tessera PRIVATE ${TESSERA_WARNINGS})
+set_target_properties(tessera PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESSERA_WEB_OUT} SUFFIX ".js")
+
+# SDL's audio and main loop call two of the compiler's JavaScript helpers that are left out
+# unless asked for. The list goes through a response file because its dollar signs would not
+# survive the shells between CMake and the linker.
+file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n")
+target_link_options(tessera PRIVATE
+  "@${CMAKE_BINARY_DIR}/web-link.rsp"
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_tessera_press_kind,_tessera_fonts_arrived
+  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+  -sINVOKE_RUN=1)
+set_property(TARGET tessera APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/web-link.rsp)
+
+# The page, its install manifest and icon, and the fonts: the first faces cut down to the
+# characters the game's own texts use, the full faces beside them for the page to fetch later.
+file(GLOB_RECURSE TESSERA_TEXT_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/content/*.cpp ${CMAKE_SOURCE_DIR}/content/*.h
+  ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/keys/*.cpp
+  ${CMAKE_SOURCE_DIR}/scenes/*.cpp ${CMAKE_SOURCE_DIR}/draw/*.cpp
+  ${CMAKE_SOURCE_DIR}/library/*.cpp ${CMAKE_SOURCE_DIR}/jigsaw/*.cpp
+  ${CMAKE_SOURCE_DIR}/fillin/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.cpp)
+file(GLOB TESSERA_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+add_custom_command(
+  OUTPUT ${TESSERA_WEB_OUT}/index.html
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/web/pack.py --out ${TESSERA_WEB_OUT}
+          --page ${CMAKE_SOURCE_DIR}/web/page --texts ${TESSERA_TEXT_SOURCES}
+          --fonts ${TESSERA_FONTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/pack.py ${TESSERA_PAGE_FILES} ${TESSERA_TEXT_SOURCES} tessera
+  COMMENT "Packing the page and its fonts"
+  VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${TESSERA_WEB_OUT}/index.html)
