@@ -2,7 +2,14 @@
 // of the page, the save files in the browser's lasting storage.
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "app/Registry.h"
+#include "app/WidgetInfo.h"
+#include "engine/Camera.h"
+#include "engine/Json.h"
 #include "engine/EventSystem.h"
 #include "engine/Game.h"
 #include "engine/GameObject.h"
@@ -45,9 +52,67 @@ int PressKind(Float2 screen) {
   return kind;
 }
 
+// A screen point (pixels, origin bottom-left) in the page's canvas coordinates (CSS pixels,
+// origin top-left).
+OrderedJson PagePoint(Float2 screen) {
+  const Float2 origin = backend->PageToScreen(0.0f, 0.0f);
+  const Float2 unit = backend->PageToScreen(1.0f, 1.0f) - origin;
+  return {(screen.x - origin.x) / unit.x, (screen.y - origin.y) / unit.y};
+}
+
+// What is on the screen, for the browser tests: the scene, and every active widget with its
+// rectangle in page coordinates.
+std::string Describe() {
+  OrderedJson d;
+  Scene* active = SceneManager::Get().activeScene();
+  d["scene"] = active ? active->name() : "";
+  OrderedJson widgets = OrderedJson::array();
+  for (Scene* scene : {active, &SceneManager::Get().persistent()}) {
+    if (!scene) continue;
+    for (const auto& o : scene->objects()) {
+      if (o->destroyed() || !o->activeInHierarchy()) continue;
+      const std::optional<WidgetInfo> w = DescribeWidget(*o);
+      if (!w) continue;
+      OrderedJson j;
+      j["name"] = o->name;
+      j["path"] = o->Path();
+      const OrderedJson a = PagePoint(Float2(w->x, w->y + w->height));
+      const OrderedJson b = PagePoint(Float2(w->x + w->width, w->y));
+      j["rect"] = {a[0], a[1], b[0].get<float>() - a[0].get<float>(),
+                   b[1].get<float>() - a[1].get<float>()};
+      if (w->interactable) j["interactable"] = *w->interactable;
+      if (w->text) j["text"] = *w->text;
+      widgets.push_back(std::move(j));
+    }
+  }
+  d["widgets"] = std::move(widgets);
+  return d.dump();
+}
+
 }  // namespace
 
 extern "C" {
+
+// The screen as the browser tests read it (JSON; the caller frees it).
+EMSCRIPTEN_KEEPALIVE char* tessera_describe() {
+  const std::string s = backend ? Describe() : "{}";
+  char* out = static_cast<char*>(std::malloc(s.size() + 1));
+  std::memcpy(out, s.c_str(), s.size() + 1);
+  return out;
+}
+
+// A world point of the main camera in page coordinates, for the tests' fingers (JSON).
+EMSCRIPTEN_KEEPALIVE char* tessera_world_to_page(float x, float y) {
+  std::string s = "null";
+  if (backend && Camera::main) {
+    const Float3 p = Camera::main->WorldToScreenPoint(Float3(x, y, 0.0f));
+    s = PagePoint(Float2(p.x, p.y)).dump();
+  }
+  char* out = static_cast<char*>(std::malloc(s.size() + 1));
+  std::memcpy(out, s.c_str(), s.size() + 1);
+  return out;
+}
+
 
 // Called by the page as a finger comes down, in CSS pixels of the canvas.
 EMSCRIPTEN_KEEPALIVE int tessera_press_kind(float x, float y) {

@@ -435,7 +435,15 @@
       fetchFullFonts(this.files).catch((err) => console.warn('tessera: full fonts failed', err));
     },
     persist,
+    // For the browser tests: the screen's widgets in page coordinates, and a world point there.
+    describe() { return takeJson(Module._tessera_describe()); },
+    worldToPage(x, y) { return takeJson(Module._tessera_world_to_page(x, y)); },
   };
+  function takeJson(ptr) {
+    const text = Module.UTF8ToString(ptr);
+    Module._free(ptr);
+    return JSON.parse(text);
+  }
 
   resetKeyboardField();
   start();
