@@ -104,8 +104,8 @@ EMSCRIPTEN_KEEPALIVE char* tessera_describe() {
 // A world point of the main camera in page coordinates, for the tests' fingers (JSON).
 EMSCRIPTEN_KEEPALIVE char* tessera_world_to_page(float x, float y) {
   std::string s = "null";
-  if (backend && Camera::main) {
-    const Float3 p = Camera::main->WorldToScreenPoint(Float3(x, y, 0.0f));
+  if (backend && Camera::main()) {
+    const Float3 p = Camera::main()->WorldToScreenPoint(Float3(x, y, 0.0f));
     s = PagePoint(Float2(p.x, p.y)).dump();
   }
   char* out = static_cast<char*>(std::malloc(s.size() + 1));

@@ -1,0 +1,166 @@
+// A phone for the browser tests: Debian's Chromium, headless, with a phone's screen and touch,
+// running the built page from a local server in real time. The finger goes through the
+// browser's own touch events, so the page's pointer code is what is tested.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+const { serve } = require('./server.js');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const SITE = process.env.TESSERA_WEB_SITE || path.join(ROOT, 'build', 'web');
+const SHOTS = process.env.TESSERA_WEB_SHOTS || path.join(ROOT, 'build', 'web-tests');
+const CHROMIUM = process.env.TESSERA_CHROMIUM || '/usr/bin/chromium';
+
+// A mid-sized phone held upright.
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
+  hasTouch: true, locale: 'zh-CN' };
+
+async function openBrowser() {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  const site = await serve(SITE);
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  return { site, browser };
+}
+
+class Phone {
+  constructor(context, page, url) {
+    this.context = context;
+    this.page = page;
+    this.url = url;
+    this.logs = [];
+    this.errors = [];
+    page.on('console', (m) => this.logs.push(m.text()));
+    page.on('pageerror', (e) => this.errors.push(e.message));
+  }
+
+  static async open(browser, url, { clipboard = true } = {}) {
+    const context = await browser.newContext(PHONE);
+    if (clipboard) {
+      await context.grantPermissions(['clipboard-read', 'clipboard-write'],
+        { origin: new URL(url).origin });
+    }
+    const page = await context.newPage();
+    const phone = new Phone(context, page, url);
+    phone.cdp = await context.newCDPSession(page);
+    return phone;
+  }
+
+  async start() {
+    await this.page.goto(this.url);
+    await this.page.waitForFunction(() => window.TesseraPage && TesseraPage.stats.firstFrameMs !== null,
+      null, { timeout: 60000 });
+    return this.page.evaluate(() => TesseraPage.stats.firstFrameMs);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.page.waitForFunction(() => window.TesseraPage && TesseraPage.stats.firstFrameMs !== null,
+      null, { timeout: 60000 });
+  }
+
+  screen() { return this.page.evaluate(() => TesseraPage.describe()); }
+
+  // Waits until the named scene is active and a widget of it stands on the screen, then lets
+  // the scene's opening transition finish.
+  async waitScene(scene, widget, timeout = 20000) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      const s = await this.screen();
+      if (s.scene === scene && (!widget || s.widgets.some((w) => w.name === widget))) break;
+      if (Date.now() > until) {
+        await this.shot(`failed-${scene}`);
+        throw new Error(`scene ${scene} did not come (still ${s.scene})`);
+      }
+      await this.page.waitForTimeout(100);
+    }
+    await this.page.waitForTimeout(1200);
+  }
+
+  async widget(name) {
+    const s = await this.screen();
+    const w = s.widgets.find((x) => x.name === name || x.path === name);
+    if (!w) throw new Error(`no widget ${name} on ${s.scene}`);
+    return w;
+  }
+
+  async tapText(text) {
+    const s = await this.screen();
+    const w = s.widgets.find((x) => x.text === text);
+    if (!w) throw new Error(`no label "${text}" on ${s.scene}`);
+    await this.page.touchscreen.tap(w.rect[0] + w.rect[2] / 2, w.rect[1] + w.rect[3] / 2);
+    await this.page.waitForTimeout(250);
+  }
+
+  async tapText(text) {
+    const s = await this.screen();
+    const w = s.widgets.find((x) => x.text === text);
+    if (!w) throw new Error(`no label "${text}" on ${s.scene}`);
+    await this.page.touchscreen.tap(w.rect[0] + w.rect[2] / 2, w.rect[1] + w.rect[3] / 2);
+    await this.page.waitForTimeout(250);
+  }
+
+  async text(name) { return (await this.widget(name)).text; }
+
+  async tap(name) {
+    const w = await this.widget(name);
+    await this.page.touchscreen.tap(w.rect[0] + w.rect[2] / 2, w.rect[1] + w.rect[3] / 2);
+    await this.page.waitForTimeout(250);
+  }
+
+  async worldPoint(x, y) { return this.page.evaluate(([a, b]) => TesseraPage.worldToPage(a, b), [x, y]); }
+
+  async tapWorld(x, y) {
+    const [px, py] = await this.worldPoint(x, y);
+    await this.page.touchscreen.tap(px, py);
+    await this.page.waitForTimeout(150);
+  }
+
+  // Touch events as the browser gets them from the glass. Each touch is {id, x, y}.
+  async touch(type, touches) {
+    await this.cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: touches.map((t) => ({ x: t.x, y: t.y, id: t.id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+    await this.page.waitForTimeout(80);
+  }
+
+  // One finger through world points, a few frames at each.
+  async dragWorld(points) {
+    const at = [];
+    for (const [x, y] of points) at.push(await this.worldPoint(x, y));
+    await this.touch('touchStart', [{ id: 1, x: at[0][0], y: at[0][1] }]);
+    for (const [x, y] of at.slice(1)) await this.touch('touchMove', [{ id: 1, x, y }]);
+    await this.touch('touchEnd', []);
+    await this.page.waitForTimeout(150);
+  }
+
+  // Typing as a phone's input method does it: the composition first, then the chosen words.
+  async typeComposed(spelling, words) {
+    for (let i = 1; i <= spelling.length; i++) {
+      const part = spelling.slice(0, i);
+      await this.cdp.send('Input.imeSetComposition', { text: part, selectionStart: i, selectionEnd: i });
+    }
+    await this.page.waitForTimeout(100);
+    await this.cdp.send('Input.insertText', { text: words });
+    await this.page.waitForTimeout(150);
+  }
+
+  async shot(name) {
+    const file = path.join(SHOTS, name + '.png');
+    await this.page.screenshot({ path: file });
+    return file;
+  }
+
+  readFile(name) {
+    return this.page.evaluate((n) => {
+      try { return Module.FS.readFile('/data/' + n, { encoding: 'utf8' }); } catch (e) { return null; }
+    }, name);
+  }
+
+  clipboard() { return this.page.evaluate(() => navigator.clipboard.readText()); }
+  setClipboard(text) { return this.page.evaluate((t) => navigator.clipboard.writeText(t), text); }
+
+  async close() { await this.context.close(); }
+}
+
+module.exports = { openBrowser, Phone, ROOT, SITE, SHOTS };
