@@ -14,12 +14,14 @@
 #include "engine/Game.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/Storage.h"
 #include "engine/ui/InputField.h"
 #include "keys/CtrlCV.h"
 #include "library/AdditionJigsaw.h"
 #include "library/ResetJiaswa.h"
 #include "platform/web/WebBackend.h"
+#include "scenes/LoadScene.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ std::string Describe() {
   OrderedJson d;
   Scene* active = SceneManager::Get().activeScene();
   d["scene"] = active ? active->name() : "";
+  d["loading"] = LoadScene::Instance && LoadScene::Instance->isLoad;
+  d["time"] = Time::timeExact;
   OrderedJson widgets = OrderedJson::array();
   for (Scene* scene : {active, &SceneManager::Get().persistent()}) {
     if (!scene) continue;

@@ -84,7 +84,8 @@ test('the page loads small and shows its first frame', async () => {
 });
 
 test('first start: the name is typed on the phone keyboard through an input method', async () => {
-  await phone.waitScene('Boot', 'NameInput');
+  // The first screen moves on by itself after a moment unless the player starts typing.
+  await phone.waitScene('Boot', 'NameInput', { settle: false });
   await phone.tap('NameInput');
   // The page's hidden field has the focus, so the phone's keyboard is up.
   assert.equal(await phone.page.evaluate(() => document.activeElement.id), 'keyboard');
@@ -149,7 +150,7 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
 
 test('after a reload the name and the drawing are still there', async () => {
   await phone.reload();
-  await phone.waitScene('Start', 'Hello', 30000);
+  await phone.waitScene('Start', 'Hello');
   assert.match(await phone.text('Hello'), /小明$/);
   await phone.tap('DrawButton');
   await phone.waitScene('DrawBank', 'NewPicture');

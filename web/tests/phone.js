@@ -31,7 +31,7 @@ class Phone {
     this.logs = [];
     this.errors = [];
     page.on('console', (m) => this.logs.push(m.text()));
-    page.on('pageerror', (e) => this.errors.push(e.message));
+    page.on('pageerror', (e) => this.errors.push(e.stack || e.message));
   }
 
   static async open(browser, url, { clipboard = true } = {}) {
@@ -62,19 +62,44 @@ class Phone {
   screen() { return this.page.evaluate(() => TesseraPage.describe()); }
 
   // Waits until the named scene is active and a widget of it stands on the screen, then lets
-  // the scene's opening transition finish.
-  async waitScene(scene, widget, timeout = 20000) {
+  // the scene's opening transition finish (the first scene has none).
+  async waitScene(scene, widget, { timeout = 30000, settle = true } = {}) {
     const until = Date.now() + timeout;
     for (;;) {
       const s = await this.screen();
-      if (s.scene === scene && (!widget || s.widgets.some((w) => w.name === widget))) break;
+      if (s.scene === scene && !s.loading && (!widget || s.widgets.some((w) => w.name === widget))) break;
       if (Date.now() > until) {
         await this.shot(`failed-${scene}`);
         throw new Error(`scene ${scene} did not come (still ${s.scene})`);
       }
       await this.page.waitForTimeout(100);
     }
-    await this.page.waitForTimeout(1200);
+    // The transition uncovers the screen in the second of game time after the switch (game
+    // time, so a slow machine's slower frames wait longer).
+    if (settle) await this.waitGameTime(1.0);
+  }
+
+  // A few of the page's display frames, so each touch lands in a frame of its own however
+  // slowly the machine draws.
+  async frames(n = 3) {
+    await this.page.evaluate((count) => new Promise((done) => {
+      let left = count;
+      const step = () => (--left <= 0 ? done() : requestAnimationFrame(step));
+      requestAnimationFrame(step);
+    }), n);
+  }
+
+  async waitGameTime(seconds) {
+    const from = (await this.screen()).time;
+    try {
+      await this.page.waitForFunction(([t, s]) => TesseraPage.describe().time >= t + s,
+        [from, seconds], { polling: 50, timeout: 30000 });
+    } catch (err) {
+      const now = await this.screen();
+      await this.shot('failed-time');
+      throw new Error(`game time stood at ${now.time} on ${now.scene} (from ${from}; page errors: ` +
+        `${JSON.stringify(this.errors)}): ${err.message}`);
+    }
   }
 
   async widget(name) {
@@ -89,7 +114,7 @@ class Phone {
     const w = s.widgets.find((x) => x.text === text);
     if (!w) throw new Error(`no label "${text}" on ${s.scene}`);
     await this.page.touchscreen.tap(w.rect[0] + w.rect[2] / 2, w.rect[1] + w.rect[3] / 2);
-    await this.page.waitForTimeout(250);
+    await this.frames(4);
   }
 
   async tapText(text) {
@@ -97,7 +122,7 @@ class Phone {
     const w = s.widgets.find((x) => x.text === text);
     if (!w) throw new Error(`no label "${text}" on ${s.scene}`);
     await this.page.touchscreen.tap(w.rect[0] + w.rect[2] / 2, w.rect[1] + w.rect[3] / 2);
-    await this.page.waitForTimeout(250);
+    await this.frames(4);
   }
 
   async text(name) { return (await this.widget(name)).text; }
@@ -105,7 +130,7 @@ class Phone {
   async tap(name) {
     const w = await this.widget(name);
     await this.page.touchscreen.tap(w.rect[0] + w.rect[2] / 2, w.rect[1] + w.rect[3] / 2);
-    await this.page.waitForTimeout(250);
+    await this.frames(4);
   }
 
   async worldPoint(x, y) { return this.page.evaluate(([a, b]) => TesseraPage.worldToPage(a, b), [x, y]); }
@@ -113,7 +138,7 @@ class Phone {
   async tapWorld(x, y) {
     const [px, py] = await this.worldPoint(x, y);
     await this.page.touchscreen.tap(px, py);
-    await this.page.waitForTimeout(150);
+    await this.frames(3);
   }
 
   // Touch events as the browser gets them from the glass. Each touch is {id, x, y}.
@@ -121,7 +146,7 @@ class Phone {
     await this.cdp.send('Input.dispatchTouchEvent', {
       type, touchPoints: touches.map((t) => ({ x: t.x, y: t.y, id: t.id, radiusX: 4, radiusY: 4, force: 1 })),
     });
-    await this.page.waitForTimeout(80);
+    await this.frames(2);
   }
 
   // One finger through world points, a few frames at each.
@@ -131,7 +156,7 @@ class Phone {
     await this.touch('touchStart', [{ id: 1, x: at[0][0], y: at[0][1] }]);
     for (const [x, y] of at.slice(1)) await this.touch('touchMove', [{ id: 1, x, y }]);
     await this.touch('touchEnd', []);
-    await this.page.waitForTimeout(150);
+    await this.frames(2);
   }
 
   // Typing as a phone's input method does it: the composition first, then the chosen words.
