@@ -9,13 +9,13 @@
 #include "app/Registry.h"
 #include "app/WidgetInfo.h"
 #include "engine/Camera.h"
-#include "engine/Json.h"
 #include "engine/EventSystem.h"
 #include "engine/Game.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "engine/Storage.h"
+#include "engine/Time.h"
 #include "engine/ui/InputField.h"
 #include "keys/CtrlCV.h"
 #include "library/AdditionJigsaw.h"
@@ -116,7 +116,6 @@ EMSCRIPTEN_KEEPALIVE char* tessera_world_to_page(float x, float y) {
   std::memcpy(out, s.c_str(), s.size() + 1);
   return out;
 }
-
 
 // Called by the page as a finger comes down, in CSS pixels of the canvas.
 EMSCRIPTEN_KEEPALIVE int tessera_press_kind(float x, float y) {

@@ -47,7 +47,15 @@ EM_JS(void, PageCanvasSize, (double* w, double* h), {
 namespace {
 
 // What the page queues; the numbers are shared with page.js.
-enum PageEvent : int { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kKey = 4, kText = 5, kCompose = 6 };
+enum PageEvent : int {
+  kNone = 0,
+  kDown = 1,
+  kMove = 2,
+  kUp = 3,
+  kKey = 4,
+  kText = 5,
+  kCompose = 6
+};
 
 SDL_Keycode PageKey(int code) {
   switch (code) {
@@ -187,20 +195,19 @@ bool WebBackend::PollEvents(InputState& input) {
 
 void WebBackend::Draw(const RenderList& list) {
   SdlBackend::Draw(list);
-  // The page keeps its loading screen up until a frame shows every letter it asked for.
-  if (!toldFirstFrame_ && !glyphWaiting_) {
+  // The page keeps its loading screen up until a frame shows every letter it asked for: a name
+  // that needs the full faces waits for them behind the loading screen.
+  if (!toldFirstFrame_ && (!blankGlyphs_ || fullFonts_)) {
     toldFirstFrame_ = true;
     PageFirstFrame();
   }
-  glyphWaiting_ = false;
 }
 
 bool WebBackend::RenderGlyph(FontFace face, int pixelSize, uint32_t codepoint, GlyphBitmap& out) {
   if (SdlBackend::RenderGlyph(face, pixelSize, codepoint, out)) return true;
   if (fullFonts_ || face == FontFace::Icons) return false;
-  // Not in the first faces: a blank of the right width for now, redrawn when the full faces
-  // are in.
-  glyphWaiting_ = true;
+  // Not in the first faces: a blank for now, redrawn when the full faces are in.
+  blankGlyphs_ = true;
   out = GlyphBitmap{};
   out.advance = pixelSize;
   return true;

@@ -35,5 +35,5 @@ class WebBackend : public SdlBackend {
  private:
   bool fullFonts_ = false;
   bool toldFirstFrame_ = false;
-  bool glyphWaiting_ = false;  // a glyph this frame waits for the full faces
+  bool blankGlyphs_ = false;  // some glyph is drawn blank until the full faces are in
 };

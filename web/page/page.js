@@ -388,6 +388,11 @@
       print: (t) => console.log(t),
       printErr: (t) => console.warn(t),
       onAbort: (what) => failed(String(what)),
+      // The full faces are fetched as soon as the game runs: the first screen does not wait
+      // for them unless it shows a name that needs them.
+      postRun: [() => {
+        fetchFullFonts(files).catch((err) => console.warn('tessera: full fonts failed', err));
+      }],
       preRun: [() => {
         const FS = Module.FS;
         FS.mkdirTree('/fonts');
@@ -432,7 +437,6 @@
       loading.classList.add('done');
       setTimeout(() => { loading.hidden = true; }, 400);
       console.log('tessera: first frame after ' + Math.round(stats.firstFrameMs) + ' ms');
-      fetchFullFonts(this.files).catch((err) => console.warn('tessera: full fonts failed', err));
     },
     persist,
     // For the browser tests: the screen's widgets in page coordinates, and a world point there.

@@ -65,6 +65,8 @@ test('the page loads small and shows its first frame', async () => {
   assert.ok(report.firstDownload.gzip < 3 * 1024 * 1024, JSON.stringify(report.firstDownload));
 
   report.firstFrameMs = await phone.start();
+  await phone.page.waitForFunction(() => TesseraPage.stats.fullFontsMs !== null);
+  report.firstStartFullFontsMs = await phone.page.evaluate(() => TesseraPage.stats.fullFontsMs);
   await phone.shot('01-loading-done');
   const page = phone.page;
   // The canvas fills the phone's screen at the device's pixel ratio, and the page never scrolls.
@@ -89,14 +91,15 @@ test('first start: the name is typed on the phone keyboard through an input meth
   await phone.tap('NameInput');
   // The page's hidden field has the focus, so the phone's keyboard is up.
   assert.equal(await phone.page.evaluate(() => document.activeElement.id), 'keyboard');
-  await phone.typeComposed('xiaoming', '小明');
+  // 鑫 is in none of the game's own texts, so it is drawn from the full text face.
+  await phone.typeComposed('xiaoxin', '小鑫');
   await phone.page.keyboard.type('7');
-  assert.equal(await phone.text('NameInput'), '小明7');
+  assert.equal(await phone.text('NameInput'), '小鑫7');
   await phone.shot('02-first-start-name');
   await phone.page.keyboard.press('Backspace');
   await phone.page.keyboard.press('Enter');
   await phone.waitScene('Start', 'Hello');
-  assert.match(await phone.text('Hello'), /小明$/);
+  assert.match(await phone.text('Hello'), /小鑫$/);
   await phone.shot('03-menu');
 });
 
@@ -150,8 +153,14 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
 
 test('after a reload the name and the drawing are still there', async () => {
   await phone.reload();
+  // The first screen greets the player by a name that needs the full text face: the loading
+  // screen stays until that face is in, so the name never shows as blanks or stand-in marks.
+  const stats = await phone.page.evaluate(() => TesseraPage.stats);
+  report.firstFrameWithNameMs = stats.firstFrameMs;
+  report.fullFontsMs = stats.fullFontsMs;
+  assert.ok(stats.fullFontsMs !== null && stats.fullFontsMs <= stats.firstFrameMs, JSON.stringify(stats));
   await phone.waitScene('Start', 'Hello');
-  assert.match(await phone.text('Hello'), /小明$/);
+  assert.match(await phone.text('Hello'), /小鑫$/);
   await phone.tap('DrawButton');
   await phone.waitScene('DrawBank', 'NewPicture');
   const s = await phone.screen();
