@@ -344,9 +344,14 @@
     document.getElementById('loading-text').textContent = '没能载入游戏：' + what;
   }
 
-  async function fetchFullFonts(files) {
+  // The full faces, as bytes (the loading screen may be counting them).
+  function loadFullFonts(files, onBytes) {
+    return Promise.all(files.fullFonts.map((f) => fetchBytes(f.file, onBytes)));
+  }
+
+  async function fetchFullFonts(files, early) {
     const started = performance.now();
-    const fonts = await Promise.all(files.fullFonts.map((f) => fetchBytes(f.file, () => {})));
+    const fonts = await (early || loadFullFonts(files, () => {}));
     Module.FS.mkdirTree('/fonts-full');
     files.fullFonts.forEach((f, i) => Module.FS.writeFile('/fonts-full/' + f.as, fonts[i]));
     // The first faces that have no full copy (the icons) are shared.
@@ -359,6 +364,15 @@
     console.log('tessera: full fonts in after ' + Math.round(performance.now() - started) + ' ms');
   }
 
+  async function hasSaves() {
+    try {
+      if (!indexedDB.databases) return false;
+      return (await indexedDB.databases()).some((d) => d.name === '/data');
+    } catch (err) {
+      return false;
+    }
+  }
+
   async function start() {
     let files;
     try {
@@ -367,16 +381,24 @@
       failed('files.json');
       return;
     }
-    const total = files.wasm.size + files.script.size +
+    // A player who has saved before has names to show at once (their own, their friends'):
+    // the full faces come before the first screen for them. A first visit starts on the cut
+    // faces and gets the full ones right after.
+    const returning = await hasSaves();
+    let total = files.wasm.size + files.script.size +
       files.firstFonts.reduce((n, f) => n + f.size, 0);
+    if (returning) total += files.fullFonts.reduce((n, f) => n + f.size, 0);
     let loaded = 0;
     const count = (n) => { loaded += n; setProgress(loaded, total); };
+    const fullFonts = returning ? loadFullFonts(files, count) : null;
     let wasm, fonts;
     try {
       [wasm, ...fonts] = await Promise.all([
         fetchBytes(files.wasm.file, count),
         ...files.firstFonts.map((f) => fetchBytes(f.file, count)),
+        ...(fullFonts ? [fullFonts] : []),
       ]);
+      if (fullFonts) fonts.pop();
     } catch (err) {
       failed(String(err.message || err));
       return;
@@ -391,7 +413,7 @@
       // The full faces are fetched as soon as the game runs: the first screen does not wait
       // for them unless it shows a name that needs them.
       postRun: [() => {
-        fetchFullFonts(files).catch((err) => console.warn('tessera: full fonts failed', err));
+        fetchFullFonts(files, fullFonts).catch((err) => console.warn('tessera: full fonts failed', err));
       }],
       preRun: [() => {
         const FS = Module.FS;

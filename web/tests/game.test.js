@@ -93,13 +93,13 @@ test('first start: the name is typed on the phone keyboard through an input meth
   assert.equal(await phone.page.evaluate(() => document.activeElement.id), 'keyboard');
   // 鑫 is in none of the game's own texts, so it is drawn from the full text face.
   await phone.typeComposed('xiaoxin', '小鑫');
-  await phone.page.keyboard.type('7');
+  await phone.type('7');
   assert.equal(await phone.text('NameInput'), '小鑫7');
   await phone.shot('02-first-start-name');
-  await phone.page.keyboard.press('Backspace');
-  await phone.page.keyboard.press('Enter');
-  await phone.waitScene('Start', 'Hello');
-  assert.match(await phone.text('Hello'), /小鑫$/);
+  await phone.press('Backspace');
+  await phone.press('Enter');
+  await phone.waitScene('Start', 'DrawButton');
+  assert.ok(await phone.findText(/你好.*小鑫/), 'the menu greets the player by name');
   await phone.shot('03-menu');
 });
 
@@ -125,14 +125,13 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
   await phone.touch('touchMove', [a, { id: 2, x: cx, y: cy }]);
   await phone.touch('touchEnd', [a]);
   await phone.touch('touchEnd', []);
-  await phone.page.waitForTimeout(200);
 
   await phone.tap('NameField');
   await phone.typeComposed('maomao', '猫猫');
-  await phone.page.keyboard.press('Enter');
+  await phone.press('Enter');
   await phone.shot('04-drawing');
   await phone.tap('SaveButton');
-  await phone.page.waitForTimeout(600);
+  await phone.waitGameTime(0.5);
   await phone.shot('05-saved');
 
   savedKey = await phone.clipboard();
@@ -153,14 +152,14 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
 
 test('after a reload the name and the drawing are still there', async () => {
   await phone.reload();
-  // The first screen greets the player by a name that needs the full text face: the loading
-  // screen stays until that face is in, so the name never shows as blanks or stand-in marks.
+  // A returning player's names need the full text face: it is in before the first frame, so a
+  // name never shows as blanks or stand-in marks.
   const stats = await phone.page.evaluate(() => TesseraPage.stats);
   report.firstFrameWithNameMs = stats.firstFrameMs;
   report.fullFontsMs = stats.fullFontsMs;
   assert.ok(stats.fullFontsMs !== null && stats.fullFontsMs <= stats.firstFrameMs, JSON.stringify(stats));
-  await phone.waitScene('Start', 'Hello');
-  assert.match(await phone.text('Hello'), /小鑫$/);
+  await phone.waitScene('Start', 'DrawButton');
+  assert.ok(await phone.findText(/你好.*小鑫/), 'the menu greets the player by name');
   await phone.tap('DrawButton');
   await phone.waitScene('DrawBank', 'NewPicture');
   const s = await phone.screen();
@@ -168,7 +167,7 @@ test('after a reload the name and the drawing are still there', async () => {
   await phone.shot('06-bank-after-reload');
   // Back: the browser's back gesture presses the screen's back button.
   await phone.page.goBack();
-  await phone.waitScene('Start', 'Hello');
+  await phone.waitScene('Start', 'DrawButton');
 });
 
 test('a friend\'s key comes in through the clipboard, or through the paste field', async () => {
@@ -177,7 +176,7 @@ test('a friend\'s key comes in through the clipboard, or through the paste field
   await phone.tap(await libraryButton());
   await phone.waitScene('Library', 'ImportButton');
   await phone.tap('ImportButton');
-  await phone.page.waitForTimeout(600);
+  await phone.waitGameTime(0.5);
   await phone.shot('07-library-import');
   let stored = JSON.parse(await phone.readFile('KeysData0.json'));
   assert.equal(stored.jigsawData.length, 1);
@@ -194,7 +193,7 @@ test('a friend\'s key comes in through the clipboard, or through the paste field
   await phone.shot('08-paste-field');
   await phone.page.fill('#clip-field', second);
   await phone.page.click('#clip-ok');
-  await phone.page.waitForTimeout(800);
+  await phone.waitGameTime(0.5);
   stored = JSON.parse(await phone.readFile('KeysData0.json'));
   assert.equal(stored.jigsawData.length, 2);
   assert.equal(stored.jigsawData[1].key, second);
@@ -209,9 +208,9 @@ test('both puzzles open from the library', async () => {
     await phone.tapText('小鱼');
     await phone.tap(button);
     await phone.waitScene(scene, null);
-    await phone.page.waitForTimeout(800);
+    await phone.waitGameTime(0.5);
     await phone.shot(shot);
-    await phone.page.keyboard.press('Escape');
+    await phone.press('Escape');
   }
   await phone.waitScene('Library', 'ImportButton');
   assert.deepEqual(phone.errors, []);

@@ -125,6 +125,13 @@ class Phone {
     await this.frames(4);
   }
 
+  // The first label on the screen whose text matches.
+  async findText(pattern) {
+    const s = await this.screen();
+    const w = s.widgets.find((x) => typeof x.text === 'string' && pattern.test(x.text));
+    return w ? w.text : null;
+  }
+
   async text(name) { return (await this.widget(name)).text; }
 
   async tap(name) {
@@ -165,9 +172,20 @@ class Phone {
       const part = spelling.slice(0, i);
       await this.cdp.send('Input.imeSetComposition', { text: part, selectionStart: i, selectionEnd: i });
     }
-    await this.page.waitForTimeout(100);
+    await this.frames(2);
     await this.cdp.send('Input.insertText', { text: words });
-    await this.page.waitForTimeout(150);
+    await this.frames(3);
+  }
+
+  // Keys of a desktop keyboard (or a phone's, for Return and backspace), each seen by a frame.
+  async type(text) {
+    await this.page.keyboard.type(text);
+    await this.frames(3);
+  }
+
+  async press(key) {
+    await this.page.keyboard.press(key);
+    await this.frames(3);
   }
 
   async shot(name) {
