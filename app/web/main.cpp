@@ -68,9 +68,17 @@ std::string Describe() {
   OrderedJson d;
   Scene* active = SceneManager::Get().activeScene();
   d["scene"] = active ? active->name() : "";
-  d["loading"] = LoadScene::Instance && LoadScene::Instance->isLoad;
+  const LoadScene* loader = LoadScene::Instance;
+  const bool loading = loader && (loader->isLoad || (loader->op && !loader->op->isDone));
+  d["loading"] = loading;
   d["time"] = Time::timeExact;
   OrderedJson widgets = OrderedJson::array();
+  // While a scene is being built and switched in, its objects are not all laid out: the tests
+  // wait for the switch, so nothing is measured then.
+  if (loading) {
+    d["widgets"] = std::move(widgets);
+    return d.dump();
+  }
   for (Scene* scene : {active, &SceneManager::Get().persistent()}) {
     if (!scene) continue;
     for (const auto& o : scene->objects()) {
