@@ -72,10 +72,11 @@ class Monkey {
       ok = Session(session);
     Storage::observer = nullptr;
     Storage::faults = {};
-    std::printf("monkey: seed %u, %d sessions, %ld actions, %ld frames, %ld saves (%ld failed "
-                "as injected), %s\n",
-                o_.seed, sessions_, actions_, frames_, saves_, failedSaves_,
-                ok ? "every check held" : "FAILED");
+    std::printf(
+        "monkey: seed %u, %d sessions, %ld actions, %ld frames, %ld saves (%ld failed "
+        "as injected), %s\n",
+        o_.seed, sessions_, actions_, frames_, saves_, failedSaves_,
+        ok ? "every check held" : "FAILED");
     return ok ? 0 : 1;
   }
 
@@ -99,7 +100,8 @@ class Monkey {
   }
 
   bool Fail(const std::string& what) {
-    std::fprintf(stderr, "monkey: %s\n  seed %u, session %d, action %ld, scene %s\n  last actions:\n",
+    std::fprintf(stderr,
+                 "monkey: %s\n  seed %u, session %d, action %ld, scene %s\n  last actions:\n",
                  what.c_str(), o_.seed, sessions_, actions_, Scene().c_str());
     for (const std::string& a : recent_)
       std::fprintf(stderr, "    %s\n", a.c_str());
@@ -147,9 +149,8 @@ class Monkey {
     // While the folder misbehaves, what every label shows before the frame, to catch one that
     // claims a save the frame failed.
     labelsBefore_.clear();
-    if (Storage::faults.any()) ForEachLabel([this](UI::Text& t) {
-      labelsBefore_.emplace_back(&t, t.text);
-    });
+    if (Storage::faults.any())
+      ForEachLabel([this](UI::Text& t) { labelsBefore_.emplace_back(&t, t.text); });
     failedThisFrame_ = wroteThisFrame_ = false;
     const uint64_t writes = Storage::WriteCount();
     game_->Frame();
@@ -227,13 +228,27 @@ class Monkey {
   void InjectFault() {
     Storage::Faults f;
     switch (Roll(7)) {
-      case 0: f.diskFull = true; break;
-      case 1: f.readOnly = true; break;
-      case 2: f.failAt = Storage::Step::Open; break;
-      case 3: f.failAt = Storage::Step::Write; break;
-      case 4: f.failAt = Storage::Step::Flush; break;
-      case 5: f.failAt = Storage::Step::Close; break;
-      default: f.failAt = Storage::Step::Rename; break;
+      case 0:
+        f.diskFull = true;
+        break;
+      case 1:
+        f.readOnly = true;
+        break;
+      case 2:
+        f.failAt = Storage::Step::Open;
+        break;
+      case 3:
+        f.failAt = Storage::Step::Write;
+        break;
+      case 4:
+        f.failAt = Storage::Step::Flush;
+        break;
+      case 5:
+        f.failAt = Storage::Step::Close;
+        break;
+      default:
+        f.failAt = Storage::Step::Rename;
+        break;
     }
     Storage::faults = f;
     Did("the folder starts to misbehave");
@@ -279,7 +294,8 @@ class Monkey {
     const std::optional<WidgetInfo> w = DescribeWidget(o);
     if (!w) return true;
     Did("press " + o.name);
-    return Tap(Float2(w->x + w->width * Uniform(0.2f, 0.8f), w->y + w->height * Uniform(0.2f, 0.8f)));
+    return Tap(
+        Float2(w->x + w->width * Uniform(0.2f, 0.8f), w->y + w->height * Uniform(0.2f, 0.8f)));
   }
 
   bool PressNamed(const char* name) {
@@ -356,7 +372,8 @@ class Monkey {
     const KeysData& data = KeysData::BuiltIn();
     switch (Roll(8)) {
       case 0:
-        if (!data.drawData.empty()) key = data.drawData[Roll(static_cast<int>(data.drawData.size()))].key;
+        if (!data.drawData.empty())
+          key = data.drawData[Roll(static_cast<int>(data.drawData.size()))].key;
         break;
       case 1:
         if (!data.jigsawData.empty())
@@ -410,7 +427,8 @@ class Monkey {
       if (Roll(3) == 0) {
         const std::vector<GameObject*> widgets = Widgets();
         for (GameObject* w : widgets)
-          if (w->name.rfind("JigsawLine", 0) == 0 && Roll(3) == 0) return Press(*w) && PressNamed("ResetButton");
+          if (w->name.rfind("JigsawLine", 0) == 0 && Roll(3) == 0)
+            return Press(*w) && PressNamed("ResetButton");
       }
       return SetClipboard() && PressNamed("ImportButton");
     }

@@ -6,11 +6,11 @@
 #include "engine/SceneManager.h"
 #include "fillin/PintuScene.h"
 #include "jigsaw/JigsawScene.h"
-#include "platform/sdl/Png.h"
 #include "library/LibraryScene.h"
+#include "menu/StartScene.h"
+#include "platform/sdl/Png.h"
 #include "scenes/BootScene.h"
 #include "scenes/DiagnosticsScene.h"
-#include "menu/StartScene.h"
 
 void RegisterGame() {
   PngEncoder::Install(&StbPngEncoder::Shared());

@@ -35,8 +35,10 @@ void Note(const Storage::WriteEvent& e) {
   if (name != "KeysData0.json" && name != "DrawQualityData0.json") return;
   char line[256];
   const int n = std::snprintf(line, sizeof line, "%s %s %016llx\n",
-                              !e.done ? "begin" : e.ok ? "ok" : "fail", name.c_str(),
-                              static_cast<unsigned long long>(Fingerprint(e.text)));
+                              !e.done ? "begin"
+                              : e.ok  ? "ok"
+                                      : "fail",
+                              name.c_str(), static_cast<unsigned long long>(Fingerprint(e.text)));
   if (n > 0 && n < static_cast<int>(sizeof line)) {
     // One write per line: a kill lands between lines, never inside one that matters.
     ssize_t ignored = ::write(journalFd, line, static_cast<size_t>(n));
@@ -108,7 +110,8 @@ std::string Check(const std::string& dataDir, const std::string& journalPath) {
     const Allowed& a = allowed[name];
     const std::optional<std::string> text = Storage::ReadAllText(path);
     if (!text) {
-      if (a.acknowledged) problems += std::string(name) + " is gone after a save was acknowledged\n";
+      if (a.acknowledged)
+        problems += std::string(name) + " is gone after a save was acknowledged\n";
       continue;
     }
     std::string why;

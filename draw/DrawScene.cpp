@@ -34,9 +34,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "keys/KeyManager.h"
+#include "scenes/FitText.h"
 #include "scenes/GoToScene.h"
 #include "scenes/Services.h"
-#include "scenes/FitText.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 

@@ -32,4 +32,3 @@ Rgba Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float sat
   Float3 hsv(Range(hueMin, hueMax), Range(saturationMin, saturationMax), Range(valueMin, valueMax));
   return Rgba(HsvToRgb(hsv), 1.0f);
 }
-

@@ -315,7 +315,7 @@ TEST_F(KeyDecodeTable, NameIsShiftedDown) {
 // Chat programs and careless copies change keys one character at a time. With the check field,
 // no such change opens another picture: every edit of a checked key is refused, except edits
 // after the picture (in the data index, the check or the separator before it), which leave a key
-// that reads exactly as the original, since those fields carry nothing of the picture.
+// that reads exactly as the unedited key, since those fields carry nothing of the picture.
 TEST_F(KeyDecodeTable, NoSingleCharacterEditOpensAnotherPicture) {
   struct Made {
     int palette;
@@ -330,7 +330,8 @@ TEST_F(KeyDecodeTable, NoSingleCharacterEditOpensAnotherPicture) {
   };
   // What an edit may put in: another alphabet character, the separator, a letter, the
   // replacement character, and (for insertions) the same.
-  const std::u16string replacements[] = {u"", u"^", u"a", u"\uFFFD", u"*"};  // "*": next in alphabet
+  const std::u16string replacements[] = {u"", u"^", u"a", u"\uFFFD",
+                                         u"*"};  // "*": next in alphabet
   int edits = 0, refused = 0;
   for (const Made& m : keys) {
     const Grid2<int> picture = keytest::NoisePicture(m.palette + 40);
@@ -347,10 +348,9 @@ TEST_F(KeyDecodeTable, NoSingleCharacterEditOpensAnotherPicture) {
           if (!insert && i == key.size()) continue;
           std::u16string with = r;
           if (r == u"*")
-            with = std::u16string(
-                1, KeyManager::IndexOf(i < key.size() ? key[i] : u'a') >= 0
-                       ? KeyManager::str[(KeyManager::IndexOf(key[i]) + 1) % 256]
-                       : KeyManager::str[0]);
+            with = std::u16string(1, KeyManager::IndexOf(i < key.size() ? key[i] : u'a') >= 0
+                                         ? KeyManager::str[(KeyManager::IndexOf(key[i]) + 1) % 256]
+                                         : KeyManager::str[0]);
           std::u16string edited = key;
           if (insert)
             edited.insert(i, with);
@@ -364,9 +364,9 @@ TEST_F(KeyDecodeTable, NoSingleCharacterEditOpensAnotherPicture) {
             ++refused;
             continue;
           }
-          SCOPED_TRACE(testing::Message() << Utf::ToUtf8(m.name) << " edit at " << i << " of "
-                                          << key.size() << (insert ? " inserting " : " with ")
-                                          << Utf::ToUtf8(with));
+          SCOPED_TRACE(testing::Message()
+                       << Utf::ToUtf8(m.name) << " edit at " << i << " of " << key.size()
+                       << (insert ? " inserting " : " with ") << Utf::ToUtf8(with));
           // The four fields of the picture and their separators are as they were.
           EXPECT_EQ(edited.compare(0, meaningless, key, 0, meaningless), 0);
           EXPECT_EQ(read.colorIndex, m.palette);

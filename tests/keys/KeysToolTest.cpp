@@ -112,8 +112,8 @@ TEST_F(KeysTool, BadLinesGetAnErrorAndTheRestStillRun) {
 TEST_F(KeysTool, BrokenBytesStillGiveValidJson) {
   // A name field of invalid UTF-8 decodes to replacement characters, and the line is still JSON.
   // A key of five fields, without the check, which the broken bytes would not match.
-  const std::string key = keytest::WithoutCheck(
-      KeyManager::Encode(0, "n", keytest::FilledPicture(1), 0, {2, 3}).key);
+  const std::string key =
+      keytest::WithoutCheck(KeyManager::Encode(0, "n", keytest::FilledPicture(1), 0, {2, 3}).key);
   std::string broken = key;
   broken.insert(key.find('^', key.find('^') + 1) + 1, "\xC3\x28\xFF");
   const KeysToolRun run = RunTool("decode", broken + "\n" + std::string(1 << 20, '\xFF') + "\n");

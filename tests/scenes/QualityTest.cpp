@@ -14,12 +14,12 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Shader.h"
+#include "engine/Storage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/ChangeBloom.h"
 #include "scenes/PrinterEffect.h"
-#include "engine/Storage.h"
 #include "scenes/QualitySet.h"
 #include "tests/support/Harness.h"
 
