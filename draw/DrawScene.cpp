@@ -36,9 +36,9 @@
 #include "keys/KeyManager.h"
 #include "scenes/FitText.h"
 #include "scenes/GoToScene.h"
-#include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
+#include "scenes/WorldScreen.h"
 
 namespace {
 
@@ -84,18 +84,6 @@ SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string&
   r.size = size;
   r.sortingOrder = order;
   return r;
-}
-
-// The night sky behind the board, sized to what the camera shows.
-void WorldBackdrop(Scene& scene, const Camera& cam) {
-  const float h = cam.orthographicSize * 2.0f;
-  const float w = h * cam.aspect();
-  GameObject& back = scene.CreateObject("Backdrop");
-  const Float3 c(kCameraX, kCameraY, 0.0f);
-  WorldSprite(scene, &back, "Gradient", art::kGradientFade, theme::kBackgroundTop, c,
-              Float2(w + 2.0f, h + 2.0f), -100);
-  WorldSprite(scene, &back, "Vignette", art::kVignette, Rgba(1, 1, 1, 0.5f), c,
-              Float2(w + 1.0f, h + 1.0f), -90);
 }
 
 // The frame and its shadow around the cells: a dark rim with a lighter bevel, in plain pixel
@@ -523,13 +511,7 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
 }  // namespace
 
 void BuildDrawScene(Scene& scene) {
-  EnsureServices(scene);
-
-  Camera& cam = kit::ScreenCamera(scene);
-  cam.transform().localPosition = Float3(kCameraX, kCameraY, -10.0f);
-
-  GameObject& canvas = kit::ScreenCanvas(scene, cam);
-  WorldBackdrop(scene, cam);
+  GameObject& canvas = kit::OpenWorldScreen(scene, Float2(kCameraX, kCameraY)).canvas;
 
   // The board: the frame, 256 cells made from the template when the canvas starts, and the
   // grid overlay above them.

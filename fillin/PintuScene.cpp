@@ -27,9 +27,9 @@
 #include "fillin/TianbuAudioCtrl.h"
 #include "fillin/TianbuManager.h"
 #include "keys/JigsawNameText.h"
-#include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
+#include "scenes/WorldScreen.h"
 
 namespace {
 
@@ -56,6 +56,9 @@ constexpr float kButtonsY = -300.0f;
 constexpr float kPadY = -700.0f;
 constexpr float kPadSize = 480.0f;
 constexpr float kMarkerRadius = 165.0f;
+// The toast's centre above the screen's lower edge: under the pad, clear of it, of the row
+// buttons and of the board on every phone and window.
+constexpr float kToastY = 68.0f;
 
 SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
                             const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
@@ -183,21 +186,6 @@ UI::Button& RowButton(Scene& scene, GameObject& canvas, const char* name, uint32
   return b;
 }
 
-// The dusk behind the board, in the world so the board stands in front of it, sized to what the
-// camera shows.
-void Backdrop(Scene& scene, const Camera& cam) {
-  const float h = cam.orthographicSize * 2.0f;
-  const float w = h * cam.aspect();
-  GameObject& back = scene.CreateObject("Backdrop");
-  const Float3 c(kCameraX, kCameraY, 20.0f);
-  WorldSprite(scene, &back, "Base", art::kWhite, theme::kBackgroundBottom, c,
-              Float2(w + 2.0f, h + 2.0f), -110);
-  WorldSprite(scene, &back, "Gradient", art::kGradientFade, theme::kBackgroundTop, c,
-              Float2(w + 2.0f, h + 2.0f), -100);
-  WorldSprite(scene, &back, "Vignette", art::kVignette, Rgba(1, 1, 1, 0.5f), c,
-              Float2(w + 1.0f, h + 1.0f), -90);
-}
-
 struct Parts {
   TianbuManager* manager = nullptr;
   PintuBlockCtrl* board = nullptr;
@@ -303,12 +291,10 @@ void Panel(Scene& scene, Camera& cam, Parts& parts, LitimgButton& button) {
 }  // namespace
 
 void BuildPintuScene(Scene& scene) {
-  EnsureServices(scene);
-  Camera& cam = kit::ScreenCamera(scene);
-  cam.transform().localPosition = Float3(kCameraX, kCameraY, -10.0f);
+  const kit::WorldScreen screen = kit::OpenWorldScreen(scene, Float2(kCameraX, kCameraY));
+  Camera& cam = screen.camera;
+  GameObject& canvas = screen.canvas;
   cam.gameObject().AddComponent<MouseCtrl>();
-  GameObject& canvas = kit::ScreenCanvas(scene, cam);
-  Backdrop(scene, cam);
 
   Parts parts;
   Board(scene, parts);
@@ -395,7 +381,7 @@ void BuildPintuScene(Scene& scene) {
     if (manager.playable()) data.SaveOnLeave();
   });
 
-  kit::Toast(scene, canvas, -1000.0f);
+  kit::Toast(scene, canvas, kToastY);
   Panel(scene, cam, parts, lit);
 
   manager.data = &data;

@@ -28,9 +28,9 @@
 #include "jigsaw/Tetris.h"
 #include "jigsaw/TetrisManager.h"
 #include "keys/JigsawNameText.h"
-#include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
+#include "scenes/WorldScreen.h"
 
 namespace {
 
@@ -53,6 +53,9 @@ constexpr float kShapesY = -290.0f;
 constexpr float kOpsY = -480.0f;
 constexpr float kIfsY = -670.0f;
 constexpr float kStepsY = -875.0f;
+// The toast's centre above the screen's lower edge: under the step controls, clear of the
+// panel's buttons and of the board on every phone and window.
+constexpr float kToastY = 68.0f;
 
 SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
                             const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
@@ -64,15 +67,6 @@ SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string&
   r.size = size;
   r.sortingOrder = order;
   return r;
-}
-
-void WorldBackdrop(Scene& scene) {
-  GameObject& back = scene.CreateObject("Backdrop");
-  const Float3 c(kCameraX, kCameraY, 0.0f);
-  WorldSprite(scene, &back, "Gradient", art::kGradientFade, theme::kBackgroundTop, c,
-              Float2(60.0f, 60.0f), -100);
-  WorldSprite(scene, &back, "Vignette", art::kVignette, Rgba(1, 1, 1, 0.45f), c,
-              Float2(24.0f, 44.0f), -90);
 }
 
 void BoardFrame(Scene& scene, GameObject& board) {
@@ -267,11 +261,7 @@ GameObject& FinishedRibbon(Scene& scene, GameObject& canvas) {
 }  // namespace
 
 void BuildJigsawScene(Scene& scene) {
-  EnsureServices(scene);
-  Camera& cam = kit::ScreenCamera(scene);
-  cam.transform().localPosition = Float3(kCameraX, kCameraY, -10.0f);
-  GameObject& canvas = kit::ScreenCanvas(scene, cam);
-  WorldBackdrop(scene);
+  GameObject& canvas = kit::OpenWorldScreen(scene, Float2(kCameraX, kCameraY)).canvas;
 
   GameObject& board = scene.CreateObject("Board");
   BoardFrame(scene, board);
@@ -279,7 +269,7 @@ void BuildJigsawScene(Scene& scene) {
   GameObject& pieces = scene.CreateObject("Tetrises");
   GameObject& shapeParent = scene.CreateObject("Shapes");
 
-  GameObject& toastRoot = kit::Toast(scene, canvas, 300.0f);
+  GameObject& toastRoot = kit::Toast(scene, canvas, kToastY);
   ShowTip& toast = *toastRoot.GetComponentInChildren<ShowTip>();
 
   // The managers of the board, on one object.

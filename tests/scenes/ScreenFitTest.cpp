@@ -2,14 +2,20 @@
 // the width, and a wide window shows the portrait design centred with the backdrop at the sides.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/DataManager.h"
+#include "core/ShowTip.h"
 #include "engine/Camera.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/FitScreen.h"
+#include "tests/library/LibraryTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -21,6 +27,59 @@ UI::Rect ScreenRectOf(Harness& h, const std::string& name) {
 bool Overlap(const UI::Rect& a, const UI::Rect& b) {
   const UI::Rect i = a.Intersect(b);
   return i.width > 0.5f && i.height > 0.5f;
+}
+
+std::string SizeText(Int2 s) {
+  return std::to_string(s.x) + "x" + std::to_string(s.y);
+}
+
+// The shapes the puzzle screens are checked on: 9:21, 9:16 and 3:4 phones, a square window and
+// a landscape one.
+const Int2 kPhonesAndWindows[] = {Int2(1080, 2520), Int2(1080, 1920), Int2(1080, 1440),
+                                  Int2(1440, 1440), Int2(1920, 1080)};
+
+// A screen with its board in the world, opened as the bank or the library opens it: the
+// puzzles on a library entry of one picture.
+void OpenBoardScreen(Harness& h, const std::string& scene) {
+  if (scene != "Draw") {
+    h.WriteDataFile("KeysData0.json",
+                    libtest::LibraryFile({{"晚霞", libtest::Key(3, "晚霞"), 0, "", {}}}));
+    h.Load("Library");
+    DataManager::Instance->dataIndex = 0;
+  }
+  h.Load(scene);
+}
+
+// What a world sprite covers, in world units.
+UI::Rect WorldRectOf(const SpriteRenderer& r) {
+  const Float3 p = r.transform().position();
+  const Float3 scale = r.transform().lossyScale();
+  const Float2 size = r.size * Float2(scale.x, scale.y);
+  const Float2 pivot = r.sprite ? r.sprite->pivot : Float2(0.5f);
+  return UI::Rect::MinMax(Float2(p.x, p.y) - pivot * size,
+                          Float2(p.x, p.y) + (Float2(1.0f) - pivot) * size);
+}
+
+// The same on the screen, in pixels.
+UI::Rect ScreenRectOf(Harness& h, const SpriteRenderer& r) {
+  const UI::Rect w = WorldRectOf(r);
+  return UI::Rect::MinMax(h.WorldToScreen(w.min()), h.WorldToScreen(w.max()));
+}
+
+void ExpectSkyCoversTheView(Harness& h) {
+  const Camera& cam = *Camera::main();
+  const Float3 c = cam.transform().position();
+  const Float2 half(cam.orthographicSize * cam.aspect(), cam.orthographicSize);
+  const auto layers = h.Get("Backdrop").GetComponentsInChildren<SpriteRenderer>();
+  ASSERT_FALSE(layers.empty());
+  for (const SpriteRenderer* layer : layers) {
+    SCOPED_TRACE(layer->gameObject().name);
+    const UI::Rect r = WorldRectOf(*layer);
+    EXPECT_LE(r.x, c.x - half.x);
+    EXPECT_LE(r.y, c.y - half.y);
+    EXPECT_GE(r.xMax(), c.x + half.x);
+    EXPECT_GE(r.yMax(), c.y + half.y);
+  }
 }
 
 struct Shape {
@@ -104,6 +163,63 @@ TEST(ScreenFit, AWideWindowCentresThePortraitColumnAndTheBackdropFillsIt) {
   EXPECT_NEAR(list.center().x, 960.0f, 1.0f);
   EXPECT_LE(list.width, 810.0f);
   EXPECT_GT(list.height, 200.0f);
+}
+
+// The sky behind the board of the editor and of both puzzles reaches every edge of what the
+// camera shows, on a screen opened at each shape and after the window is resized to the next.
+TEST(ScreenFit, WorldBackdropCoversTheViewOnEveryShapeAndAfterAResize) {
+  const size_t n = std::size(kPhonesAndWindows);
+  for (const char* scene : {"Draw", "Jigsaw", "Pintu"}) {
+    SCOPED_TRACE(scene);
+    for (size_t i = 0; i < n; ++i) {
+      const Int2 first = kPhonesAndWindows[i], next = kPhonesAndWindows[(i + 1) % n];
+      SCOPED_TRACE(SizeText(first));
+      Harness h(1, first);
+      OpenBoardScreen(h, scene);
+      ExpectSkyCoversTheView(h);
+      SCOPED_TRACE("resized to " + SizeText(next));
+      h.backend().SetScreenSize(next);
+      h.Frames(2);
+      ExpectSkyCoversTheView(h);
+    }
+  }
+}
+
+// A message on either puzzle's toast stays on the screen and leaves the board and every button
+// in sight (and the fill-in puzzle's pad, which takes the finger without being a button).
+TEST(ScreenFit, PuzzleToastCoversNeitherTheBoardNorAButton) {
+  struct Case {
+    const char* scene;
+    const char* frame;  // the board's outermost world sprite
+  };
+  for (const Case& c : {Case{"Jigsaw", "Board/FrameOuter"}, Case{"Pintu", "Board/Frame"}}) {
+    SCOPED_TRACE(c.scene);
+    for (Int2 screen : kPhonesAndWindows) {
+      SCOPED_TRACE(SizeText(screen));
+      Harness h(1, screen);
+      OpenBoardScreen(h, c.scene);
+      h.Get("ToastText").GetComponent<ShowTip>()->Show("存档失败：这块拼板没有保存下来");
+      h.Step(0.3f);
+      const UI::Rect toast = ScreenRectOf(h, "ToastBack");
+      ASSERT_GT(toast.width, 300.0f) << "the toast shows the message";
+      EXPECT_GE(toast.x, -0.5f);
+      EXPECT_GE(toast.y, -0.5f);
+      EXPECT_LE(toast.xMax(), screen.x + 0.5f);
+      EXPECT_LE(toast.yMax(), screen.y + 0.5f);
+      EXPECT_FALSE(Overlap(toast, ScreenRectOf(h, *h.Get(c.frame).GetComponent<SpriteRenderer>())));
+      std::vector<std::string> covered;
+      int buttons = 0;
+      for (const auto& o : SceneManager::Get().activeScene()->objects()) {
+        if (!o->activeInHierarchy() || (!o->GetComponent<UI::Button>() && o->name != "Pad"))
+          continue;
+        ++buttons;
+        if (Overlap(toast, o->GetComponent<UI::RectTransform>()->ScreenRect()))
+          covered.push_back(o->name);
+      }
+      EXPECT_GE(buttons, 6);
+      EXPECT_EQ(covered, std::vector<std::string>{});
+    }
+  }
 }
 
 }  // namespace
