@@ -1,16 +1,13 @@
 // The road of a new picture played from outside by the replay driver: the bank, the editor,
 // the key on the clipboard as the tessera-keys tool reads it, and the bank again.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/Replay.h"
+#include "engine/Json.h"
 #include "tests/support/KeysTool.h"
+#include "tests/support/ReplayRun.h"
 
 namespace fs = std::filesystem;
 
@@ -18,42 +15,22 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-const Json* Object(const Json& dump, const std::string& name) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
-
 TEST(DrawReplay, ANewPictureIsSavedAsAKeyAndListedFirst) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("tessera-draw-replay-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
-  const fs::path cwd = fs::current_path();
-  fs::current_path(dir);
-  ReplayOptions o;
-  o.dataDir = (dir / "data").string();
-  o.scriptPath = (fs::path(TESSERA_SOURCE_DIR) / "tests/replays/draw_new_picture.txt").string();
-  const int code = RunReplay(o);
-  fs::current_path(cwd);
-  ASSERT_EQ(code, 0);
+  const ReplayRun run(
+      ReadTextFile(fs::path(TESSERA_SOURCE_DIR) / "tests/replays/draw_new_picture.txt"));
+  ASSERT_EQ(run.code, 0);
 
-  const Json opened = Json::parse(ReadFile(dir / "draw_new.json"));
+  const OrderedJson opened = run.Dump("draw_new.json");
   EXPECT_EQ(opened["scene"], "Draw");
-  ASSERT_NE(Object(opened, "Tab3"), nullptr);
-  EXPECT_EQ((*Object(opened, "Tab3"))["interactable"], false) << "tab 3 is pressed";
+  ASSERT_NE(ReplayRun::Object(opened, "Tab3"), nullptr);
+  EXPECT_EQ((*ReplayRun::Object(opened, "Tab3"))["interactable"], false) << "tab 3 is pressed";
 
-  const Json saved = Json::parse(ReadFile(dir / "draw_saved.json"));
+  const OrderedJson saved = run.Dump("draw_saved.json");
   const std::string key = saved["clipboard"];
   ASSERT_FALSE(key.empty());
   EXPECT_EQ(saved["KeysData0.json"]["drawData"][0]["key"], key);
   EXPECT_EQ(saved["KeysData0.json"]["drawData"][0]["name"], "星星");
-  EXPECT_EQ((*Object(saved, "Tip"))["text"], "保存成功  密匙已复制到剪贴板");
+  EXPECT_EQ((*ReplayRun::Object(saved, "Tip"))["text"], "保存成功  密匙已复制到剪贴板");
 
   // The tool reads the key back into exactly what was painted.
   const Json read = DecodeWithKeysTool(key);
@@ -69,12 +46,11 @@ TEST(DrawReplay, ANewPictureIsSavedAsAKeyAndListedFirst) {
   }
   EXPECT_EQ(read["map"], expected);
 
-  const Json bank = Json::parse(ReadFile(dir / "draw_bank.json"));
+  const OrderedJson bank = run.Dump("draw_bank.json");
   EXPECT_EQ(bank["scene"], "DrawBank");
-  const Json* name = Object(bank, "Name");
+  const OrderedJson* name = ReplayRun::Object(bank, "Name");
   ASSERT_NE(name, nullptr) << "the first line's name label";
   EXPECT_EQ((*name)["text"], "星星");
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,19 +1,15 @@
 // The fill-in puzzle played from outside: a whole seeded game solved by reading the stored state
 // and walking every piece home with the pad, and one replay through the driver.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
-#include "app/Replay.h"
+#include "engine/Json.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "fillin/FindFault.h"
 #include "tests/fillin/PintuTestSupport.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/ReplayRun.h"
 
 namespace {
 
@@ -64,58 +60,42 @@ TEST(PintuSolve, AWholeSeededGameSolvedWithThePad) {
   EXPECT_EQ(h.Get("StatusLabel").GetComponent<UI::Text>()->text.substr(0, 6), "52.0%|");
 }
 
-const nlohmann::json* Object(const nlohmann::json& dump, const std::string& name) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
-
 TEST(PintuSolve, ReplayOpensTheEntryHoldsADirectionAndDrops) {
-  const fs::path dir = fs::temp_directory_path() / ("tessera-pintu-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
-  std::ofstream(dir / "data" / "KeysData0.json") << LibraryFile(Key(), "");
-  std::ofstream(dir / "script.txt") << "seed 5\n"
-                                       "load Library\n"
-                                       "press JigsawLine0\n"
-                                       "press JigsawLine0\n"
-                                       "wait 1.0\n"
-                                       "dump start.json\n"
-                                       "hold PadUp 0.6\n"
-                                       "dump moved.json\n"
-                                       "hold DropButton 0.2\n"
-                                       "press PictureButton\n"
-                                       "wait 0.4\n"
-                                       "dump end.json\n";
-  const fs::path cwd = fs::current_path();
-  fs::current_path(dir);
-  ReplayOptions options;
-  options.dataDir = (dir / "data").string();
-  options.scriptPath = (dir / "script.txt").string();
-  const int code = RunReplay(options);
-  fs::current_path(cwd);
-  ASSERT_EQ(code, 0);
+  const ReplayRun run(
+      "seed 5\n"
+      "load Library\n"
+      "press JigsawLine0\n"
+      "press JigsawLine0\n"
+      "wait 1.0\n"
+      "dump start.json\n"
+      "hold PadUp 0.6\n"
+      "dump moved.json\n"
+      "hold DropButton 0.2\n"
+      "press PictureButton\n"
+      "wait 0.4\n"
+      "dump end.json\n",
+      "Boot", {{"KeysData0.json", LibraryFile(Key(), "")}});
+  ASSERT_EQ(run.code, 0);
 
-  const nlohmann::json start = nlohmann::json::parse(std::ifstream(dir / "start.json"));
+  const OrderedJson start = run.Dump("start.json");
   EXPECT_EQ(start["scene"], "Pintu");
   for (const char* name :
        {"PadRight", "PadUpRight", "PadUp", "PadUpLeft", "PadLeft", "PadDownLeft", "PadDown",
         "PadDownRight", "DropButton", "ReBlockButton", "HintButton", "PictureButton",
         "BackgroundButton", "StatusLabel", "BackButton", "Piece0"})
-    EXPECT_NE(Object(start, name), nullptr) << name;
+    EXPECT_NE(ReplayRun::Object(start, name), nullptr) << name;
   const std::string stored = start["KeysData0.json"]["outlineData"][0];
   EXPECT_EQ(nlohmann::json::parse(stored)["isNew"], true);
 
   // Held for 0.6 s the piece stepped up three times (at once, after 0.24 s and after 0.48 s).
-  const nlohmann::json moved = nlohmann::json::parse(std::ifstream(dir / "moved.json"));
+  const OrderedJson moved = run.Dump("moved.json");
   const std::string inPlay = "Piece0";
-  const double y0 = (*Object(start, inPlay))["position"][1];
-  const double y1 = (*Object(moved, inPlay))["position"][1];
+  const double y0 = (*ReplayRun::Object(start, inPlay))["position"][1];
+  const double y1 = (*ReplayRun::Object(moved, inPlay))["position"][1];
   EXPECT_DOUBLE_EQ(y1 - y0, 3.0);
 
-  const nlohmann::json end = nlohmann::json::parse(std::ifstream(dir / "end.json"));
-  EXPECT_NE(Object(end, "PicturePanel"), nullptr);
-  fs::remove_all(dir);
+  const OrderedJson end = run.Dump("end.json");
+  EXPECT_NE(ReplayRun::Object(end, "PicturePanel"), nullptr);
 }
 
 }  // namespace

@@ -1,68 +1,49 @@
 // The colour-class puzzle from outside: a replay script opens it from the library, lays a square
 // with the finger held down, releases it and goes back, and its dumps show what changed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "app/Replay.h"
 #include "engine/Json.h"
 #include "jigsaw/JigsawRules.h"
 #include "jigsaw/JigsawState.h"
 #include "tests/library/LibraryTestSupport.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/ReplayRun.h"
 
 namespace {
 
 using namespace libtest;
 
-const OrderedJson* Object(const OrderedJson& dump, const std::string& name) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
-
 TEST(JigsawReplay, OpenLayASquareAndGoBack) {
-  const fs::path dir = fs::temp_directory_path() / ("tessera-jigsaw-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
-  std::ofstream(dir / "data" / "KeysData0.json")
-      << LibraryFile({{"晚霞", Key(3, "晚霞", Picture({50, 50, 50, 50, 50, 6})), 0, "", {}}});
-  std::ofstream(dir / "script.txt") << "load Library\n"
-                                       "press JigsawLine0\n"
-                                       "press StartJigsawButton\n"
-                                       "wait 2\n"
-                                       "press OpAdd\n"
-                                       "press ShapeSquare\n"
-                                       "press LumPlus\n"
-                                       "press SatMinus\n"
-                                       "drag-world-held 3 3 5 5 7 7\n"
-                                       "dump held.json\n"
-                                       "release\n"
-                                       "wait 0.2\n"
-                                       "dump released.json\n"
-                                       "press BackButton\n"
-                                       "wait 1\n"
-                                       "dump back.json\n";
-  const fs::path cwd = fs::current_path();
-  fs::current_path(dir);
-  ReplayOptions options;
-  options.dataDir = (dir / "data").string();
-  options.scriptPath = (dir / "script.txt").string();
-  const int code = RunReplay(options);
-  fs::current_path(cwd);
-  ASSERT_EQ(code, 0);
+  const std::string library =
+      LibraryFile({{"晚霞", Key(3, "晚霞", Picture({50, 50, 50, 50, 50, 6})), 0, "", {}}});
+  const ReplayRun run(
+      "load Library\n"
+      "press JigsawLine0\n"
+      "press StartJigsawButton\n"
+      "wait 2\n"
+      "press OpAdd\n"
+      "press ShapeSquare\n"
+      "press LumPlus\n"
+      "press SatMinus\n"
+      "drag-world-held 3 3 5 5 7 7\n"
+      "dump held.json\n"
+      "release\n"
+      "wait 0.2\n"
+      "dump released.json\n"
+      "press BackButton\n"
+      "wait 1\n"
+      "dump back.json\n",
+      "Boot", {{"KeysData0.json", library}});
+  ASSERT_EQ(run.code, 0);
 
-  const OrderedJson held = OrderedJson::parse(std::ifstream(dir / "held.json"));
+  const OrderedJson held = run.Dump("held.json");
   EXPECT_EQ(held["scene"], "Jigsaw");
-  ASSERT_NE(Object(held, "Fang"), nullptr);
-  EXPECT_EQ((*Object(held, "Fang"))["position"], OrderedJson::parse("[5.0, 5.0, 0.0]"));
-  EXPECT_EQ((*Object(held, "CompletenessLabel"))["text"], "0.0%");
+  ASSERT_NE(ReplayRun::Object(held, "Fang"), nullptr);
+  EXPECT_EQ((*ReplayRun::Object(held, "Fang"))["position"], OrderedJson::parse("[5.0, 5.0, 0.0]"));
+  EXPECT_EQ((*ReplayRun::Object(held, "CompletenessLabel"))["text"], "0.0%");
 
-  const OrderedJson released = OrderedJson::parse(std::ifstream(dir / "released.json"));
-  EXPECT_EQ((*Object(released, "Fang"))["position"], OrderedJson::parse("[999.0, 999.0, 0.0]"));
+  const OrderedJson released = run.Dump("released.json");
+  EXPECT_EQ((*ReplayRun::Object(released, "Fang"))["position"],
+            OrderedJson::parse("[999.0, 999.0, 0.0]"));
   const auto& saved = released["KeysData0.json"];
   jigsaw::StateRecord board;
   ASSERT_TRUE(Json::Overwrite(saved["jigsawOutlineData"][0].get<std::string>(), board));
@@ -75,12 +56,11 @@ TEST(JigsawReplay, OpenLayASquareAndGoBack) {
   EXPECT_TRUE(board.blockActivate[7 * 16 + 3]);
   EXPECT_GE(saved["jigsawCompleteness"][0].get<int>(), 10);
   EXPECT_EQ(saved["completeness"][0], 0) << "the fill-in puzzle's progress is its own";
-  EXPECT_EQ((*Object(released, "CompletenessLabel"))["text"],
+  EXPECT_EQ((*ReplayRun::Object(released, "CompletenessLabel"))["text"],
             jigsaw::CompletenessText(saved["jigsawCompleteness"][0].get<int>()));
 
-  const OrderedJson back = OrderedJson::parse(std::ifstream(dir / "back.json"));
+  const OrderedJson back = run.Dump("back.json");
   EXPECT_EQ(back["scene"], "Library");
-  fs::remove_all(dir);
 }
 
 }  // namespace
