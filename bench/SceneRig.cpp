@@ -1,26 +1,13 @@
 // The benchmarks' headless game and its finger.
 #include "bench/SceneRig.h"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/InjectingBackend.h"
-#include "app/Registry.h"
 #include "bench/AllocationCounter.h"
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/ui/RectTransform.h"
 #include "keys/KeyManager.h"
-#include "platform/null/NullBackend.h"
-
-namespace fs = std::filesystem;
 
 namespace bench {
 
@@ -50,33 +37,6 @@ nlohmann::ordered_json Vessel(const std::string& name, const std::string& key) {
 
 }  // namespace
 
-SceneRig::SceneRig(Int2 screen) {
-  Game::ResetWorld();
-  Log::SetEcho(false);
-  Log::Clear();
-  Random::Seed(1234);
-  static int counter = 0;
-  dataDir_ = (fs::temp_directory_path() /
-              ("tessera-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
-                 .string();
-  fs::remove_all(dataDir_);
-  fs::create_directories(dataDir_);
-  backend_ = std::make_unique<NullBackend>(dataDir_ + "/", screen);
-  injector_ = std::make_unique<InjectingBackend>(*backend_);
-  RegisterGame();
-  game_ = std::make_unique<Game>(*injector_);
-  game_->SetFixedStep(1.0 / 60.0);
-}
-
-SceneRig::~SceneRig() {
-  Game::ResetWorld();
-  game_.reset();
-  injector_.reset();
-  backend_.reset();
-  std::error_code ec;
-  fs::remove_all(dataDir_, ec);
-}
-
 void SceneRig::WriteLibrary(int entries, int drawings) {
   const auto& keys = Keys();
   nlohmann::ordered_json file;
@@ -91,53 +51,7 @@ void SceneRig::WriteLibrary(int entries, int drawings) {
     file["outlineData"].push_back("");
     file["completeness"].push_back(i % 3 == 0 ? 1000 : (i * 37) % 1000);
   }
-  std::ofstream(dataDir_ + "/KeysData0.json", std::ios::binary | std::ios::trunc) << file.dump();
-}
-
-void SceneRig::Load(const std::string& scene) {
-  SceneManager::Get().LoadScene(scene);
-  Frame();  // built and woken at the end of this frame
-  Frame();  // started
-}
-
-void SceneRig::Frame() {
-  game_->Frame();
-}
-
-void SceneRig::Frames(int n) {
-  for (int i = 0; i < n; ++i)
-    Frame();
-}
-
-void SceneRig::PointerDown(Float2 screen) {
-  injector_->QueuePointer(screen, true, false);
-  Frame();
-}
-
-void SceneRig::PointerMove(Float2 screen) {
-  injector_->QueuePointer(screen, false, false);
-  Frame();
-}
-
-void SceneRig::PointerUp() {
-  injector_->QueuePointer(Input::State().pointerPosition, false, true);
-  Frame();
-}
-
-Float2 SceneRig::WorldToScreen(Float2 world) const {
-  if (!Camera::main()) return world;
-  const Float3 p = Camera::main()->WorldToScreenPoint(Float3(world, 0.0f));
-  return Float2(p.x, p.y);
-}
-
-GameObject* SceneRig::Find(const std::string& name) {
-  return SceneManager::Get().Find(name);
-}
-
-Float2 SceneRig::CentreOf(const std::string& name) {
-  GameObject* o = Find(name);
-  UI::RectTransform* rt = o ? o->GetComponent<UI::RectTransform>() : nullptr;
-  return rt ? rt->ScreenRect().center() : Float2(0.0f);
+  std::ofstream(dataDir() + "/KeysData0.json", std::ios::binary | std::ios::trunc) << file.dump();
 }
 
 Float2 Wave::At(int frame) const {

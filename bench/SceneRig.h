@@ -7,49 +7,22 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/Game.h"
 #include "engine/Math.h"
-
-class NullBackend;
-class InjectingBackend;
-class GameObject;
+#include "tests/support/HeadlessGame.h"
 
 namespace bench {
 
-class SceneRig {
+// The tests' headless game and finger (seed 1234, fixed step), plus the saved library. What it
+// cannot do (a widget or camera that is not there) stops the run with the reason.
+class SceneRig : public HeadlessGame {
  public:
-  explicit SceneRig(Int2 screen = Int2(1080, 2160));
-  ~SceneRig();
-  SceneRig(const SceneRig&) = delete;
-  SceneRig& operator=(const SceneRig&) = delete;
+  explicit SceneRig(Int2 screen = Int2(1080, 2160)) : HeadlessGame(1234, screen) {}
 
   // The saved library: `entries` puzzles and `drawings` saved drawings, each with its own name
   // and one of a few dozen pictures; every third puzzle is complete.
   void WriteLibrary(int entries, int drawings);
-  // Loads a scene at once and runs the frames in which it is built and started.
-  void Load(const std::string& scene);
-  void Frame();
-  void Frames(int n);
-
-  // The finger, in screen pixels (origin bottom-left): each call is one frame.
-  void PointerDown(Float2 screen);
-  void PointerMove(Float2 screen);
-  void PointerUp();
-  Float2 WorldToScreen(Float2 world) const;
-  // The centre of a named widget on screen.
-  Float2 CentreOf(const std::string& name);
-  GameObject* Find(const std::string& name);
-
-  Game& game() { return *game_; }
-
- private:
-  std::string dataDir_;
-  std::unique_ptr<NullBackend> backend_;
-  std::unique_ptr<InjectingBackend> injector_;
-  std::unique_ptr<Game> game_;
 };
 
 // Runs one frame per iteration, `before` first (it may move the finger, which is a frame of its

@@ -1,49 +1,26 @@
-// The headless harness: a real engine and real scenes on the null backend, with a temporary data
-// folder, an in-memory clipboard, a seeded random source and a fixed step. It drives the game
-// the way a finger does and reads components, save files and log lines back.
+// The headless harness: a real engine and real scenes on the null backend (HeadlessGame), with a
+// temporary data folder, an in-memory clipboard, a seeded random source and a fixed step. It
+// drives the game the way a finger does and reads components, save files and log lines back;
+// whatever it cannot do fails the running test.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/InjectingBackend.h"
-#include "engine/Game.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
-#include "platform/null/NullBackend.h"
+#include "tests/support/HeadlessGame.h"
 
-class Harness {
+class Harness : public HeadlessGame {
  public:
-  // A test that needs to watch what the backend draws or renders passes a maker of its own
-  // null backend.
-  using BackendMaker = std::unique_ptr<NullBackend> (*)(const std::string& dataFolder, Int2 screen);
   explicit Harness(uint32_t seed = 1234, Int2 screen = Int2(1080, 2160),
-                   BackendMaker makeBackend = nullptr);
-  ~Harness();
-
-  NullBackend& backend() { return *backend_; }
-  InjectingBackend& input() { return *injector_; }
-  Game& game() { return *game_; }
-  const std::string& dataDir() const { return dataDir_; }
-
-  // One frame, or as many frames as make up `seconds` on the fixed step.
-  void Frame();
-  void Frames(int n);
-  void Step(float seconds);
-
-  // Loads a registered scene at once, without the transition, and runs the frame in which its
-  // components start.
-  void Load(const std::string& scene);
+                   BackendMaker makeBackend = nullptr)
+      : HeadlessGame(seed, screen, makeBackend) {}
 
   // Pointer at a screen point (pixels, origin bottom-left): down in one frame, up in the next.
-  void PointerDown(Float2 screen);
-  void PointerMove(Float2 screen);  // one frame held at the new point
-  void PointerUp();                 // up at the last position, one frame
   void TapScreen(Float2 screen);
   // The same through the main camera, in world units.
-  Float2 WorldToScreen(Float2 world) const;
   void TapWorld(float x, float y);
   // Down at the first point, one point per frame, up at the last.
   void Drag(const std::vector<Float2>& worldPoints);
@@ -62,8 +39,6 @@ class Harness {
   // Press of a named widget: down and up at the centre of its screen rectangle.
   void Tap(const std::string& objectName);
   void Tap(GameObject& widget);
-  // Where a finger lands on a named widget: the centre of its screen rectangle.
-  Float2 CentreOf(const std::string& objectName);
   // The active object of that name in the active or the persistent scene; fails the test if none.
   GameObject& Get(const std::string& nameOrPath);
 
@@ -73,9 +48,6 @@ class Harness {
   // How many log lines equal `text` exactly.
   static int LogCount(const std::string& text);
 
- private:
-  std::string dataDir_;
-  std::unique_ptr<NullBackend> backend_;
-  std::unique_ptr<InjectingBackend> injector_;
-  std::unique_ptr<Game> game_;
+ protected:
+  void Fail(const std::string& what) const override;
 };
