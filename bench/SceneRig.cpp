@@ -1,7 +1,9 @@
-// The benchmarks' headless game and its finger.
+// The benchmarks' saved library and frame counting, on the headless game the tests use too.
 #include "bench/SceneRig.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -14,7 +16,9 @@ namespace bench {
 namespace {
 
 // A few dozen different pictures in different palettes: enough that lines differ, few enough
-// that making them costs nothing next to the scene.
+// that making them costs nothing next to the scene. Every cell is empty (-1) or one of a
+// palette's six colours (0-5), as in a picture the editor saves; each key is read back before it
+// is used, so a key the game would refuse stops the bench instead of leaving its lines blank.
 const std::vector<std::string>& Keys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> out;
@@ -22,9 +26,19 @@ const std::vector<std::string>& Keys() {
       Grid2<int> map;
       for (int x = 0; x < 16; ++x)
         for (int y = 0; y < 16; ++y)
-          map(x, y) = (x * (k + 3) + y * (k % 5 + 1) + x * y) % 9 - 1;
-      out.push_back(
-          KeyManager::Encode(k % 8, "画" + std::to_string(k), map, 0, KeySeeds{k + 1, 7}).key);
+          map(x, y) = (x * (k + 3) + y * (k % 5 + 1) + x * y) % 7 - 1;
+      const int palette = k % 8;
+      const std::string name = "画" + std::to_string(k);
+      const EncodedKey made = KeyManager::Encode(palette, name, map, 0, KeySeeds{k + 1, 7});
+      const DecodedKey read = made.status == KeyManager::noError ? KeyManager::Decode(made.key)
+                                                                 : DecodedKey{made.status};
+      if (read.status != KeyManager::noError || read.colorIndex != palette || read.name != name ||
+          !read.map || read.map->cells != map.cells) {
+        std::fprintf(stderr, "bench library: picture %d makes no readable key: %s\n", k,
+                     read.status.c_str());
+        std::abort();
+      }
+      out.push_back(made.key);
     }
     return out;
   }();
