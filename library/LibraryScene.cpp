@@ -33,6 +33,15 @@ namespace {
 using libraryscene::kLineHeight;
 
 constexpr float kBarY = 170.0f;  // the action bar's centre above the bottom edge
+// The screen's column: the clipboard card, the list's lines and the action bar share its edges
+// on every phone. A shape wider than 9:21 keeps the column at this width, centred, and leaves
+// the extra room beside it to the backdrop, so the three never drift apart.
+constexpr float kColumn = 1000.0f;
+constexpr float kButtonWidth = 310.0f;
+// The outer buttons' centres: their outer edges are the column's edges.
+constexpr float kBarSide = (kColumn - kButtonWidth) * 0.5f;
+// The list's lines stand this far inside the list's own edges (the list's side padding).
+constexpr float kListPad = 10.0f;
 
 // Line backgrounds by stripe + 2 x done: two papers, and two honeyed tickets for finished ones.
 const Rgba kStripe[4] = {theme::kPaper, theme::kPaperShade, theme::Hex(0xFFE7A8),
@@ -155,12 +164,12 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
 keys::Clipboard& ClipboardCard(Scene& scene, GameObject& canvas, ShowTip& toast,
                                ScrollJigsaw& list) {
   GameObject& card = kit::Rect(scene, canvas, "ClipboardCard", Float2(0.5f, 1.0f), Float2(0, -335),
-                               Float2(1000, 200));
+                               Float2(kColumn, 200));
   kit::Image(scene, card, "Shadow", art::kShadow, Rgba(0, 0, 0, 0.5f), Float2(0.5f), Float2(0, -8),
-             Float2(1040, 240), true)
+             Float2(kColumn + 40, 240), true)
       .raycastTarget = false;
   kit::Image(scene, card, "Face", art::kPanel, theme::kPaper, Float2(0.5f), Float2(0),
-             Float2(1000, 200), true)
+             Float2(kColumn, 200), true)
       .raycastTarget = false;
   kit::Image(scene, card, "PasteDisc", art::kCircle, theme::Hex(0xDCE8FF), Float2(0.0f, 0.5f),
              Float2(100, 0), Float2(120, 120))
@@ -207,7 +216,8 @@ return watch;
 // The reset/renew button's two faces: an icon and a word each.
 GameObject& Face(Scene& scene, GameObject& button, const std::string& name, uint32_t icon,
                  const char* word) {
-  GameObject& face = kit::Rect(scene, button, name, Float2(0.5f), Float2(0), Float2(310, 150));
+  GameObject& face =
+      kit::Rect(scene, button, name, Float2(0.5f), Float2(0), Float2(kButtonWidth, 150));
   kit::Label(scene, face, "Icon", kit::Utf8(icon), 60, theme::kInk, UI::TextAnchor::MiddleCenter,
              Float2(0.0f, 0.5f), Float2(72, 4), Float2(90, 90), FontFace::Icons);
   kit::Label(scene, face, "Label", word, 46, theme::kInk, UI::TextAnchor::MiddleCenter,
@@ -219,7 +229,7 @@ UI::Button& StartButton(Scene& scene, GameObject& canvas, const std::string& nam
                         uint32_t icon, Rgba face, float x, const std::string& sceneName,
                         ShowTip& toast) {
   UI::Button& b = kit::Button(scene, canvas, name, word, icon, Float2(0.5f, 0.0f), Float2(x, kBarY),
-                              Float2(310, 150), kit::FaceStyle(face, 50, 62));
+                              Float2(kButtonWidth, 150), kit::FaceStyle(face, 50, 62));
   StartJigsaw& start = b.gameObject().AddComponent<StartJigsaw>();
   start.tip = &toast;
   start.sceneName = sceneName;
@@ -242,10 +252,16 @@ void BuildLibraryScene(Scene& scene) {
   kit::FingerTrail(scene);
   ShowTip& toast = *toastRoot.GetComponentInChildren<ShowTip>();
 
-  // The list between the clipboard card and the action bar; drags on a line scroll it.
-  kit::ScrollList sl = kit::MakeScrollList(scene, canvas, "JigsawList", Float2(40, 290),
-                                           Float2(-40, -465), 24.0f, 16.0f, 40.0f);
+  // The list between the clipboard card and the action bar, its lines as wide as the column;
+  // drags on a line scroll it.
+  kit::ScrollList sl = kit::MakeScrollList(scene, canvas, "JigsawList", Float2(0, 290),
+                                           Float2(0, -465), 24.0f, 16.0f, 40.0f);
   GameObject& listObject = *sl.list;
+  UI::RectTransform& listRect = *listObject.GetComponent<UI::RectTransform>();
+  listRect.anchorMin.x = listRect.anchorMax.x = 0.5f;
+  listRect.SetOffsets(Float2(-kColumn * 0.5f - kListPad, 290),
+                      Float2(kColumn * 0.5f + kListPad, -465));
+  sl.lines->padding.left = sl.lines->padding.right = kListPad;
   UI::ScrollRect& scroll = *sl.scroll;
   UI::RectTransform& crt = *sl.contentRect;
 
@@ -294,7 +310,7 @@ void BuildLibraryScene(Scene& scene) {
   // The action bar: reset/renew, and the two puzzles.
   const kit::ButtonStyle honey = kit::FaceStyle(theme::kHoney);
   UI::Button& resetB = kit::Button(scene, canvas, "ResetButton", "", 0, Float2(0.5f, 0.0f),
-                                   Float2(-345, kBarY), Float2(310, 150), honey);
+                                   Float2(-kBarSide, kBarY), Float2(kButtonWidth, 150), honey);
   ResetJiaswa& reset = resetB.gameObject().AddComponent<ResetJiaswa>();
   reset.tip = &toast;
   reset.scroll = &list;
@@ -309,7 +325,7 @@ void BuildLibraryScene(Scene& scene) {
 
   StartButton(scene, canvas, "StartButton", "填 补", kit::icon::kPlay, theme::kMint, 0.0f, "Pintu",
               toast);
-  StartButton(scene, canvas, "StartJigsawButton", "拼 色", kit::icon::kGrid, theme::kSky, 345.0f,
+  StartButton(scene, canvas, "StartJigsawButton", "拼 色", kit::icon::kGrid, theme::kSky, kBarSide,
               "Jigsaw", toast);
 
   // The toast shows over everything else.
