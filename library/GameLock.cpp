@@ -5,7 +5,9 @@
 
 void GameLock::Start() {
   if (!jigsaw || !DataManager::Instance) return;
-  if (DataManager::Instance->data->drawData.empty()) jigsaw->SetActive(false);
+  const bool locked = DataManager::Instance->data->drawData.empty();
+  if (locked) jigsaw->SetActive(false);
+  if (lockedHint) lockedHint->SetActive(locked);
 }
 
 void UnlockButtons::Unlock() {

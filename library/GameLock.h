@@ -13,6 +13,9 @@ class Button;
 class GameLock : public Component {
  public:
   GameObject* jigsaw = nullptr;
+  // What stands in the way's place while it is hidden (optional): shown exactly while `jigsaw`
+  // is hidden, so the screen never shows both or neither, however the scene was reached.
+  GameObject* lockedHint = nullptr;
   void Start() override;
 };
 

@@ -58,7 +58,11 @@ std::string Invitation() {
 }  // namespace
 
 void BuildStartScene(Scene& scene) {
+  // On a phone the first screen always comes before the menu and loads the settings; a menu
+  // that is the run's first scene loads them itself, so it greets the player by the stored name.
+  const bool firstScene = !DataManager::Instance;
   EnsureServices(scene);
+  if (firstScene) JsonSerialization::Deserialize(DrawQuality::BuiltIn());
   Camera& cam = kit::ScreenCamera(scene);
   GameObject& canvas = kit::ScreenCanvas(scene, cam);
   kit::Backdrop(scene, canvas);
@@ -93,13 +97,15 @@ void BuildStartScene(Scene& scene) {
                                  kit::icon::kPuzzle, theme::kSky, -150);
   GoToScene& goLib = library.gameObject().AddComponent<GoToScene>();
   library.onClick.AddListener([&goLib] { goLib.ToScene("Library"); });
+  // What stands where the library card is while it is locked. The lock decides when the scene
+  // starts, once the library record is surely loaded: a menu built as the run's first scene
+  // has no record yet while it is being built.
   GameLock& lock = canvas.AddComponent<GameLock>();
   lock.jigsaw = &library.gameObject();
-  // What stands where the library card is while it is locked.
-  if (DataManager::Instance && DataManager::Instance->data->drawData.empty()) {
-    kit::Label(scene, menu, "LockedHint", "先画一幅画，拼图库就会打开", 44, theme::kTextOnDarkSoft,
-               UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -150), Float2(900, 90));
-  }
+  lock.lockedHint = &kit::Label(scene, menu, "LockedHint", "先画一幅画，拼图库就会打开", 44,
+                                theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f),
+                                Float2(0, -150), Float2(900, 90))
+                         .gameObject();
 
   const kit::ButtonStyle round = kit::RoundStyle();
 
@@ -142,8 +148,13 @@ void BuildStartScene(Scene& scene) {
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 2), Float2(860, 100));
   EndTextTip& endTip = canvas.AddComponent<EndTextTip>();
   endTip.text = &inviteTip;
+  // Made at the press, so it carries the record as it stands then, also on a menu that was
+  // the run's first scene and was built before the record was loaded.
   endTip.baiduyun = Invitation();
-  invite.onClick.AddListener([&endTip] { endTip.EndShow(); });
+  invite.onClick.AddListener([&endTip] {
+    endTip.baiduyun = Invitation();
+    endTip.EndShow();
+  });
 
   // The name field, on a card over the dimmed menu.
   GameObject& namePanel = kit::Fill(scene, canvas, "NamePanel");
