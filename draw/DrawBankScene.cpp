@@ -91,9 +91,10 @@ void BuildDrawBankScene(Scene& scene) {
              Float2(200, -95), Float2(54, 54))
       .raycastTarget = false;
 
-  // The list fills the screen under the title; drags on a line scroll it.
-  kit::ScrollList sl = kit::MakeScrollList(scene, canvas, "DrawList", Float2(50, 40),
-                                           Float2(-50, -240), 28.0f, 20.0f, 60.0f);
+  // The list fills the screen under the title in the list screens' centred column, so its lines
+  // keep one width on every phone and a wide window leaves the room beside them to the backdrop;
+  // drags on a line scroll it.
+  kit::ScrollList sl = kit::MakeColumnList(scene, canvas, "DrawList", 40, 240, 28.0f, 20.0f, 60.0f);
   GameObject& content = *sl.content;
 
   NewPictureLine(scene, content);
@@ -103,7 +104,7 @@ void BuildDrawBankScene(Scene& scene) {
   UI::Text& hint =
       kit::Label(scene, canvas, "EmptyHint", "还没有画。\n点上面的“画一幅新画”，开始第一幅吧", 44,
                  theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.5f),
-                 Float2(0, 200), Float2(960, 200));
+                 Float2(0, 200), Float2(kit::kColumn, 200));
   view.emptyHint = &hint.gameObject();
 
   // The toast and the export sheet come last, over the list.

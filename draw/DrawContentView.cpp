@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "scenes/FitText.h"
 #include "scenes/PicturePreview.h"
 
 void DrawContentView::Start() {
@@ -40,7 +41,12 @@ void DrawContentView::Bind(GameObject& line, int position) {
   if (auto* label = line.GetComponentInChildren<UI::Text>()) {
     // A name is shown exactly as typed, markup characters included.
     UI::Text::EscapeRichText(drawings[i].name, nameScratch_);
-    if (label->text != nameScratch_) label->text.assign(nameScratch_);
+    if (label->text != nameScratch_) {
+      label->text.assign(nameScratch_);
+      // Fitted at once: a line that scrolls into view shows a long name inside its box in its
+      // very first frame, not running under the arrow until the label's own fit comes round.
+      if (auto* fit = label->GetComponent<FitText>()) fit->Refit();
+    }
   }
   if (auto* go = line.GetComponent<GoDrawLine>()) go->index = i;
   if (auto* preview = line.GetComponentInChildren<PicturePreview>())

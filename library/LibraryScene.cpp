@@ -33,15 +33,12 @@ namespace {
 using libraryscene::kLineHeight;
 
 constexpr float kBarY = 170.0f;  // the action bar's centre above the bottom edge
-// The screen's column: the clipboard card, the list's lines and the action bar share its edges
-// on every phone. A shape wider than 9:21 keeps the column at this width, centred, and leaves
-// the extra room beside it to the backdrop, so the three never drift apart.
-constexpr float kColumn = 1000.0f;
+// The clipboard card, the list's lines and the action bar share the list screens' column
+// (kit::kColumn), so the three never drift apart on any phone.
+using kit::kColumn;
 constexpr float kButtonWidth = 310.0f;
 // The outer buttons' centres: their outer edges are the column's edges.
 constexpr float kBarSide = (kColumn - kButtonWidth) * 0.5f;
-// The list's lines stand this far inside the list's own edges (the list's side padding).
-constexpr float kListPad = 10.0f;
 
 // Line backgrounds by stripe + 2 x done: two papers, and two honeyed tickets for finished ones.
 const Rgba kStripe[4] = {theme::kPaper, theme::kPaperShade, theme::Hex(0xFFE7A8),
@@ -254,14 +251,9 @@ void BuildLibraryScene(Scene& scene) {
 
   // The list between the clipboard card and the action bar, its lines as wide as the column;
   // drags on a line scroll it.
-  kit::ScrollList sl = kit::MakeScrollList(scene, canvas, "JigsawList", Float2(0, 290),
-                                           Float2(0, -465), 24.0f, 16.0f, 40.0f);
+  kit::ScrollList sl =
+      kit::MakeColumnList(scene, canvas, "JigsawList", 290, 465, 24.0f, 16.0f, 40.0f);
   GameObject& listObject = *sl.list;
-  UI::RectTransform& listRect = *listObject.GetComponent<UI::RectTransform>();
-  listRect.anchorMin.x = listRect.anchorMax.x = 0.5f;
-  listRect.SetOffsets(Float2(-kColumn * 0.5f - kListPad, 290),
-                      Float2(kColumn * 0.5f + kListPad, -465));
-  sl.lines->padding.left = sl.lines->padding.right = kListPad;
   UI::ScrollRect& scroll = *sl.scroll;
   UI::RectTransform& crt = *sl.contentRect;
 

@@ -297,6 +297,19 @@ ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& n
   return ScrollList{&list, &scroll, &content, &crt, &lines};
 }
 
+ScrollList MakeColumnList(Scene& scene, GameObject& canvas, const std::string& name, float bottom,
+                          float top, float spacing, float paddingTop, float paddingBottom) {
+  ScrollList sl = MakeScrollList(scene, canvas, name, Float2(0, bottom), Float2(0, -top), spacing,
+                                 paddingTop, paddingBottom);
+  // The list reaches its side padding past the column on each side, so the lines inside it
+  // stand exactly on the column's edges.
+  const float pad = sl.lines->padding.left;
+  UI::RectTransform& rt = *sl.list->GetComponent<UI::RectTransform>();
+  rt.anchorMin.x = rt.anchorMax.x = 0.5f;
+  rt.SetOffsets(Float2(-kColumn * 0.5f - pad, bottom), Float2(kColumn * 0.5f + pad, -top));
+  return sl;
+}
+
 GameObject& ListScreen(Scene& scene, const std::string& title, const std::string& backTo) {
   EnsureServices(scene);
   GameObject& canvas = ScreenCanvas(scene, ScreenCamera(scene));

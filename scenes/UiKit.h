@@ -113,6 +113,16 @@ ScrollList MakeScrollList(Scene& scene, GameObject& canvas, const std::string& n
                           Float2 offsetMin, Float2 offsetMax, float spacing, float paddingTop,
                           float paddingBottom);
 
+// The column the list screens stand in (the library, the drawing bank): their lines and the
+// cards and button rows above and below them share its edges on every phone. A canvas wider than
+// the column (every shape from 9:16 on, and a wide window) keeps it at this width, centred, and
+// leaves the room beside it to the backdrop.
+inline constexpr float kColumn = 1000.0f;
+// A scrolling list (MakeScrollList) in that centred column, from `bottom` above the canvas's lower
+// edge to `top` below its upper edge; its lines are exactly the column's width.
+ScrollList MakeColumnList(Scene& scene, GameObject& canvas, const std::string& name, float bottom,
+                          float top, float spacing, float paddingTop, float paddingBottom);
+
 // The start of a list screen (the drawing bank, the library): the lasting services, the camera,
 // a canvas on the backdrop, the back button to `backTo` and the title. Returns the canvas.
 GameObject& ListScreen(Scene& scene, const std::string& title, const std::string& backTo);
