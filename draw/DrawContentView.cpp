@@ -38,16 +38,9 @@ void DrawContentView::Bind(GameObject& line, int position) {
   if (i < 0 || i >= static_cast<int>(looks_.size())) return;
   if (auto* image = line.GetComponent<UI::Image>(); image && !sprites.empty())
     image->sprite = sprites[looks_[i]];
-  if (auto* label = line.GetComponentInChildren<UI::Text>()) {
-    // A name is shown exactly as typed, markup characters included.
-    UI::Text::EscapeRichText(drawings[i].name, nameScratch_);
-    if (label->text != nameScratch_) {
-      label->text.assign(nameScratch_);
-      // Fitted at once: a line that scrolls into view shows a long name inside its box in its
-      // very first frame, not running under the arrow until the label's own fit comes round.
-      if (auto* fit = label->GetComponent<FitText>()) fit->Refit();
-    }
-  }
+  // A name is shown exactly as typed, and a long one fitted from the line's first frame.
+  if (auto* label = line.GetComponentInChildren<UI::Text>())
+    ShowName(*label, drawings[i].name, nameScratch_);
   if (auto* go = line.GetComponent<GoDrawLine>()) go->index = i;
   if (auto* preview = line.GetComponentInChildren<PicturePreview>())
     pictures_.Show(*preview, i, drawings[i].key, *dm.colorsData);

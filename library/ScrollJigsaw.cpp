@@ -13,6 +13,7 @@
 #include "library/ChatLinkListener.h"
 #include "library/LineBest.h"
 #include "library/SeletJigsawLine.h"
+#include "scenes/FitText.h"
 #include "scenes/PicturePreview.h"
 
 namespace {
@@ -62,11 +63,9 @@ void ScrollJigsaw::Fill(SeletJigsawLine& line) {
   const int i = line.index;
   if (i < 0 || i >= static_cast<int>(data.jigsawData.size())) return;
   if (!line.text) line.text = line.gameObject().GetComponentInChildren<UI::Text>();
-  // Another player's name: markup inside it shows as typed.
-  if (line.text) {
-    UI::Text::EscapeRichText(data.jigsawData[i].name, nameScratch_);
-    if (line.text->text != nameScratch_) line.text->text.assign(nameScratch_);
-  }
+  // Another player's name: markup inside it shows as typed, and a long one is fitted from the
+  // line's first frame.
+  if (line.text) ShowName(*line.text, data.jigsawData[i].name, nameScratch_);
   line.ShowProgress(i < static_cast<int>(data.completeness.size()) ? data.completeness[i] : 0);
   line.ShowJigsawProgress(
       i < static_cast<int>(data.jigsawCompleteness.size()) ? data.jigsawCompleteness[i] : 0);

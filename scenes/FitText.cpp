@@ -34,7 +34,21 @@ void FitText::Refit() {
   if (!label_) Awake();
   if (!label_) return;
   if (label_->text != shown_) source_ = label_->text;
+  Fit(UI::RectTransform::Of(gameObject()).rect().width);
+}
+
+void FitText::Show(const std::string& text) {
+  if (!label_) Awake();
+  if (!label_) return;
   const float width = UI::RectTransform::Of(gameObject()).rect().width;
+  if (text == source_ && label_->text == shown_ && width == fittedWidth_) return;
+  // The text to fit, even when it reads like the cut form of the one before (a name that itself
+  // ends in "…").
+  source_.assign(text);
+  Fit(width);
+}
+
+void FitText::Fit(float width) {
   fittedWidth_ = width;
   label_->horizontalOverflow = UI::HorizontalWrapMode::Overflow;
   label_->text = source_;
@@ -59,4 +73,12 @@ void FitText::Refit() {
     label_->text = Prefix(source_, lo) + "…";
   }
   shown_ = label_->text;
+}
+
+void ShowName(UI::Text& label, const std::string& name, std::string& scratch) {
+  UI::Text::EscapeRichText(name, scratch);
+  if (auto* fit = label.GetComponent<FitText>())
+    fit->Show(scratch);
+  else if (label.text != scratch)
+    label.text.assign(scratch);
 }

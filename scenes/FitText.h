@@ -19,10 +19,21 @@ class FitText : public Component {
   void LateUpdate() override;
   // Fits at once (also used by the scene builders' tests).
   void Refit();
+  // Shows `text` fitted at once, so that a list line given a new entry shows the entry's name
+  // inside its box in its very first frame rather than running past it until the next frame's
+  // fit. The text it already shows, in the same box, costs a comparison.
+  void Show(const std::string& text);
 
  private:
+  void Fit(float width);
+
   UI::Text* label_ = nullptr;
   std::string source_, shown_;
   int baseSize_ = 0;
   float fittedWidth_ = -1.0f;
 };
+
+// Shows a player's name on a list line's label exactly as typed, markup characters included,
+// fitted at once when the label fits its text. `scratch` keeps the escaped name between calls,
+// so a steady list allocates nothing.
+void ShowName(UI::Text& label, const std::string& name, std::string& scratch);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/ui/ScrollRect.h"
 #include "tests/library/LibraryTestSupport.h"
 
 namespace {
@@ -44,6 +46,56 @@ TEST(LibraryLayout, LinesCardAndButtonRowShareOneCentredColumnOnEveryShape) {
           *line->text->transform().parent()->gameObject().GetComponent<UI::RectTransform>();
       EXPECT_LE(line->text->preferredWidth(), box.rect().width + 0.5f);
     }
+  }
+}
+
+// Every shown line's name inside its box, and the start of the entry's own name.
+void ExpectNamesFitted(Harness& h) {
+  const std::vector<SeletJigsawLine*>& lines = List(h).lines();
+  ASSERT_GE(lines.size(), 3u);
+  for (SeletJigsawLine* line : lines) {
+    SCOPED_TRACE(line->index);
+    UI::Text& label = *line->text;
+    EXPECT_LE(label.preferredWidth(), label.rectTransform()->rect().width + 0.5f);
+    std::string shown = label.text;
+    const std::string dots = "…";
+    if (shown.size() >= dots.size() && shown.ends_with(dots))
+      shown.resize(shown.size() - dots.size());
+    EXPECT_FALSE(shown.empty());
+    EXPECT_TRUE(Data().jigsawData[line->index].name.starts_with(shown)) << label.text;
+  }
+}
+
+// A line that scrolls into view shows its long name fitted in its very first frame: while a
+// finger drags the list, frame by frame, and after a jump that brings every line a new entry.
+TEST(LibraryLayout, ALineScrollingIntoViewShowsItsNameFittedInItsFirstFrame) {
+  std::vector<Entry> entries;
+  for (int i = 0; i < 24; ++i) {
+    const std::string name = i % 2 ? "WWWWWWWWWWWW" : "春天的小鸭子在河边游泳啊";
+    entries.push_back({name, Key(1, name, KeySeeds{i + 1, 3}), 0, "", {}});
+  }
+  Harness h(1, Int2(1080, 1920));
+  OpenLibrary(h, LibraryFile(entries));
+  h.Frame();
+  ExpectNamesFitted(h);
+
+  UI::ScrollRect& scroll = *h.Get("JigsawList").GetComponent<UI::ScrollRect>();
+  const int top = List(h).lines().front()->index;
+  const Float2 from = h.CentreOf("JigsawLine" + std::to_string(top));
+  h.PointerDown(from);
+  for (int step = 1; step <= 30; ++step) {
+    SCOPED_TRACE(step);
+    h.PointerMove(from + Float2(0.0f, 40.0f * step));
+    ExpectNamesFitted(h);
+  }
+  h.PointerUp();
+  EXPECT_LT(List(h).lines().front()->index, top - 3) << "the drag brought new lines into view";
+
+  for (float at : {1.0f, 0.0f}) {
+    SCOPED_TRACE(at);
+    scroll.SetNormalizedPosition(at);
+    h.Frame();
+    ExpectNamesFitted(h);
   }
 }
 
