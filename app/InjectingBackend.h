@@ -39,7 +39,7 @@ class InjectingBackend : public Backend {
   void StartTextInput() override { inner_.StartTextInput(); }
   void StopTextInput() override { inner_.StopTextInput(); }
   void SetTargetFrameRate(int fps) override { inner_.SetTargetFrameRate(fps); }
-  void OfferDownload(const std::string& path) override { inner_.OfferDownload(path); }
+  bool OfferDownload(const std::string& path) override { return inner_.OfferDownload(path); }
   std::string DataFolder() override { return inner_.DataFolder(); }
 
  private:

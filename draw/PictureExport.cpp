@@ -82,8 +82,12 @@ PictureExportResult Export(const Grid2<int>& map, const std::vector<Rgba>& color
     return r;
   }
   r.ok = true;
-  Downloads::Offer(r.path);
-  r.message = "图片已导出到\n" + r.path;
+  // In a browser the data folder is out of the player's reach: the file goes to the downloads,
+  // and the toast names the file rather than a folder nobody can open.
+  if (Downloads::Offer(r.path))
+    r.message = "图片已下载\n" + r.path.substr(folder.size());
+  else
+    r.message = "图片已导出到\n" + r.path;
   Log::Info("Picture exported to " + r.path);
   return r;
 }

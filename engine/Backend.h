@@ -72,8 +72,9 @@ class Backend {
 
   virtual void SetTargetFrameRate(int fps) {}
   // A file the player made (an exported picture) offered as a download where the platform has
-  // downloads (the browser); elsewhere it already lies where the game wrote it.
-  virtual void OfferDownload(const std::string& path) {}
+  // downloads (the browser): true when it was handed over. Elsewhere it already lies where the
+  // game wrote it.
+  virtual bool OfferDownload(const std::string& path) { return false; }
   // The private data folder for the save files, with a trailing separator.
   virtual std::string DataFolder() = 0;
 };

@@ -10,6 +10,6 @@ void Downloads::SetBackend(Backend* b) {
   backend = b;
 }
 
-void Downloads::Offer(const std::string& path) {
-  if (backend) backend->OfferDownload(path);
+bool Downloads::Offer(const std::string& path) {
+  return backend && backend->OfferDownload(path);
 }

@@ -9,6 +9,7 @@ class Backend;
 class Downloads {
  public:
   static void SetBackend(Backend* backend);
-  // Offers the file at `path` (already written) to the player.
-  static void Offer(const std::string& path);
+  // Offers the file at `path` (already written) to the player: true when the platform took it
+  // as a download.
+  static bool Offer(const std::string& path);
 };

@@ -48,7 +48,6 @@ const Rgba kSetOn = theme::kMint;
 // Rows of the panel, in canvas units from the design frame's centre (the camera's centre): one
 // world unit is 60 canvas units, so the board's lower edge (cell row -0.5) is at -135.
 constexpr float kBoardCentreY = (7.5f - kCameraY) * 60.0f;
-constexpr float kTopBarY = 975.0f;
 constexpr float kShapesY = -290.0f;
 constexpr float kOpsY = -480.0f;
 constexpr float kIfsY = -670.0f;

@@ -19,6 +19,7 @@ class TextSpacing : public UI::TextModifier {
           _vertexCount(6 * length) {}
     int StartVertexIndex() const { return _startVertexIndex; }
     int EndVertexIndex() const { return _endVertexIndex; }
+    int VertexCount() const { return _vertexCount; }
 
    private:
     int _startVertexIndex, _endVertexIndex, _vertexCount;

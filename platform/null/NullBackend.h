@@ -38,11 +38,16 @@ class NullBackend : public Backend {
   void StopTextInput() override { textInputActive_ = false; }
 
   void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
-  void OfferDownload(const std::string& path) override { offeredDownloads_.push_back(path); }
+  bool OfferDownload(const std::string& path) override {
+    offeredDownloads_.push_back(path);
+    return takesDownloads_;
+  }
   std::string DataFolder() override { return dataFolder_; }
 
   // For tests.
   void SetScreenSize(Int2 size) { screenSize_ = size; }
+  // As in a browser: an offered file is taken as a download.
+  void SetTakesDownloads(bool takes) { takesDownloads_ = takes; }
   void RequestQuit() { quitRequested_ = true; }
   bool TextInputActive() const { return textInputActive_; }
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -53,6 +58,7 @@ class NullBackend : public Backend {
 
  private:
   std::vector<std::string> offeredDownloads_;
+  bool takesDownloads_ = false;
   std::string dataFolder_;
   Int2 screenSize_;
   std::string clipboard_;

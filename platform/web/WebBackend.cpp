@@ -31,6 +31,9 @@ EM_JS(char*, PageClipboardText, (), {
 EM_JS(void, PageSetClipboard, (const char* text), {
   TesseraPage.setClipboard(UTF8ToString(text));
 });
+EM_JS(int, PageOfferDownload, (const char* path), {
+  return TesseraPage.offerDownload(UTF8ToString(path)) ? 1 : 0;
+});
 EM_JS(void, PageTextInput, (int on), {
   TesseraPage.textInput(!!on);
 });
@@ -232,6 +235,10 @@ std::string WebBackend::GetClipboardText() {
 void WebBackend::SetClipboardText(std::string_view text) {
   const std::string copy(text.substr(0, text.find('\0')));
   PageSetClipboard(copy.c_str());
+}
+
+bool WebBackend::OfferDownload(const std::string& path) {
+  return PageOfferDownload(path.c_str()) != 0;
 }
 
 void WebBackend::StartTextInput() {

@@ -23,6 +23,8 @@ class WebBackend : public SdlBackend {
 
   std::string GetClipboardText() override;
   void SetClipboardText(std::string_view text) override;
+  // An exported picture goes to the browser's downloads.
+  bool OfferDownload(const std::string& path) override;
   void StartTextInput() override;
   void StopTextInput() override;
   // The page draws at the display's own rate; a lower target skips display frames.

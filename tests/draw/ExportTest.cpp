@@ -113,6 +113,17 @@ TEST_F(ExportTest, ThePngHoldsThePaletteColoursCellForCell) {
   }
 }
 
+TEST_F(ExportTest, WhereTheFileBecomesADownloadTheToastNamesTheFile) {
+  h.backend().SetTakesDownloads(true);
+  OpenEditor();
+  Paint(4, 4);
+  const PictureExportResult r = ExportFromEditor(false);
+  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_EQ(h.backend().OfferedDownloads(), std::vector<std::string>{r.path});
+  EXPECT_EQ(toast(), "图片已下载\n" + fs::path(r.path).filename().string());
+  EXPECT_TRUE(fs::exists(r.path)) << "the file stays beside the saves as well";
+}
+
 TEST_F(ExportTest, TheKeyToolRendersTheSameFileFromTheKey) {
   OpenEditor();
   PaintEverySwatch();

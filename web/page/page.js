@@ -16,7 +16,7 @@
   const keyboard = document.getElementById('keyboard');
   const loading = document.getElementById('loading');
   const stats = { startedAt: performance.now(), firstFrameMs: null, saves: 0, syncErrors: 0,
-    fullFontsMs: null, clipboardRefused: 0 };
+    fullFontsMs: null, clipboardRefused: 0, downloads: 0 };
 
   // ---- The event queue ----
   // A release may be held back while the clipboard is read; everything after it waits too, so
@@ -265,6 +265,31 @@
     if (!api || !api.writeText) { byHand(); return; }
     api.writeText(text).catch(byHand);
   }
+  // ---- Downloads ----
+  // An exported picture lies in the game's data folder, which a player cannot open in a
+  // browser: the file is handed to the browser as a download under its own name.
+  let downloadUrl = null;
+  function offerDownload(path) {
+    let bytes;
+    try {
+      bytes = Module.FS.readFile(path);
+    } catch (err) {
+      console.warn('tessera: no file to download at ' + path, err);
+      return false;
+    }
+    if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+    downloadUrl = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    const link = document.createElement('a');
+    link.href = downloadUrl;
+    link.download = path.slice(path.lastIndexOf('/') + 1);
+    link.hidden = true;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    stats.downloads += 1;
+    return true;
+  }
+
   // Coming back to the game (after copying a friend's key elsewhere) refreshes the copy, when
   // the browser already allows reading without asking.
   function refreshClipboardQuietly() {
@@ -449,6 +474,7 @@
     eventText() { return eventText; },
     clipboardText() { return clipboard; },
     setClipboard(text) { writeClipboard(text); },
+    offerDownload,
     textInput(on) {
       wantText = on;
       if (on) focusKeyboard();

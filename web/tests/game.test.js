@@ -62,7 +62,8 @@ test('the page loads small and shows its first frame', async () => {
   report.firstDownload = sizes([...first, 'index.html', 'page.js', 'page.css']);
   report.wholeDownload = sizes(all);
   // What must arrive before the first frame stays small; the full faces follow it.
-  assert.ok(report.firstDownload.gzip < 3 * 1024 * 1024, JSON.stringify(report.firstDownload));
+  // (A sanitizer build of the page, for hunting memory faults, sets TESSERA_WEB_ANY_SIZE.)
+  if (!process.env.TESSERA_WEB_ANY_SIZE) assert.ok(report.firstDownload.gzip < 3 * 1024 * 1024, JSON.stringify(report.firstDownload));
 
   report.firstFrameMs = await phone.start();
   await phone.page.waitForFunction(() => TesseraPage.stats.fullFontsMs !== null);
@@ -88,7 +89,14 @@ test('the page loads small and shows its first frame', async () => {
 test('first start: the name is typed on the phone keyboard through an input method', async () => {
   // The first screen moves on by itself after a moment unless the player starts typing.
   await phone.waitScene('Boot', 'NameInput', { settle: false });
+  // A phone's browser holds the game's sound back until the player first touches the page;
+  // headless Chromium does not, so the sound is put in that state here. The first touch must
+  // start it.
+  await phone.page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await phone.page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
   await phone.tap('NameInput');
+  await phone.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null,
+    { timeout: 10000 });
   // The page's hidden field has the focus, so the phone's keyboard is up.
   assert.equal(await phone.page.evaluate(() => document.activeElement.id), 'keyboard');
   // 鑫 is in none of the game's own texts, so it is drawn from the full text face.
@@ -148,6 +156,21 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
   const stored = JSON.parse(await phone.readFile('KeysData0.json'));
   assert.equal(stored.drawData.length, 1);
   assert.equal(await phone.readFile('KeysData0.json.tmp'), null);
+
+  // The picture exported as a PNG reaches the browser's downloads under its own name: 16 cells
+  // of 32 pixels a side.
+  await phone.tap('ExportButton');
+  await phone.waitGameTime(0.4);
+  const download = phone.page.waitForEvent('download', { timeout: 15000 });
+  await phone.tap('ExportPlain');
+  const file = await download;
+  assert.match(file.suggestedFilename(), /^猫猫-[0-9a-f]{6}\.png$/);
+  const png = fs.readFileSync(await file.path());
+  assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
+  assert.equal(png.readUInt32BE(16), 512);
+  assert.equal(png.readUInt32BE(20), 512);
+  assert.ok(await phone.findText(/^图片已下载\n猫猫-/), 'the toast names the downloaded file');
+  await phone.shot('05b-exported');
 });
 
 test('after a reload the name and the drawing are still there', async () => {

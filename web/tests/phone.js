@@ -117,14 +117,6 @@ class Phone {
     await this.frames(4);
   }
 
-  async tapText(text) {
-    const s = await this.screen();
-    const w = s.widgets.find((x) => x.text === text);
-    if (!w) throw new Error(`no label "${text}" on ${s.scene}`);
-    await this.page.touchscreen.tap(w.rect[0] + w.rect[2] / 2, w.rect[1] + w.rect[3] / 2);
-    await this.frames(4);
-  }
-
   // The first label on the screen whose text matches.
   async findText(pattern) {
     const s = await this.screen();
