@@ -1,16 +1,24 @@
 // The glyph region of the atlas filling up: labels drawn earlier in a frame never end up
-// pointing at another glyph's pixels, and the region is repacked between frames.
+// pointing at another glyph's pixels, and the region is repacked between frames, also while
+// the player goes from the editor back to the bank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/DataManager.h"
 #include "engine/GlyphCache.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "keys/KeyManager.h"
+#include "scenes/Icons.h"
+#include "scenes/LoadScene.h"
 #include "tests/support/Harness.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -22,6 +30,12 @@ class MarkedGlyphs : public NullBackend {
  public:
   using NullBackend::NullBackend;
   std::vector<std::vector<uint32_t>> frames;  // the glyphs each drawn frame shows, in order
+  // The glyph quads of the last drawn frame: the glyph shown and where (RenderList pixels).
+  struct Shown {
+    uint32_t codepoint;
+    Float2 topLeft, bottomRight;
+  };
+  std::vector<Shown> lastFrame;
 
   bool RenderGlyph(FontFace face, int size, uint32_t cp, GlyphBitmap& out) override {
     if (!NullBackend::RenderGlyph(face, size, cp, out)) return false;
@@ -35,12 +49,16 @@ class MarkedGlyphs : public NullBackend {
     NullBackend::Draw(list);
     const Image& atlas = Resources::Atlas().image();
     std::vector<uint32_t>& shown = frames.emplace_back();
+    lastFrame.clear();
     for (size_t i = 0; i + 3 < list.vertices.size(); i += 4) {
       const Float2 uv = list.vertices[i].uv;  // the quad's top-left corner
       const int x = static_cast<int>(std::lround(uv.x * atlas.width));
       const int y = static_cast<int>(std::lround(uv.y * atlas.width));
       const uint8_t* p = &atlas.rgba[(static_cast<size_t>(y) * atlas.width + x) * 4];
       shown.push_back(p[0] | (p[1] << 8) | (p[2] << 16));
+      if (y >= SpriteAtlas::kGlyphRegionTop)
+        lastFrame.push_back(
+            Shown{shown.back(), list.vertices[i].position, list.vertices[i + 2].position});
     }
   }
 };
@@ -107,6 +125,155 @@ TEST(GlyphAtlas, AFullRegionIsRepackedBetweenFramesWithoutAWrongGlyph) {
     for (const auto& frame : backend.frames)
       EXPECT_TRUE(ShowsOnlyMeantGlyphs(frame, meant)) << "a frame shows a glyph it should not";
     EXPECT_EQ(backend.frames.back(), meant) << "after the repack every glyph shows";
+  }
+}
+
+// Where a label stands on screen, in RenderList pixels (origin top-left, y down).
+struct ScreenBox {
+  Float2 topLeft, bottomRight;
+  bool Holds(const MarkedGlyphs::Shown& q, float margin) const {
+    return q.topLeft.x >= topLeft.x - margin && q.topLeft.y >= topLeft.y - margin &&
+           q.bottomRight.x <= bottomRight.x + margin && q.bottomRight.y <= bottomRight.y + margin;
+  }
+};
+
+ScreenBox BoxOf(const GameObject& object) {
+  float sf = 1.0f;
+  const UI::Rect r = UI::RectTransform::LayoutOf(object, sf).rect;
+  return ScreenBox{Float2(r.x * sf, Screen::height - (r.y + r.height) * sf),
+                   Float2((r.x + r.width) * sf, Screen::height - r.y * sf)};
+}
+
+// The copy button's icon on a bank line is a glyph of the icon face drawn by a label. Back
+// from the editor, with the region emptied again and again around the scene change, every
+// glyph on screen is one its own label shows and stands inside that label, and the copy icon
+// stands on its button, never over the line's text.
+TEST(GlyphAtlas, BankLinesKeepTheirGlyphsInPlaceWhileTheRegionIsRepackedOnTheWayBack) {
+  Harness h(1, Int2(1080, 2160), MakeMarked);
+  auto& backend = static_cast<MarkedGlyphs&>(h.backend());
+  h.Load("DrawBank");
+  KeysData& data = *DataManager::Instance->data;
+  for (const char* name : {"月亮和太阳", "Hello world", "星"}) {
+    KeyVessel v;
+    v.name = name;
+    Grid2<int> map;
+    map.Fill(-1);
+    map(3, 3) = 1;
+    v.key = KeyManager::Encode(2, name, map, static_cast<int>(data.drawData.size())).key;
+    data.drawData.push_back(v);
+  }
+  ASSERT_TRUE(data.Save());
+  h.Load("DrawBank");
+  h.Step(0.5f);
+  h.Tap("NewPicture");
+  h.Step(1.5f);
+  h.TapWorld(8, 8);
+  h.Tap("NameField");
+  h.Type("星星");
+  h.Key(KeyCode::Return);
+  h.Tap("SaveButton");
+  h.Step(0.3f);
+  h.Tap("LeaveButton");
+
+  // A glyph no label shows, then one taller than the region that finds no room beside it: the
+  // region counts as full and is emptied after the next frame, and the frame after that packs
+  // every glyph anew, in the order the labels now ask for them.
+  auto FillRegion = [] {
+    GlyphCache::Get().Glyph(FontFace::Text, 40, 0x6000);
+    GlyphCache::Get().Glyph(FontFace::Text, 1300, 0x6001);
+    ASSERT_TRUE(GlyphCache::Get().full());
+  };
+  // Every label on screen: where it stands and the glyphs it lays out.
+  struct Placed {
+    ScreenBox box;
+    std::vector<uint32_t> glyphs;
+  };
+  auto Labels = [] {
+    std::vector<Placed> out;
+    SceneManager::Get().ForEachScene([&](Scene& scene) {
+      for (GameObject* root : scene.roots())
+        for (UI::Text* t : root->GetComponentsInChildren<UI::Text>()) {
+          Placed& p = out.emplace_back(Placed{BoxOf(t->gameObject()), {}});
+          for (const UI::Text::Glyph& g : t->glyphs())
+            p.glyphs.push_back(g.codepoint);
+        }
+    });
+    return out;
+  };
+  auto CopyIcons = [] {
+    std::vector<GameObject*> out;
+    for (Transform* line : SceneManager::Get().Find("Content")->transform.children())
+      if (line->gameObject().activeSelf() && line->gameObject().name == "DrawLine")
+        for (Transform* part : line->children())
+          if (part->gameObject().name == "CopyKey")
+            for (Transform* icon : part->children())
+              if (icon->gameObject().name == "Icon") out.push_back(&icon->gameObject());
+    return out;
+  };
+
+  // What the last drawn frame shows: every glyph one its own label lays out, inside that
+  // label, and the copy icons on their buttons.
+  auto CheckFrame = [&](const std::string& when) {
+    const std::vector<Placed> labels = Labels();
+    const std::vector<GameObject*> icons = CopyIcons();
+    for (const MarkedGlyphs::Shown& q : backend.lastFrame) {
+      SCOPED_TRACE(testing::Message() << when << ", glyph U+" << std::hex << q.codepoint << " at "
+                                      << std::dec << q.topLeft.x << ", " << q.topLeft.y);
+      bool owned = false;
+      for (const Placed& label : labels)
+        owned = owned ||
+                (label.box.Holds(q, 4.0f) && std::find(label.glyphs.begin(), label.glyphs.end(),
+                                                       q.codepoint) != label.glyphs.end());
+      EXPECT_TRUE(owned) << "a glyph shows where no label of it stands";
+      if (q.codepoint != kit::icon::kCopy) continue;
+      bool onButton = false;
+      for (GameObject* icon : icons)
+        onButton = onButton || BoxOf(*icon).Holds(q, 1.0f);
+      EXPECT_TRUE(onButton) << "the copy icon is off its button";
+    }
+  };
+
+  const int generation = GlyphCache::Get().generation();
+  int bankFrames = 0;
+  // From the moment the loader covers the editor until the bank has settled, a repack every
+  // seventh frame: the editor's last frames, the scene change and the bank's first frames.
+  for (int f = 0; f < 320 && !HasFailure(); ++f) {
+    const bool changing = LoadScene::Instance && LoadScene::Instance->isLoad;
+    if (f % 7 == 0 && (changing || (bankFrames > 0 && bankFrames < 80))) FillRegion();
+    const bool bankBefore = SceneManager::Get().activeScene()->name() == "DrawBank";
+    h.Frame();
+    // The frame of the scene change still drew the editor.
+    if (!bankBefore || SceneManager::Get().activeScene()->name() != "DrawBank") continue;
+    ++bankFrames;
+    CheckFrame("frame " + std::to_string(f));
+  }
+  EXPECT_GT(bankFrames, 100);
+  EXPECT_GT(GlyphCache::Get().generation(), generation + 15) << "the region was repacked";
+
+  // Settled, the list is pulled down and let go: the lines move under the finger and spring
+  // back without a repack, and their glyphs go with them.
+  const int settled = GlyphCache::Get().generation();
+  const Float2 from = h.CentreOf("DrawList");
+  h.PointerDown(from);
+  for (int k = 1; k <= 12 && !HasFailure(); ++k) {
+    h.PointerMove(from - Float2(0.0f, 25.0f * k));
+    CheckFrame("pulled " + std::to_string(k));
+  }
+  h.PointerUp();
+  for (int k = 0; k < 60 && !HasFailure(); ++k) {
+    h.Frame();
+    CheckFrame("let go " + std::to_string(k));
+  }
+  EXPECT_EQ(GlyphCache::Get().generation(), settled);
+
+  // Each of the four lines shows its copy icon once, on its button.
+  const std::vector<GameObject*> icons = CopyIcons();
+  ASSERT_EQ(icons.size(), 4u);
+  for (GameObject* icon : icons) {
+    int shown = 0;
+    for (const MarkedGlyphs::Shown& q : backend.lastFrame)
+      shown += q.codepoint == kit::icon::kCopy && BoxOf(*icon).Holds(q, 1.0f);
+    EXPECT_EQ(shown, 1);
   }
 }
 
