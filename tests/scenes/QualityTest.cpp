@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/ChangeBloom.h"
+#include "scenes/OpenColorCheange.h"
 #include "scenes/PrinterEffect.h"
 #include "scenes/QualitySet.h"
 #include "tests/support/Harness.h"
@@ -85,6 +86,32 @@ TEST(Quality, AStepThatCannotBeSavedStaysAtTheOldLevelAndSaysSo) {
   const Applied look = Look();
   EXPECT_TRUE(look.post);
   EXPECT_FALSE(look.printer);
+}
+
+// A screen reached through the loader is built while the screen being left still holds the
+// main camera; its backdrop's colour play must tint the glow of its own camera, or it goes on
+// writing into the old screen's glow after that screen is gone (memory by then given to
+// something else, such as the vertices of a bank line's copy icon).
+TEST(Quality, AScreenReachedThroughTheLoaderTintsItsOwnGlow) {
+  Harness h;
+  h.Load("DrawBank");
+  h.Step(0.5f);
+  h.Tap("NewPicture");
+  h.Step(1.5f);
+  ASSERT_EQ(SceneManager::Get().activeScene()->name(), "Draw");
+  auto CheckGlow = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    ASSERT_EQ(SceneManager::Get().activeScene()->name(), screen);
+    const OpenColorCheange* play = h.Get("Backdrop").GetComponent<OpenColorCheange>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->profile, Camera::main()->GetComponent<PostProcessVolume>());
+  };
+  h.Tap("LeaveButton");
+  h.Step(6.0f);
+  CheckGlow("DrawBank");
+  h.Tap("BackButton");
+  h.Step(4.0f);
+  CheckGlow("Start");
 }
 
 TEST(Quality, EveryScreenAppliesTheStoredLevelWhenItStarts) {

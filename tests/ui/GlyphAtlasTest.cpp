@@ -147,7 +147,7 @@ ScreenBox BoxOf(const GameObject& object) {
 // The copy button's icon on a bank line is a glyph of the icon face drawn by a label. Back
 // from the editor, with the region emptied again and again around the scene change, every
 // glyph on screen is one its own label shows and stands inside that label, and the copy icon
-// stands on its button, never over the line's text.
+// stands on its button, never over its label.
 TEST(GlyphAtlas, BankLinesKeepTheirGlyphsInPlaceWhileTheRegionIsRepackedOnTheWayBack) {
   Harness h(1, Int2(1080, 2160), MakeMarked);
   auto& backend = static_cast<MarkedGlyphs&>(h.backend());
