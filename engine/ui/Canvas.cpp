@@ -97,7 +97,13 @@ void Canvas::Collect(GameObject& object, const RectLayout& layout, float sf, boo
   if (roles & ComponentRole::kMask) {
     for (const auto& c : object.components()) {
       if ((c->roles() & ComponentRole::kMask) && c->enabled()) {
-        clip = clipping ? clip.Intersect(screen) : screen;
+        // A mask cuts along whole pixels. A list's edge may fall between two rows, and the
+        // software renderer fills a rectangle from its top row down by its whole-pixel height,
+        // so a card slice cut there would stop one row short of the next slice, leaving a thin
+        // line of the backdrop across a half-hidden line.
+        const Float2 lo = glm::round(screen.min()), hi = glm::round(screen.max());
+        const Rect edges = Rect::MinMax(lo, hi);
+        clip = clipping ? clip.Intersect(edges) : edges;
         clipping = true;
         break;
       }

@@ -2,8 +2,14 @@
 // line an import adds, and drags that keep or clear the selection.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/EventSystem.h"
+#include "engine/Game.h"
+#include "engine/Resources.h"
 #include "engine/ui/ScrollRect.h"
+#include "library/LibraryScene.h"
+#include "platform/sdl/SdlBackend.h"
 #include "scenes/LoadScene.h"
 #include "tests/library/LibraryTestSupport.h"
 
@@ -208,3 +214,59 @@ TEST(LibraryList, TheBackKeyReturnsToTheMenu) {
 }
 
 }  // namespace
+
+// A line half hidden under the clipboard card, drawn in software as the screenshots are: the list
+// cuts its card along a row of pixels, and below the cut the card is whole, with no row of the
+// backdrop showing through where the card's slices meet. Each shift puts the cut at another
+// depth into the top line's card, on the 9:16 screen whose list edge falls between pixels.
+TEST(LibraryList, ALineCutByTheListsTopEdgeDrawsWithoutAGap) {
+  constexpr Int2 kScreen(1080, 1920);
+  Harness h(1234, kScreen);
+  OpenLibrary(h, LibraryFile(Entries(std::vector<int>(8, 0))));
+  SdlBackendOptions o;
+  o.headless = true;
+  o.windowSize = kScreen;
+  o.fontFolderOverride = std::string(TESSERA_BINARY_DIR) + "/fonts/";
+  o.dataFolderOverride = testing::TempDir() + "tessera-list-cut-data";
+  SdlBackend renderer(o);
+  ASSERT_TRUE(renderer.Ready());
+  const Image& atlas = Resources::Atlas().image();
+  renderer.UploadAtlas(atlas, 0, atlas.height - 1);
+
+  const UI::Rect view = h.Get("JigsawList").GetComponent<UI::RectTransform>()->ScreenRect();
+  UI::RectTransform& content = *List(h).content;
+  // How far the top line's card stands below the list's top edge, in canvas units.
+  const SeletJigsawLine& top = *List(h).lines().front();
+  const UI::Rect topCard = top.GetComponent<UI::RectTransform>()->ScreenRect();
+  const float perUnit = topCard.height / libraryscene::kLineHeight;
+  const float below = (view.yMax() - topCard.yMax()) / perUnit;
+  const float start = content.anchoredPosition.y;
+  for (float depth : {4.3f, 11.7f, 19.4f, 27.1f}) {
+    SCOPED_TRACE(testing::Message() << "cut " << depth << " units into the card");
+    content.anchoredPosition.y = start + below + depth;
+    h.Frame();
+    const SeletJigsawLine* cut = nullptr;
+    for (SeletJigsawLine* line : List(h).lines()) {
+      const UI::Rect r = line->GetComponent<UI::RectTransform>()->ScreenRect();
+      if (r.yMax() > view.yMax() && r.y < view.yMax()) cut = line;
+    }
+    ASSERT_NE(cut, nullptr) << "a line reaches past the list's top edge";
+    const UI::Rect card = cut->GetComponent<UI::RectTransform>()->ScreenRect();
+
+    renderer.Draw(Game::Current()->lastFrame());
+    Image frame;
+    ASSERT_TRUE(renderer.ReadFrame(frame));
+    // Rows run down the picture. A column near the card's right end, where nothing else of the
+    // line is drawn, from the first row below the cut to above the card's rounded foot.
+    const int x = static_cast<int>(card.xMax()) - 24;
+    const int first = kScreen.y - static_cast<int>(view.yMax()) + 1;
+    const int last = kScreen.y - static_cast<int>(card.y) - 40;
+    ASSERT_LT(first, last);
+    auto pixel = [&](int y) { return &frame.rgba[(static_cast<size_t>(y) * frame.width + x) * 4]; };
+    const uint8_t* paper = pixel(last);
+    for (int y = first; y <= last; ++y)
+      for (int c = 0; c < 3; ++c)
+        ASSERT_NEAR(pixel(y)[c], paper[c], 3)
+            << "row " << y << " of the card, cut at row " << first - 1;
+  }
+}
