@@ -74,26 +74,14 @@ constexpr float kDividerX = 145.0f;
 constexpr float kUndoX = 250.0f;
 constexpr float kRedoX = kUndoX + kToolStep;
 
-SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
-                            const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
-  GameObject& o = scene.CreateObject(name, parent);
-  o.transform.localPosition = pos;
-  SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
-  r.sprite = &Resources::GetSprite(sprite);
-  r.color = color;
-  r.size = size;
-  r.sortingOrder = order;
-  return r;
-}
-
 // The frame and its shadow around the cells: a dark rim with a lighter bevel, in plain pixel
 // blocks like an old game's window.
 void BoardFrame(Scene& scene, GameObject& board) {
   const Float3 c(7.5f, 7.5f, 0.0f);
-  WorldSprite(scene, &board, "FrameShadow", art::kWhite, Rgba(0.02f, 0.0f, 0.06f, 0.5f),
-              c + Float3(0.2f, -0.3f, 0.0f), Float2(16.9f), -30);
-  WorldSprite(scene, &board, "FrameOuter", art::kWhite, kFrameOuter, c, Float2(16.9f), -20);
-  WorldSprite(scene, &board, "FrameInner", art::kWhite, kFrameInner, c, Float2(16.4f), -19);
+  kit::WorldSprite(scene, &board, "FrameShadow", art::kWhite, Rgba(0.02f, 0.0f, 0.06f, 0.5f),
+                   c + Float3(0.2f, -0.3f, 0.0f), Float2(16.9f), -30);
+  kit::WorldSprite(scene, &board, "FrameOuter", art::kWhite, kFrameOuter, c, Float2(16.9f), -20);
+  kit::WorldSprite(scene, &board, "FrameInner", art::kWhite, kFrameInner, c, Float2(16.4f), -19);
 }
 
 GameObject& CellTemplate(Scene& scene, GameObject* parent) {
@@ -518,8 +506,8 @@ void BuildDrawScene(Scene& scene) {
   GameObject& board = scene.CreateObject("Board");
   BoardFrame(scene, board);
   GameObject& cells = scene.CreateObject("Bumfs", &board);
-  SpriteRenderer& grid = WorldSprite(scene, &board, "Gridding", art::kGridThin, kGridLine,
-                                     Float3(7.5f, 7.5f, 0.0f), Float2(16.0f), 10);
+  SpriteRenderer& grid = kit::WorldSprite(scene, &board, "Gridding", art::kGridThin, kGridLine,
+                                          Float3(7.5f, 7.5f, 0.0f), Float2(16.0f), 10);
 
   Editor ed;
   BumfsManage& bumfs = board.AddComponent<BumfsManage>();

@@ -60,18 +60,6 @@ constexpr float kMarkerRadius = 165.0f;
 // buttons and of the board on every phone and window.
 constexpr float kToastY = 68.0f;
 
-SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
-                            const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
-  GameObject& o = scene.CreateObject(name, parent);
-  o.transform.localPosition = pos;
-  SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
-  r.sprite = &Resources::GetSprite(sprite);
-  r.color = color;
-  r.size = size;
-  r.sortingOrder = order;
-  return r;
-}
-
 // Templates of the board's objects.
 GameObject& PieceTemplate(Scene& scene, GameObject* parent) {
   GameObject& o = scene.CreateObject("Piece", parent);
@@ -198,16 +186,16 @@ void Board(Scene& scene, Parts& parts) {
   GameObject& board = scene.CreateObject("Board");
   // The plate behind everything, even behind the piece in play, which moves under the board:
   // it shows fully over the holes and through the half-clear fixed cells.
-  SpriteRenderer& plate = WorldSprite(scene, &board, "Plate", art::kWhite, kPlates[0],
-                                      Float3(7.5f, 7.5f, 9.0f), Float2(16.6f), 0);
+  SpriteRenderer& plate = kit::WorldSprite(scene, &board, "Plate", art::kWhite, kPlates[0],
+                                           Float3(7.5f, 7.5f, 9.0f), Float2(16.6f), 0);
   BackgroudColorChange& back = plate.gameObject().AddComponent<BackgroudColorChange>();
   back.colors.assign(std::begin(kPlates), std::end(kPlates));
   back.sprite = &plate;
-  WorldSprite(scene, &board, "Frame", art::kPanel, theme::Hex(0x0D0A18, 0.55f),
-              Float3(7.5f, 7.3f, 9.5f), Float2(17.4f), 0);
+  kit::WorldSprite(scene, &board, "Frame", art::kPanel, theme::Hex(0x0D0A18, 0.55f),
+                   Float3(7.5f, 7.3f, 9.5f), Float2(17.4f), 0);
   // Hairlines between the cells, over the board and under the piece in play.
-  WorldSprite(scene, &board, "Grid", art::kGridThin, kGridLine, Float3(7.5f, 7.5f, -0.5f),
-              Float2(16.0f), 0);
+  kit::WorldSprite(scene, &board, "Grid", art::kGridThin, kGridLine, Float3(7.5f, 7.5f, -0.5f),
+                   Float2(16.0f), 0);
 
   GameObject& blocks = scene.CreateObject("BlockObjects", &board);
   PintuBlockCtrl& ctrl = board.AddComponent<PintuBlockCtrl>();

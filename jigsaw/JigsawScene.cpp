@@ -56,26 +56,14 @@ constexpr float kStepsY = -875.0f;
 // panel's buttons and of the board on every phone and window.
 constexpr float kToastY = 68.0f;
 
-SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
-                            const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
-  GameObject& o = scene.CreateObject(name, parent);
-  o.transform.localPosition = pos;
-  SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
-  r.sprite = &Resources::GetSprite(sprite);
-  r.color = color;
-  r.size = size;
-  r.sortingOrder = order;
-  return r;
-}
-
 void BoardFrame(Scene& scene, GameObject& board) {
   const Float3 c(7.5f, 7.5f, 0.0f);
-  WorldSprite(scene, &board, "FrameShadow", art::kShadow, Rgba(0, 0, 0, 0.55f),
-              c + Float3(0.15f, -0.35f, 0.0f), Float2(17.6f), -40);
-  WorldSprite(scene, &board, "FrameOuter", art::kWhite, theme::Hex(0x2A2140), c, Float2(16.8f),
-              -30);
-  WorldSprite(scene, &board, "FrameInner", art::kWhite, theme::Hex(0x3A2F52), c, Float2(16.35f),
-              -29);
+  kit::WorldSprite(scene, &board, "FrameShadow", art::kShadow, Rgba(0, 0, 0, 0.55f),
+                   c + Float3(0.15f, -0.35f, 0.0f), Float2(17.6f), -40);
+  kit::WorldSprite(scene, &board, "FrameOuter", art::kWhite, theme::Hex(0x2A2140), c, Float2(16.8f),
+                   -30);
+  kit::WorldSprite(scene, &board, "FrameInner", art::kWhite, theme::Hex(0x3A2F52), c,
+                   Float2(16.35f), -29);
 }
 
 GameObject& BlockTemplate(Scene& scene, GameObject* parent) {
@@ -297,8 +285,8 @@ void BuildJigsawScene(Scene& scene) {
                         art::kShapeCircleBig};
   for (int i = 0; i < 4; ++i) {
     GameObject& o = scene.CreateObject(shapeNames[i], &shapeParent);
-    SpriteRenderer& look = WorldSprite(scene, &o, "Look", lit[i], Rgba(1.0f, 0.97f, 0.85f, 0.95f),
-                                       Float3(0.0f), Float2(1.0f), 20);
+    SpriteRenderer& look = kit::WorldSprite(
+        scene, &o, "Look", lit[i], Rgba(1.0f, 0.97f, 0.85f, 0.95f), Float3(0.0f), Float2(1.0f), 20);
     shapes.objects[i] = &o;
     shapes.looks[i] = &look;
     shapes.lit[i] = &Resources::GetSprite(lit[i]);

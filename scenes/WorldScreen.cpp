@@ -24,6 +24,18 @@ SpriteRenderer& SkyLayer(Scene& scene, GameObject& back, const char* name, const
 
 }  // namespace
 
+SpriteRenderer& WorldSprite(Scene& scene, GameObject* parent, const std::string& name,
+                            const char* sprite, Rgba color, Float3 pos, Float2 size, int order) {
+  GameObject& o = scene.CreateObject(name, parent);
+  o.transform.localPosition = pos;
+  SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+  r.sprite = &Resources::GetSprite(sprite);
+  r.color = color;
+  r.size = size;
+  r.sortingOrder = order;
+  return r;
+}
+
 WorldScreen OpenWorldScreen(Scene& scene, Float2 centre) {
   EnsureServices(scene);
   Camera& cam = ScreenCamera(scene);
