@@ -3,6 +3,7 @@
 
 #include "content/Content.h"
 #include "core/ShowTip.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,13 @@
 
 void ExportSheet::Awake() {
   if (sheet) sheet->SetActive(false);
+}
+
+void ExportSheet::Update() {
+  if (!isOpen() || !Input::GetKeyDown(KeyCode::Escape)) return;
+  Close();
+  // Taken: the back button, later in this frame, finds no back key.
+  Input::State().keyDown[static_cast<int>(KeyCode::Escape)] = false;
 }
 
 void ExportSheet::Open(const Grid2<int>& map, const std::vector<Rgba>& colors,

@@ -11,16 +11,21 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/UpdateOrder.h"
 
 class ShowTip;
 
 class ExportSheet : public Component {
  public:
+  // The back key closes an open sheet before the screen's back button sees it.
+  static constexpr UpdateOrder kUpdateOrder = UpdateOrder::PanelsBeforeBack;
+
   // Shown while the sheet is open: the dimmed backdrop with the panel on it.
   GameObject* sheet = nullptr;
   ShowTip* toast = nullptr;
 
   void Awake() override;
+  void Update() override;
   // Opens the sheet for this picture, or says at once that there is nothing to export.
   void Open(const Grid2<int>& map, const std::vector<Rgba>& colors, const std::string& name);
   // The sheet's two buttons.

@@ -7,6 +7,7 @@
 #include "core/ShowTip.h"
 #include "draw/ExportSheet.h"
 #include "draw/PictureExport.h"
+#include "engine/SceneManager.h"
 #include "keys/PictureImage.h"
 #include "tests/draw/EditorTestSupport.h"
 #include "tests/support/KeysTool.h"
@@ -167,6 +168,20 @@ TEST_F(ExportTest, AFailedWriteIsToldAndAnEmptyBoardWritesNothing) {
   h.TapScreen(Float2(20, 20));
   EXPECT_FALSE(Find<ExportSheet>("ExportSheetHolder").isOpen());
   EXPECT_FALSE(fs::exists(fs::path(h.dataDir()) / "exports"));
+}
+
+TEST_F(ExportTest, TheBackKeyClosesTheSheetBeforeItLeavesTheScreen) {
+  OpenEditor();
+  Paint(4, 4);
+  h.Tap("ExportButton");
+  ASSERT_TRUE(Find<ExportSheet>("ExportSheetHolder").isOpen());
+  h.Key(KeyCode::Escape);
+  h.Step(3.0f);
+  EXPECT_FALSE(Find<ExportSheet>("ExportSheetHolder").isOpen());
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Draw") << "the first back only closes it";
+  h.Key(KeyCode::Escape);
+  h.Step(3.0f);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
 }
 
 TEST(ExportFileNameTest, NamesAreSafeOnEveryFileSystem) {
