@@ -48,14 +48,7 @@ std::string BigBoard() {
     }
   for (int i = 0; i < 120; ++i)
     pintu::Insert(b, bag, b.oldPoss[i], i);
-  PintuRecord r;
-  r.isNew = false;
-  r.Indexs = b.Indexs;
-  r.oldPoss = b.oldPoss;
-  r.isDowns = b.isDowns;
-  r.nowPoss = b.nowPoss;
-  r.blockMap = b.blockMap;
-  return Json::ToString(r);
+  return Json::ToString(RecordOf(b));
 }
 
 // A picture in all six colours of palette 3.

@@ -271,15 +271,5 @@ std::vector<AudioClip> SynthesiseContentSounds() {
   made.emplace_back(sfx::kHint, Hint());
   made.emplace_back(sfx::kToast, Toast());
 
-  std::vector<AudioClip> clips;
-  clips.reserve(made.size());
-  for (auto& [name, samples] : made) {
-    Finish(samples);
-    AudioClip clip;
-    clip.name = name;
-    clip.sampleRate = kRate;
-    clip.samples = std::move(samples);
-    clips.push_back(std::move(clip));
-  }
-  return clips;
+  return ToClips(std::move(made));
 }

@@ -177,14 +177,5 @@ std::vector<AudioClip> SynthesiseJigsawSounds() {
   made.emplace_back(sfx::kShapeLay, Lay());
   made.emplace_back(sfx::kShapeApply, Apply());
   made.emplace_back(sfx::kPieceDone, PieceDone());
-  std::vector<AudioClip> clips;
-  for (auto& [name, samples] : made) {
-    Finish(samples);
-    AudioClip clip;
-    clip.name = name;
-    clip.sampleRate = kRate;
-    clip.samples = std::move(samples);
-    clips.push_back(std::move(clip));
-  }
-  return clips;
+  return ToClips(std::move(made));
 }

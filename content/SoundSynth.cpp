@@ -43,6 +43,20 @@ void AddRoom(std::vector<float>& s, float mix) {
     s[i] += wet[i] * mix;
 }
 
+std::vector<AudioClip> ToClips(std::vector<std::pair<const char*, std::vector<float>>> made) {
+  std::vector<AudioClip> clips;
+  clips.reserve(made.size());
+  for (auto& [name, samples] : made) {
+    Finish(samples);
+    AudioClip clip;
+    clip.name = name;
+    clip.sampleRate = kRate;
+    clip.samples = std::move(samples);
+    clips.push_back(std::move(clip));
+  }
+  return clips;
+}
+
 void Finish(std::vector<float>& s, float peak) {
   float top = 0.0f;
   for (float v : s)

@@ -6,7 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "engine/AudioClip.h"
 
 namespace synth {
 
@@ -193,5 +196,8 @@ void AddRoom(std::vector<float>& s, float mix);
 
 // Scales the clip to the given peak and fades its very ends, so it never clicks on or off.
 void Finish(std::vector<float>& s, float peak = 0.6f);
+
+// Named sounds, each finished, as the clips the mixer plays.
+std::vector<AudioClip> ToClips(std::vector<std::pair<const char*, std::vector<float>>> made);
 
 }  // namespace synth

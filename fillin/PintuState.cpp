@@ -5,6 +5,18 @@
 #include "engine/Json.h"
 #include "fillin/PintuRules.h"
 
+PintuRecord RecordOf(const pintu::Board& b) {
+  PintuRecord r;
+  r.isNew = false;
+  r.Indexs = b.Indexs;
+  r.oldPoss = b.oldPoss;
+  r.isDowns = b.isDowns;
+  r.nowPoss = b.nowPoss;
+  r.blockMap = b.blockMap;
+  r.pintuEnd = pintu::FirstUnplaced(b) < 0;
+  return r;
+}
+
 std::optional<PintuRecord> ReadPintuState(std::string_view text, const TetrisBag& bag,
                                           std::string* why) {
   auto fail = [why](std::string t) -> std::optional<PintuRecord> {

@@ -38,6 +38,14 @@ struct PintuRecord {
   }
 };
 
+namespace pintu {
+struct Board;
+}
+
+// A board as it is stored: its five lists, not new, ended exactly when every piece is placed.
+// The clock and the hint count stay at their defaults.
+PintuRecord RecordOf(const pintu::Board& b);
+
 // Reads a stored state into a fresh record. The slot is outside data (a save file can be edited
 // or damaged, and the colour-class puzzle keeps its own state in the same slot), so nothing is
 // taken unless it is a whole fill-in board: the five lists present, a sound board (see

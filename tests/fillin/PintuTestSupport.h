@@ -81,14 +81,7 @@ inline void Place(pintu::Board& b, int piece, Int2 at) {
 
 // The stored text of a board, as the game writes it.
 inline std::string State(const pintu::Board& b, int findCnt = 0, int s = 0, int m = 0) {
-  PintuRecord r;
-  r.isNew = false;
-  r.Indexs = b.Indexs;
-  r.oldPoss = b.oldPoss;
-  r.isDowns = b.isDowns;
-  r.nowPoss = b.nowPoss;
-  r.blockMap = b.blockMap;
-  r.pintuEnd = pintu::FirstUnplaced(b) < 0;
+  PintuRecord r = RecordOf(b);
   r.findCnt = findCnt;
   r.s = s;
   r.m = m;
