@@ -21,6 +21,7 @@
 #include "draw/Enter.h"
 #include "draw/Eraser.h"
 #include "draw/ExportSheet.h"
+#include "draw/LeaveSheet.h"
 #include "draw/Revocation.h"
 #include "draw/SaveColors.h"
 #include "draw/Symmetry.h"
@@ -119,16 +120,17 @@ struct Editor {
   Buket* bucket = nullptr;
   Eraser* eraser = nullptr;
   UI::Button* brushButton = nullptr;
+  DrawBack* leave = nullptr;
   std::vector<ColorDoor*> palettes;
 };
 
 void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
-  // Leave: announces the return and goes back to the bank 2 s later; the back key presses it.
+  // Leave: back to the bank, asking first when something is unsaved; the back key presses it.
   UI::Button& leave = kit::Button(scene, canvas, "LeaveButton", "", kit::icon::kBack, Float2(0.5f),
                                   Float2(-440, kTopBarY), Float2(140, 140), kit::RoundStyle());
   leave.gameObject().AddComponent<Back>();
   DrawBack& drawBack = leave.gameObject().AddComponent<DrawBack>();
-  drawBack.tip = ed.tip;
+  ed.leave = &drawBack;
   leave.onClick.AddListener([&drawBack] { drawBack.Back(); });
 
   // The name field.
@@ -174,6 +176,10 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   enter.savedClip = Resources::FindClip(sfx::kSave);
   enter.errorClip = Resources::FindClip(sfx::kError);
   save.onClick.AddListener([&enter] { enter.DownEnter(); });
+  drawBack.enter = &enter;
+  drawBack.bumfs = ed.bumfs;
+  drawBack.colors = ed.colors;
+  drawBack.name = &input;
 
   // Export: the picture as a PNG file; the sheet it opens is built over everything else.
   kit::ButtonStyle exportStyle = kit::RoundStyle(theme::kSky);
@@ -568,4 +574,5 @@ void BuildDrawScene(Scene& scene) {
     if (!colors->door) return;
     sheet.Open(bumfs.indexList, colors->door->colors, name->text());
   });
+  ed.leave->sheet = &BuildLeaveSheet(scene, canvas);
 }

@@ -21,6 +21,7 @@
 #include "library/ChatLinkListener.h"
 #include "library/LineBest.h"
 #include "library/ResetJiaswa.h"
+#include "library/ResetQuestion.h"
 #include "library/ScrollJigsaw.h"
 #include "library/SeletJigsawLine.h"
 #include "library/StartJigsaw.h"
@@ -307,19 +308,25 @@ void BuildLibraryScene(Scene& scene) {
   reset.tip = &toast;
   reset.scroll = &list;
   reset.resetUI = &Face(scene, resetB.gameObject(), "ResetUI", kit::icon::kRefresh, "重 置");
-  reset.renewaiUI = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换密匙");
+  reset.renewaiUI = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换新版");
   reset.renewaiUI->SetActive(false);
-  resetB.onClick.AddListener([&reset, &watch] {
-    reset.Clike();
+  // Both modes ask first, on the sheet built over everything at the end.
+  ResetQuestion& question = resetB.gameObject().AddComponent<ResetQuestion>();
+  question.button = &reset;
+  resetB.onClick.AddListener([&question, &watch] {
+    question.Ask();
     watch.Renewal();
   });
-  resetB.onDeselect.AddListener([&reset] { reset.Deselect(); });
+  resetB.onDeselect.AddListener([&reset, &question] {
+    if (!question.asking()) reset.Deselect();
+  });
 
   StartButton(scene, canvas, "StartButton", "填 补", kit::icon::kPlay, theme::kMint, 0.0f, "Pintu",
               toast);
   StartButton(scene, canvas, "StartJigsawButton", "拼 色", kit::icon::kGrid, theme::kSky, kBarSide,
               "Jigsaw", toast);
 
+  question.sheet = &BuildResetSheet(scene, canvas);
   // The toast shows over everything else.
   toastRoot.transform.SetAsLastSibling();
 }

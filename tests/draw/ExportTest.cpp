@@ -179,7 +179,11 @@ TEST_F(ExportTest, TheBackKeyClosesTheSheetBeforeItLeavesTheScreen) {
   h.Step(3.0f);
   EXPECT_FALSE(Find<ExportSheet>("ExportSheetHolder").isOpen());
   EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Draw") << "the first back only closes it";
+  // The picture is unsaved: the next back asks before leaving, and leaving without saving goes.
   h.Key(KeyCode::Escape);
+  h.Step(3.0f);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Draw");
+  h.Tap("DiscardButton");
   h.Step(3.0f);
   EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
 }

@@ -44,6 +44,7 @@ TEST(JigsawLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
 
   h.Tap("JigsawLine0");
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   EXPECT_EQ(Data().completeness[0], 0);
   EXPECT_EQ(Data().jigsawCompleteness[0], 0);
   EXPECT_EQ(Data().jigsawOutlineData[0], "");

@@ -398,6 +398,7 @@ TEST(JigsawScene, EachPuzzleKeepsItsOwnProgress) {
   h.Load("Library");
   h.Tap("JigsawLine0");
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   const auto reset = SavedLibrary(h);
   EXPECT_EQ(reset["jigsawCompleteness"][0], 0);
   EXPECT_EQ(reset["jigsawOutlineData"][0], "");
