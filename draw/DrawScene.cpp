@@ -434,10 +434,11 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
 
   UI::Button& redoB = ToolButton(scene, row, "RedoButton", kit::icon::kRedo, "重做", kRedoX);
   undo.redoButton = &redoB;
+  undo.undoButton = &undoB;
   redoB.onClick.AddListener([&undo] { undo.Redo(); });
   for (UI::Button* b : {&undoB, &redoB}) {
     b->GetComponent<UI::Image>()->color = theme::kHoney;
-    // Redo is dimmed while there is nothing to redo.
+    // Each is dimmed exactly while it would do nothing.
     b->colors.disabledColor = Rgba(0.55f, 0.55f, 0.6f, 0.6f);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "engine/Clipboard.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "keys/KeyImport.h"
 
@@ -37,6 +38,10 @@ void Clipboard::Show(std::string now, bool always) {
   }
   if (verdict && DataManager::Instance)
     verdict->text = KeyImport::Preview(*DataManager::Instance, seen_);
+  if (importFace && DataManager::Instance) {
+    const bool takes = KeyImport::Check(*DataManager::Instance, seen_, true).accepted();
+    importFace->color = takes ? readyFace : refusedFace;
+  }
 }
 
 }  // namespace keys

@@ -12,8 +12,9 @@
 #include "engine/GameObject.h"
 
 namespace UI {
+class Image;
 class Text;
-}
+}  // namespace UI
 
 namespace keys {
 
@@ -26,6 +27,11 @@ class Clipboard : public Component {
   int cnt = 0;
   // Optional: the label that gets the import's verdict on the same text.
   UI::Text* verdict = nullptr;
+  // Optional: the import button's face, in `readyFace` when the import would take the text and
+  // in the calm `refusedFace` when the verdict already says why it would not.
+  UI::Image* importFace = nullptr;
+  Rgba readyFace{1.0f};
+  Rgba refusedFace{1.0f};
   // The clipboard may hold anything of any size: the label shows its start, escaped so that
   // markup in it shows literally, and on one line.
   static constexpr int kShownCharacters = 40;

@@ -201,6 +201,11 @@ keys::Clipboard& ClipboardCard(Scene& scene, GameObject& canvas, ShowTip& toast,
   style.ink = theme::kTextOnDark;
   UI::Button& import = kit::Button(scene, card, "ImportButton", "导入", kit::icon::kAdd,
                                    Float2(1.0f, 0.5f), Float2(-150, 4), Float2(240, 130), style);
+  // Still pressable when the card says why the text would not come in (the toast says it too),
+  // but no longer calling for a press.
+  watch.importFace = import.GetComponent<UI::Image>();
+  watch.readyFace = theme::kCoral;
+  watch.refusedFace = theme::kDisabled;
   AdditionJigsaw& add = import.gameObject().AddComponent<AdditionJigsaw>();
   add.tip = &toast;
   add.scroll = &list;

@@ -15,6 +15,7 @@
 #include "engine/Storage.h"
 #include "keys/KeyImport.h"
 #include "keys/Utf.h"
+#include "scenes/Theme.h"
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/library/LibraryTestSupport.h"
 #include "tests/support/KeysTool.h"
@@ -134,6 +135,30 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
     EXPECT_EQ(LineIndices(h), std::vector<int>{0});
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file) << "the library file was rewritten";
   }
+}
+
+// The import button calls for a press only when the card's verdict says the text would come in.
+TEST_F(Import, TheImportButtonDimsWhenTheCardSaysWhyNot) {
+  const std::string fresh = Key(3, "新画", Picture({1, 1}), KeySeeds{9, 9});
+  const auto face = [&] { return h.Get("ImportButton").GetComponent<UI::Image>()->color; };
+  const struct {
+    const char* what;
+    std::string text;
+    bool ready;
+  } cases[] = {
+      {"an empty clipboard", "", false},   {"a chat message", "晚上好", false},
+      {"a friend's new key", fresh, true}, {"a key already in", entry, false},
+      {"one of my drawings", own, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.backend().SetClipboardText(c.text);
+    h.Step(2.1f);  // the card looks at the clipboard every 121 frames
+    EXPECT_EQ(face(), c.ready ? theme::kCoral : theme::kDisabled);
+  }
+  // Imported, the same key is in the library: the button calms down at once.
+  Paste(fresh);
+  EXPECT_EQ(face(), theme::kDisabled);
 }
 
 TEST_F(Import, AnImportThatCannotBeSavedIsTakenBackAndSaysSo) {
