@@ -68,7 +68,8 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   kit::Label(scene, panel.gameObject(), "Title", "导出图片", 60, theme::kInk,
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -75), Float2(760, 90),
              FontFace::Title);
-  kit::Label(scene, panel.gameObject(), "Note", "每格 32 像素，空格透明，存进存档旁的 exports", 32,
+  kit::Label(scene, panel.gameObject(), "Note",
+             std::string("每格 32 像素，空格透明，存进") + picture::kExportFolderInWords, 32,
              theme::kInkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -155),
              Float2(780, 80));
   const kit::ButtonStyle plain = kit::FaceStyle(theme::kMint, 44);
