@@ -81,6 +81,9 @@ class SdlBackend : public Backend {
 
  private:
   _TTF_Font* Font(FontFace face, int pixelSize);
+  // The face for characters the text faces lack (emoji, rare symbols), or null without it.
+  _TTF_Font* FallbackFont(int pixelSize);
+  _TTF_Font* OpenedFont(int key, const char* file, int pixelSize);
   void OpenAudio();
   bool Capture(Image& into);
   Float2 ToScreen(int windowX, int windowY) const;
