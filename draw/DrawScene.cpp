@@ -101,8 +101,8 @@ GameObject& CellTemplate(Scene& scene, GameObject* parent) {
 
 // A small caption under a round button.
 void Caption(Scene& scene, GameObject& button, const char* text) {
-  kit::Label(scene, button, "Caption", text, 30, theme::kTextOnDarkSoft,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -26), Float2(220, 44));
+  kit::Label(scene, button, "Caption", text, kit::kSmallestText, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -30), Float2(240, 54));
 }
 
 // The components of one editor, gathered while the scene is built.
@@ -206,8 +206,9 @@ UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef&
   b.colors.normalColor = Rgba(0.72f, 0.68f, 0.8f, 1.0f);
   b.colors.disabledColor = Rgba(1.0f);
   b.colors.pressedColor = Rgba(0.9f, 0.9f, 0.9f, 1.0f);
-  kit::Label(scene, tab, "Name", def.name, 30, theme::kInk, UI::TextAnchor::MiddleCenter,
-             Float2(0.5f, 1.0f), Float2(0, -32), Float2(170, 44));
+  // The tab strip is drawn at 0.8, so its names are set larger to read at the smallest size.
+  kit::Label(scene, tab, "Name", def.name, 50, theme::kInk, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f, 1.0f), Float2(0, -36), Float2(180, 60));
   for (int i = 0; i < 6; ++i) {
     kit::Image(scene, tab, "Chip" + std::to_string(i), art::kWhite, theme::Hex(def.colors[i]),
                Float2(0.5f, 0.0f), Float2(-62.5f + 25.0f * i, 40), Float2(23, 36))
@@ -496,7 +497,7 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
     const int index = d.index;
     b.onClick.AddListener([eraser, index] { eraser->Move(index); });
   }
-  kit::Label(scene, dirs, "DirsCaption", "整体平移", 30, theme::kTextOnDarkSoft,
+  kit::Label(scene, dirs, "DirsCaption", "整体平移", kit::kSmallestText, theme::kTextOnDarkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -12), Float2(400, 44));
   ed.eraser->dirs = &dirs;
   // Until a tool opens, neither shows.
@@ -529,8 +530,8 @@ void BuildDrawScene(Scene& scene) {
   // lines; at this size and a tighter line distance both sit clear of the board's frame and the
   // swatches.
   UI::Text& tip =
-      kit::Label(scene, canvas, "Tip", "", 36, theme::kHoney, UI::TextAnchor::MiddleCenter,
-                 Float2(0.5f), Float2(0, kTipY), Float2(1040, 96));
+      kit::Label(scene, canvas, "Tip", "", kit::kSmallestText, theme::kHoney,
+                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, kTipY), Float2(1040, 96));
   tip.lineSpacing = 0.9f;
   tip.richText = false;
   ed.tip = &tip;
@@ -547,7 +548,7 @@ void BuildDrawScene(Scene& scene) {
   optionsBack.raycastTarget = false;
   GameObject& options = optionsBack.gameObject();
   UI::Text& hint =
-      kit::Label(scene, options, "ToolHint", "", 38, theme::kTextOnDarkSoft,
+      kit::Label(scene, options, "ToolHint", "", kit::kSmallestText, theme::kTextOnDarkSoft,
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(900, 120));
   hint.gameObject().SetActive(false);
   ToolRow(scene, canvas, ed, options, hint);

@@ -64,14 +64,14 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   away.transition = UI::Selectable::Transition::None;
 
   UI::Image& panel = kit::Image(scene, sheet, "ExportPanel", art::kPanel, theme::kPaper,
-                                Float2(0.5f), Float2(0, 0), Float2(860, 440), true);
+                                Float2(0.5f), Float2(0, 0), Float2(860, 480), true);
   kit::Label(scene, panel.gameObject(), "Title", "导出图片", 60, theme::kInk,
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -75), Float2(760, 90),
              FontFace::Title);
   kit::Label(scene, panel.gameObject(), "Note",
-             std::string("每格 32 像素，空格透明，存进") + picture::kExportFolderInWords, 32,
-             theme::kInkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -155),
-             Float2(780, 80));
+             std::string("每格 32 像素，空格透明，存进") + picture::kExportFolderInWords,
+             kit::kSmallestText, theme::kInkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f),
+             Float2(0, -175), Float2(780, 110));
   const kit::ButtonStyle plain = kit::FaceStyle(theme::kMint, 44);
   const kit::ButtonStyle gridded = kit::FaceStyle(theme::kSky, 44);
   UI::Button& plainB =

@@ -25,7 +25,7 @@ void StartJigsaw::Clike() {
   DataManager* dm = DataManager::Instance;
   if (!dm) return;
   if (dm->dataIndex < 0) {
-    if (tip) tip->Show("还未选择目标");
+    if (tip) tip->Show("先在列表里点选一幅画");
     return;
   }
   if (LoadScene::Instance) LoadScene::Instance->StartLoad(sceneName);

@@ -59,7 +59,7 @@ TEST(LibraryActions, TheButtonsWaitForTheFirstSelection) {
   for (const char* b : kButtons) {
     SCOPED_TRACE(b);
     h.Tap(b);
-    EXPECT_EQ(ToastText(), "还未选择目标");
+    EXPECT_EQ(ToastText(), "先在列表里点选一幅画");
     EXPECT_FALSE(LoadScene::Instance->isLoad);
   }
   EXPECT_EQ(Reset(h).isReset, true);
@@ -286,7 +286,7 @@ TEST(LibraryActions, TheCopyButtonPassesTheSelectedKeyOn) {
   OpenLibrary(h, LibraryFile(Entries({0, 0})));
   h.backend().SetClipboardText("别动我");
   h.Tap("CopyButton");
-  EXPECT_EQ(ToastText(), "还未选择目标");
+  EXPECT_EQ(ToastText(), "先在列表里点选一幅画");
   EXPECT_EQ(h.backend().GetClipboardText(), "别动我");
   h.Tap("JigsawLine0");
   h.Tap("CopyButton");
