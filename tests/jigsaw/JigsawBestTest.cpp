@@ -11,14 +11,14 @@ using namespace jigtest;
 // A stored board that one tap at (15, 15) finishes: 100 single cells on one colour of a
 // checkerboard, all but the first already of one class.
 std::string OneTapFromDone() {
-  jigsaw::StateRecord r = EmptyBoard();
+  colour::BoardRecord r = EmptyBoard();
   int placed = 0;
   for (int x = 0; x < 16 && placed < 100; ++x)
     for (int y = x % 2; y < 16 && placed < 100; y += 2, ++placed) {
       AddSingle(r, {x, y});
       if (placed > 0) SetValues(r, {x, y}, 1, 1);
     }
-  return jigsaw::WriteState(r);
+  return colour::WriteBoard(r);
 }
 
 TEST(JigsawBest, FinishingAgainKeepsTheFewestReleases) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Json.h"
-#include "jigsaw/JigsawRules.h"
-#include "jigsaw/JigsawState.h"
+#include "jigsaw/BoardRecord.h"
+#include "jigsaw/ColourRules.h"
 #include "tests/library/LibraryTestSupport.h"
 #include "tests/support/ReplayRun.h"
 
@@ -45,19 +45,19 @@ TEST(JigsawReplay, OpenLayASquareAndGoBack) {
   EXPECT_EQ((*ReplayRun::Object(released, "Fang"))["position"],
             OrderedJson::parse("[999.0, 999.0, 0.0]"));
   const auto& saved = released["KeysData0.json"];
-  jigsaw::StateRecord board;
+  colour::BoardRecord board;
   ASSERT_TRUE(Json::Overwrite(saved["jigsawOutlineData"][0].get<std::string>(), board));
   // A diagonal drag turns the square on its corner: a diamond about (5, 5) reaching 4.08 cells
   // along each axis. Its cells are white now.
-  EXPECT_EQ(board.lums[5 * 16 + 5], 1);
-  EXPECT_EQ(board.sats[3 * 16 + 7], -1);
-  EXPECT_EQ(board.sats[8 * 16 + 5], -1);
-  EXPECT_EQ(board.sats[9 * 16 + 6], 0);
-  EXPECT_TRUE(board.blockActivate[7 * 16 + 3]);
+  EXPECT_EQ(board.lightness[5 * 16 + 5], 1);
+  EXPECT_EQ(board.saturation[3 * 16 + 7], -1);
+  EXPECT_EQ(board.saturation[8 * 16 + 5], -1);
+  EXPECT_EQ(board.saturation[9 * 16 + 6], 0);
+  EXPECT_TRUE(board.active[7 * 16 + 3]);
   EXPECT_GE(saved["jigsawCompleteness"][0].get<int>(), 10);
   EXPECT_EQ(saved["completeness"][0], 0) << "the fill-in puzzle's progress is its own";
   EXPECT_EQ((*ReplayRun::Object(released, "CompletenessLabel"))["text"],
-            jigsaw::CompletenessText(saved["jigsawCompleteness"][0].get<int>()));
+            colour::CompletenessText(saved["jigsawCompleteness"][0].get<int>()));
 
   const OrderedJson back = run.Dump("back.json");
   EXPECT_EQ(back["scene"], "Library");

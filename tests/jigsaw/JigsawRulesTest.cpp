@@ -2,16 +2,16 @@
 // selection shapes, pieces and the score.
 #include <gtest/gtest.h>
 
-#include "jigsaw/JigsawRules.h"
+#include "jigsaw/ColourRules.h"
 
-using namespace jigsaw;
+using namespace colour;
 
 namespace {
 
 Conditions Only(std::initializer_list<int> presses) {
   Conditions c;
   for (int p : presses)
-    c.SetIf(p);
+    c.Press(p);
   return c;
 }
 
@@ -23,36 +23,46 @@ TEST(JigsawValues, OperationsUnderEachCondition) {
   struct Case {
     const char* what;
     Conditions c;
-    EOp op;
-    LS2 cell, step, expect;
+    Operation op;
+    CellValues cell, step, expect;
   };
   const Case cases[] = {
-      {"all + add from zero", Only({kQuan}), EOp::add, {0, 0}, {1, 1}, {1, 1}},
-      {"all + add again", Only({kQuan}), EOp::add, {1, 1}, {1, 1}, {2, 2}},
-      {"all + sub", Only({kQuan}), EOp::sub, {3, -2}, {1, -1}, {2, -1}},
-      {"both: 0 is not positive", Only({kYu}), EOp::add, {0, 5}, {1, 1}, {0, 6}},
-      {"either: the step is positive", Only({kHuo}), EOp::add, {0, -5}, {1, 0}, {1, -5}},
-      {"either: neither positive", Only({kHuo}), EOp::add, {-2, 0}, {-1, 0}, {-2, 0}},
+      {"all + add from zero", Only({kQuan}), Operation::add, {0, 0}, {1, 1}, {1, 1}},
+      {"all + add again", Only({kQuan}), Operation::add, {1, 1}, {1, 1}, {2, 2}},
+      {"all + sub", Only({kQuan}), Operation::subtract, {3, -2}, {1, -1}, {2, -1}},
+      {"both: 0 is not positive", Only({kYu}), Operation::add, {0, 5}, {1, 1}, {0, 6}},
+      {"either: the step is positive", Only({kHuo}), Operation::add, {0, -5}, {1, 0}, {1, -5}},
+      {"either: neither positive", Only({kHuo}), Operation::add, {-2, 0}, {-1, 0}, {-2, 0}},
       {"same sign + zero with step 0 changes nothing",
        Only({kTong}),
-       EOp::zer,
+       Operation::zero,
        {4, -3},
        {0, 0},
        {4, -3}},
-      {"same sign + not + zero zeroes", Only({kTong, kFei}), EOp::zer, {4, -3}, {0, 0}, {0, 0}},
-      {"not alone changes every value", Only({kFei}), EOp::add, {-7, 3}, {1, -1}, {-6, 2}},
-      {"not alone + zero", Only({kFei}), EOp::zer, {-7, 3}, {1, 1}, {0, 0}},
-      {"all + reverse ignores the step", Only({kQuan}), EOp::rev, {5, -4}, {0, 0}, {-5, 4}},
+      {"same sign + not + zero zeroes",
+       Only({kTong, kFei}),
+       Operation::zero,
+       {4, -3},
+       {0, 0},
+       {0, 0}},
+      {"not alone changes every value", Only({kFei}), Operation::add, {-7, 3}, {1, -1}, {-6, 2}},
+      {"not alone + zero", Only({kFei}), Operation::zero, {-7, 3}, {1, 1}, {0, 0}},
+      {"all + reverse ignores the step",
+       Only({kQuan}),
+       Operation::reverse,
+       {5, -4},
+       {0, 0},
+       {-5, 4}},
       {"same sign + reverse reads the step's sign",
        Only({kTong}),
-       EOp::rev,
+       Operation::reverse,
        {5, -4},
        {1, 1},
        {-5, -4}},
-      {"both + reverse", Only({kYu}), EOp::rev, {5, 6}, {1, -1}, {-5, 6}},
+      {"both + reverse", Only({kYu}), Operation::reverse, {5, 6}, {1, -1}, {-5, 6}},
   };
   for (const Case& k : cases)
-    EXPECT_EQ(LS2::Apply(k.op, k.cell, k.step, k.c), k.expect) << k.what;
+    EXPECT_EQ(CellValues::Apply(k.op, k.cell, k.step, k.c), k.expect) << k.what;
 }
 
 TEST(JigsawValues, ConditionButtons) {
@@ -81,9 +91,9 @@ TEST(JigsawValues, ConditionButtons) {
   for (const Case& k : cases) {
     Conditions c;
     for (int p : k.presses)
-      c.SetIf(p);
+      c.Press(p);
     EXPECT_EQ(c, k.expect) << k.what;
-    EXPECT_EQ(c.GetBlockif(), k.blockIf) << k.what;
+    EXPECT_EQ(c.Combination(), k.blockIf) << k.what;
   }
 }
 
@@ -96,23 +106,23 @@ TEST(JigsawValues, StepSwitchAndIcons) {
   EXPECT_EQ(StepAfterPress(1, -3), -1);
   EXPECT_EQ(StepAfterPress(-1, 0), 0);
   // Icons renew when a value leaves zero, changes sign or returns to zero.
-  EXPECT_TRUE(IconNeedsRenewal(0, 1));
-  EXPECT_FALSE(IconNeedsRenewal(0, 0));
-  EXPECT_TRUE(IconNeedsRenewal(3, -3));
-  EXPECT_TRUE(IconNeedsRenewal(-2, 0));
-  EXPECT_FALSE(IconNeedsRenewal(2, 2));
-  EXPECT_FALSE(IconNeedsRenewal(2, 7));
+  EXPECT_TRUE(SignNeedsRenewal(0, 1));
+  EXPECT_FALSE(SignNeedsRenewal(0, 0));
+  EXPECT_TRUE(SignNeedsRenewal(3, -3));
+  EXPECT_TRUE(SignNeedsRenewal(-2, 0));
+  EXPECT_FALSE(SignNeedsRenewal(2, 2));
+  EXPECT_FALSE(SignNeedsRenewal(2, 7));
   // Stored values are bounded well below overflow, but the test must not overflow either way.
-  EXPECT_FALSE(IconNeedsRenewal(100000, 100000));
+  EXPECT_FALSE(SignNeedsRenewal(100000, 100000));
 }
 
 TEST(JigsawValues, ClassesAndTints) {
-  EXPECT_EQ(ClassOf(1, 1), EColor2Tetris::cyan);
-  EXPECT_EQ(ClassOf(2, -1), EColor2Tetris::white);
-  EXPECT_EQ(ClassOf(-1, -9), EColor2Tetris::black);
-  EXPECT_EQ(ClassOf(-1, 1), EColor2Tetris::red);
-  EXPECT_EQ(ClassOf(5, 0), EColor2Tetris::grey);
-  EXPECT_EQ(ClassOf(0, -5), EColor2Tetris::grey);
+  EXPECT_EQ(ClassOf(1, 1), ColourClass::cyan);
+  EXPECT_EQ(ClassOf(2, -1), ColourClass::white);
+  EXPECT_EQ(ClassOf(-1, -9), ColourClass::black);
+  EXPECT_EQ(ClassOf(-1, 1), ColourClass::red);
+  EXPECT_EQ(ClassOf(5, 0), ColourClass::grey);
+  EXPECT_EQ(ClassOf(0, -5), ColourClass::grey);
 
   const Rgba pic(0.6f, 0.3f, 0.2f, 1.0f);
   // One step already decides the class but leaves the colour as it is.
@@ -129,7 +139,7 @@ TEST(JigsawValues, ClassesAndTints) {
   const Rgba neutral(0.9f, 0.9f, 0.9f, 1.0f);
   EXPECT_EQ(ShownColour(false, pic, neutral, 7, 7), neutral);
   EXPECT_EQ(ShownColour(true, pic, neutral, 7, 7), TintedColour(pic, 7, 7));
-  const Rgba k = OverlayTint(pic, pic);
+  const Rgba k = SignTint(pic, pic);
   EXPECT_NEAR(k.r, 0.4f + (0.6f - 0.4f) * 0.35f, 1e-5f);
   EXPECT_FLOAT_EQ(k.a, 0.3f);
 }
@@ -138,8 +148,8 @@ TEST(JigsawPointer, CellUnderWorldPoint) {
   EXPECT_EQ(CellAtWorld({0.0f, 0.0f}), Int2(0, 0));
   EXPECT_EQ(CellAtWorld({2.5f, 2.49f}), Int2(3, 2));
   EXPECT_EQ(CellAtWorld({-0.5f, -0.5f}), Int2(0, 0));
-  EXPECT_EQ(CellAtWorld({-0.51f, 3.0f}), kDeath);
-  EXPECT_EQ(CellAtWorld({3.0f, 15.51f}), kDeath);
+  EXPECT_EQ(CellAtWorld({-0.51f, 3.0f}), kNoCell);
+  EXPECT_EQ(CellAtWorld({3.0f, 15.51f}), kNoCell);
   // Exactly 15.5 passes the test and gives 16, which is no cell of the board.
   EXPECT_EQ(CellAtWorld({15.5f, 15.5f}), Int2(16, 16));
   EXPECT_FALSE(OnBoard(CellAtWorld({15.5f, 3.0f})));
@@ -162,33 +172,34 @@ TEST(JigsawShapes, CellsInsideEachShape) {
   };
   // A line along a row takes just that row, ends included.
   const CellSet line =
-      SelectCells(EShape::xian, ShapeMarkers(EShape::xian, LayShape({2, 2}, {6, 2})));
+      SelectCells(ShapeKind::line, ShapeMarkers(ShapeKind::line, LayShape({2, 2}, {6, 2})));
   EXPECT_EQ(count(line), 5);
   for (int x = 2; x <= 6; ++x)
     EXPECT_TRUE(line[CellIndex(x, 2)]);
   // A square of 4.12 about (4, 4) reaches 2.06 each way: centres 2..6 on both axes.
   const CellSet square =
-      SelectCells(EShape::fang, ShapeMarkers(EShape::fang, LayShape({4, 2}, {4, 6})));
+      SelectCells(ShapeKind::square, ShapeMarkers(ShapeKind::square, LayShape({4, 2}, {4, 6})));
   EXPECT_EQ(count(square), 25);
   // Rims and edges count as inside.
-  EXPECT_TRUE(InYuan({3, 0}, {0, 0}, {0, 3}));
-  EXPECT_FALSE(InYuan({3, 1}, {0, 0}, {0, 3}));
-  EXPECT_TRUE(InFang({1, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}));
-  EXPECT_TRUE(InFang({0.5f, 1}, {0, 0}, {0, 1}, {1, 1}, {1, 0}));  // the other winding
-  EXPECT_TRUE(InJiao({1, 0}, {0, 2}, {2, 0}, {0, 0}));
+  EXPECT_TRUE(InCircle({3, 0}, {0, 0}, {0, 3}));
+  EXPECT_FALSE(InCircle({3, 1}, {0, 0}, {0, 3}));
+  EXPECT_TRUE(InQuadrilateral({1, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}));
+  EXPECT_TRUE(InQuadrilateral({0.5f, 1}, {0, 0}, {0, 1}, {1, 1}, {1, 0}));  // the other winding
+  EXPECT_TRUE(InTriangle({1, 0}, {0, 2}, {2, 0}, {0, 0}));
   // A counter-clockwise triangle selects nothing, not even its own centre.
-  EXPECT_FALSE(InJiao({0.5f, 0.5f}, {0, 0}, {2, 0}, {0, 2}));
-  EXPECT_EQ(count(SelectCells(EShape::jiao, {{0, 0}, {15, 0}, {0, 15}})), 0);
-  EXPECT_GT(count(SelectCells(EShape::jiao, ShapeMarkers(EShape::jiao, LayShape({8, 12}, {8, 2})))),
+  EXPECT_FALSE(InTriangle({0.5f, 0.5f}, {0, 0}, {2, 0}, {0, 2}));
+  EXPECT_EQ(count(SelectCells(ShapeKind::triangle, {{0, 0}, {15, 0}, {0, 15}})), 0);
+  EXPECT_GT(count(SelectCells(ShapeKind::triangle,
+                              ShapeMarkers(ShapeKind::triangle, LayShape({8, 12}, {8, 2})))),
             20);
   // The circle: drag across its diameter, rim cells included.
   const CellSet circle =
-      SelectCells(EShape::yuan, ShapeMarkers(EShape::yuan, LayShape({5, 5}, {9, 5})));
+      SelectCells(ShapeKind::circle, ShapeMarkers(ShapeKind::circle, LayShape({5, 5}, {9, 5})));
   EXPECT_TRUE(circle[CellIndex(7, 7)]);
   EXPECT_TRUE(circle[CellIndex(5, 5)]);
   EXPECT_FALSE(circle[CellIndex(5, 7)]);
   // Nothing laid: every marker far away, nothing inside.
-  EXPECT_EQ(count(SelectCells(EShape::fang, ShapeMarkers(EShape::fang, LaidShape{}))), 0);
+  EXPECT_EQ(count(SelectCells(ShapeKind::square, ShapeMarkers(ShapeKind::square, LaidShape{}))), 0);
 }
 
 TEST(JigsawShapes, ActivationCombinations) {
@@ -216,52 +227,52 @@ TEST(JigsawShapes, ActivationCombinations) {
 }
 
 TEST(JigsawPieces, CompleteByClassAndNeighbours) {
-  std::array<EColor2Tetris, kCells> classes{};
+  std::array<ColourClass, kCells> classes{};
   OwnerMap owner;
   owner.fill(-1);
   const std::vector<Int2> domino = {{0, 0}, {1, 0}};
-  std::vector<Piece> pieces = {MakePiece({2, 2}, domino, 0, EColor2Tetris::grey),
-                               MakePiece({2, 3}, domino, 0, EColor2Tetris::grey),
-                               MakePiece({4, 2}, {{0, 0}}, 1, EColor2Tetris::grey)};
+  std::vector<Piece> pieces = {MakePiece({2, 2}, domino, 0, ColourClass::grey),
+                               MakePiece({2, 3}, domino, 0, ColourClass::grey),
+                               MakePiece({4, 2}, {{0, 0}}, 1, ColourClass::grey)};
   for (int k = 0; k < 3; ++k)
     for (Int2 p : pieces[k].points)
       owner[CellIndex(p.x, p.y)] = k;
-  EXPECT_EQ(pieces[0].peripherys.size(), 6u);
-  auto paint = [&classes](Int2 p, EColor2Tetris c) { classes[CellIndex(p.x, p.y)] = c; };
-  paint({2, 2}, EColor2Tetris::cyan);
-  paint({3, 2}, EColor2Tetris::cyan);
-  paint({2, 3}, EColor2Tetris::red);
-  paint({3, 3}, EColor2Tetris::black);
-  paint({4, 2}, EColor2Tetris::white);
+  EXPECT_EQ(pieces[0].neighbours.size(), 6u);
+  auto paint = [&classes](Int2 p, ColourClass c) { classes[CellIndex(p.x, p.y)] = c; };
+  paint({2, 2}, ColourClass::cyan);
+  paint({3, 2}, ColourClass::cyan);
+  paint({2, 3}, ColourClass::red);
+  paint({3, 3}, ColourClass::black);
+  paint({4, 2}, ColourClass::white);
   // An uncovered cyan cell beside the cyan piece does not spoil it.
-  paint({2, 1}, EColor2Tetris::cyan);
-  EXPECT_TRUE(IsOne(pieces[0], owner, classes));
-  EXPECT_EQ(pieces[0].color, EColor2Tetris::cyan);
-  EXPECT_FALSE(IsOne(pieces[1], owner, classes));  // two classes
-  EXPECT_EQ(pieces[1].color, EColor2Tetris::grey);
-  EXPECT_TRUE(IsOne(pieces[2], owner, classes));
+  paint({2, 1}, ColourClass::cyan);
+  EXPECT_TRUE(DecideComplete(pieces[0], owner, classes));
+  EXPECT_EQ(pieces[0].color, ColourClass::cyan);
+  EXPECT_FALSE(DecideComplete(pieces[1], owner, classes));  // two classes
+  EXPECT_EQ(pieces[1].color, ColourClass::grey);
+  EXPECT_TRUE(DecideComplete(pieces[2], owner, classes));
   // A cyan cell of a neighbouring piece makes it incomplete again.
-  paint({3, 3}, EColor2Tetris::cyan);
-  EXPECT_FALSE(IsOne(pieces[0], owner, classes));
+  paint({3, 3}, ColourClass::cyan);
+  EXPECT_FALSE(DecideComplete(pieces[0], owner, classes));
   // Grey never completes.
-  paint({4, 2}, EColor2Tetris::grey);
-  EXPECT_FALSE(IsOne(pieces[2], owner, classes));
+  paint({4, 2}, ColourClass::grey);
+  EXPECT_FALSE(DecideComplete(pieces[2], owner, classes));
 }
 
 TEST(JigsawPieces, ShareAndCompleteness) {
-  std::array<EColor2Tetris, kCells> classes{};
+  std::array<ColourClass, kCells> classes{};
   OwnerMap owner;
   owner.fill(-1);
   std::vector<Piece> pieces;
   // Five single cells in a row with gaps, four of them cyan.
   for (int k = 0; k < 5; ++k) {
-    pieces.push_back(MakePiece({2 * k, 0}, {{0, 0}}, 0, EColor2Tetris::grey));
+    pieces.push_back(MakePiece({2 * k, 0}, {{0, 0}}, 0, ColourClass::grey));
     owner[CellIndex(2 * k, 0)] = k;
-    classes[CellIndex(2 * k, 0)] = k < 4 ? EColor2Tetris::cyan : EColor2Tetris::grey;
+    classes[CellIndex(2 * k, 0)] = k < 4 ? ColourClass::cyan : ColourClass::grey;
   }
-  EXPECT_FLOAT_EQ(GetFenshu(pieces, owner, classes), 0.8f);
+  EXPECT_FLOAT_EQ(CompleteShare(pieces, owner, classes), 0.8f);
   std::vector<Piece> none;
-  EXPECT_FLOAT_EQ(GetFenshu(none, owner, classes), 1.0f);
+  EXPECT_FLOAT_EQ(CompleteShare(none, owner, classes), 1.0f);
 
   EXPECT_EQ(CompletenessOf(0.0f), 10);
   EXPECT_EQ(CompletenessOf(99.0f / 100.0f), 1000);
@@ -276,10 +287,10 @@ TEST(JigsawPieces, PlacementFits) {
   OwnerMap owner;
   owner.fill(-1);
   const std::vector<Int2> ell = {{0, 0}, {0, 1}, {1, 0}};
-  EXPECT_TRUE(CanInsert(owner, {14, 14}, ell));
-  EXPECT_FALSE(CanInsert(owner, {15, 3}, ell));  // off the right edge
-  EXPECT_FALSE(CanInsert(owner, {3, -1}, ell));
+  EXPECT_TRUE(Fits(owner, {14, 14}, ell));
+  EXPECT_FALSE(Fits(owner, {15, 3}, ell));  // off the right edge
+  EXPECT_FALSE(Fits(owner, {3, -1}, ell));
   owner[CellIndex(4, 5)] = 0;
-  EXPECT_FALSE(CanInsert(owner, {4, 4}, ell));
-  EXPECT_TRUE(CanInsert(owner, {5, 5}, ell));
+  EXPECT_FALSE(Fits(owner, {4, 4}, ell));
+  EXPECT_TRUE(Fits(owner, {5, 5}, ell));
 }

@@ -7,10 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Storage.h"
-#include "jigsaw/AddOrSubButton.h"
-#include "jigsaw/JigsawGameMananger.h"
-#include "jigsaw/JigsawRules.h"
-#include "jigsaw/SelectLS.h"
+#include "jigsaw/ColourRules.h"
 #include "scenes/LoadScene.h"
 #include "tests/jigsaw/JigsawTestSupport.h"
 
@@ -20,7 +17,7 @@ namespace {
 
 int CountActive() {
   int n = 0;
-  for (bool on : BlockManager::Instance->blockActivate)
+  for (bool on : Board().active)
     n += on;
   return n;
 }
@@ -37,10 +34,10 @@ TEST(JigsawScene, ANewBoardIsStoredAtOnceAndComesBackAsItWas) {
   const std::string stored = saved["jigsawOutlineData"][0];
   ASSERT_FALSE(stored.empty());
   EXPECT_EQ(saved["outlineData"][0], "") << "the shared slot is the fill-in puzzle's";
-  jigsaw::StateRecord first;
-  ASSERT_TRUE(jigsaw::ReadState(stored, TetrisManager::Instance->CatalogueShapes(), first));
+  colour::BoardRecord first;
+  ASSERT_TRUE(colour::ReadBoard(stored, Catalogue(), first));
   EXPECT_TRUE(first.isNew);
-  EXPECT_EQ(first.tetrisNumbers.size(), pieces);
+  EXPECT_EQ(first.shapes.size(), pieces);
 
   // Leaving at once and coming back shows the same pieces in the same places.
   h.Load("Library");
@@ -48,13 +45,12 @@ TEST(JigsawScene, ANewBoardIsStoredAtOnceAndComesBackAsItWas) {
   h.Load("Jigsaw");
   ASSERT_EQ(Pieces().size(), pieces);
   for (size_t k = 0; k < pieces; ++k) {
-    EXPECT_EQ(Pieces()[k]->piece.position, first.tetrisPoints[k]);
-    EXPECT_EQ(Pieces()[k]->piece.index, first.tetrisNumbers[k]);
+    EXPECT_EQ(Board().pieces[k].position, first.anchors[k]);
+    EXPECT_EQ(Board().pieces[k].index, first.shapes[k]);
     EXPECT_EQ(Pieces()[k]->gameObject().name, "Tetris" + std::to_string(k));
   }
-  jigsaw::StateRecord again;
-  ASSERT_TRUE(jigsaw::ReadState(SavedLibrary(h)["jigsawOutlineData"][0],
-                                TetrisManager::Instance->CatalogueShapes(), again));
+  colour::BoardRecord again;
+  ASSERT_TRUE(colour::ReadBoard(SavedLibrary(h)["jigsawOutlineData"][0], Catalogue(), again));
   EXPECT_FALSE(again.isNew);
   again.isNew = true;
   EXPECT_EQ(again, first);
@@ -63,13 +59,13 @@ TEST(JigsawScene, ANewBoardIsStoredAtOnceAndComesBackAsItWas) {
 TEST(JigsawScene, DraggingLaysTheShapeAndTheReleaseAppliesIt) {
   Harness h;
   OpenJigsaw(h);
-  JigsawShape& shapes = *h.Get("Shapes").GetComponent<JigsawShape>();
+  SelectionShapes& shapes = *h.Get("Shapes").GetComponent<SelectionShapes>();
   // The operation and the shape are kept from the last visit: choose them.
   h.Tap("OpAdd");
   h.Tap("ShapeSquare");
   h.Tap("LumPlus");
   h.Tap("SatPlus");
-  EXPECT_EQ(SelectLS::select->value(), jigsaw::LS2(1, 1));
+  EXPECT_EQ(Puzzle().steps(), colour::CellValues(1, 1));
   const SpriteRenderer& look = *h.Get("Shapes/Fang/Look").GetComponent<SpriteRenderer>();
 
   h.PointerDown(h.WorldToScreen({4, 2}));
@@ -80,7 +76,7 @@ TEST(JigsawScene, DraggingLaysTheShapeAndTheReleaseAppliesIt) {
   EXPECT_EQ(h.Get("Shapes/Fang").transform.localPosition, Float3(4, 4, 0));
   h.PointerMove(h.WorldToScreen({5, 4}));
   EXPECT_NEAR(shapes.laid().size, std::sqrt(5.0f) + 0.12f, 1e-4f);
-  EXPECT_EQ(look.sprite, shapes.lit[2]);
+  EXPECT_EQ(look.sprite, shapes.small[2]);
   // Off the board the shape stays where it was.
   h.PointerMove(h.WorldToScreen({4, -3}));
   EXPECT_NEAR(shapes.laid().size, std::sqrt(5.0f) + 0.12f, 1e-4f);
@@ -90,30 +86,29 @@ TEST(JigsawScene, DraggingLaysTheShapeAndTheReleaseAppliesIt) {
   // All + add (+1, +1): the 25 cells of the square are active, at (1, 1) and cyan, their colour
   // still the picture's.
   EXPECT_EQ(CountActive(), 25);
-  EXPECT_EQ(Cell(2, 2).GetLS(), jigsaw::LS2(1, 1));
-  EXPECT_EQ(Cell(6, 6).TetrisColor(), jigsaw::EColor2Tetris::cyan);
-  EXPECT_EQ(Cell(7, 6).GetLS(), jigsaw::LS2(0, 0));
-  EXPECT_EQ(Shown(3, 3), BlockManager::Instance->colors(3, 3));
-  EXPECT_EQ(Shown(9, 9), BlockManager::Instance->defaultColor);
+  EXPECT_EQ(Values(2, 2), colour::CellValues(1, 1));
+  EXPECT_EQ(ClassAt(6, 6), colour::ColourClass::cyan);
+  EXPECT_EQ(Values(7, 6), colour::CellValues(0, 0));
+  EXPECT_EQ(Shown(3, 3), Puzzle().picture->picture()(3, 3));
+  EXPECT_EQ(Shown(9, 9), Puzzle().picture->neutral);
   EXPECT_EQ(h.Get("Shapes/Fang").transform.localPosition, Float3(999, 999, 0));
   const auto saved = SavedLibrary(h);
-  jigsaw::StateRecord r;
-  ASSERT_TRUE(jigsaw::ReadState(saved["jigsawOutlineData"][0],
-                                TetrisManager::Instance->CatalogueShapes(), r));
-  EXPECT_EQ(r.lums[2 * 16 + 2], 1);
-  EXPECT_TRUE(r.blockActivate[6 * 16 + 2]);
+  colour::BoardRecord r;
+  ASSERT_TRUE(colour::ReadBoard(saved["jigsawOutlineData"][0], Catalogue(), r));
+  EXPECT_EQ(r.lightness[2 * 16 + 2], 1);
+  EXPECT_TRUE(r.active[6 * 16 + 2]);
   EXPECT_GE(saved["jigsawCompleteness"][0].get<int>(), 10);
 
   // A second time: (2, 2), saturation factor 1.05 and lightness 1.046.
   h.Drag({{4, 2}, {4, 6}});
-  const Rgba pic = BlockManager::Instance->colors(3, 3);
-  EXPECT_EQ(Shown(3, 3), jigsaw::TintedColour(pic, 2, 2));
+  const Rgba pic = Puzzle().picture->picture()(3, 3);
+  EXPECT_EQ(Shown(3, 3), colour::TintedColour(pic, 2, 2));
 }
 
 TEST(JigsawScene, APressOffTheBoardStartsAtTheFirstCellReached) {
   Harness h;
   OpenJigsaw(h);
-  JigsawShape& shapes = *h.Get("Shapes").GetComponent<JigsawShape>();
+  SelectionShapes& shapes = *h.Get("Shapes").GetComponent<SelectionShapes>();
   h.Tap("ShapeLine");
   // Left of the board, where no widget lies: the press is the world's, but on no cell.
   h.PointerDown(h.WorldToScreen({-1.2f, 7.0f}));
@@ -127,20 +122,20 @@ TEST(JigsawScene, APressOffTheBoardStartsAtTheFirstCellReached) {
   h.PointerUp();
   EXPECT_EQ(CountActive(), 4);
   for (int x = 2; x <= 5; ++x)
-    EXPECT_TRUE(BlockManager::Instance->GetActivate(x, 7)) << x;
+    EXPECT_TRUE(Lit(x, 7)) << x;
   EXPECT_EQ(h.Get("Shapes/Line").transform.localPosition, Float3(999, 999, 0));
 }
 
 TEST(JigsawScene, ATapSelectsNothingButScoresAndStores) {
   Harness h;
-  jigsaw::StateRecord r = EmptyBoard();
+  colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {3, 3});
-  OpenJigsaw(h, {jigsaw::WriteState(r), 0});
+  OpenJigsaw(h, {colour::WriteBoard(r), 0});
   h.Step(1.1f);
   EXPECT_EQ(LabelText(h), "0.0%");
   h.Tap("LumPlus");
   h.TapWorld(3, 3);
-  EXPECT_EQ(Cell(3, 3).GetLS(), jigsaw::LS2(0, 0));
+  EXPECT_EQ(Values(3, 3), colour::CellValues(0, 0));
   EXPECT_EQ(CountActive(), 0);
   EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 10);
   EXPECT_EQ(LabelText(h), "1.0%");
@@ -161,87 +156,88 @@ TEST(JigsawScene, ActivationFollowsTheConditions) {
   h.Tap("IfYu");
   h.Drag({{4, 2}, {4, 4}});
   EXPECT_EQ(CountActive(), 6);  // columns 3 and 4
-  EXPECT_TRUE(BlockManager::Instance->GetActivate(3, 3));
-  EXPECT_FALSE(BlockManager::Instance->GetActivate(5, 3));
+  EXPECT_TRUE(Lit(3, 3));
+  EXPECT_FALSE(Lit(5, 3));
   // Not + either: the cells neither active nor selected.
   h.Tap("IfHuo");
   h.Tap("IfFei");
   h.Drag({{10, 10}, {10, 12}});
   EXPECT_EQ(CountActive(), 256 - 6 - 9);
-  EXPECT_FALSE(BlockManager::Instance->GetActivate(3, 3));
-  EXPECT_FALSE(BlockManager::Instance->GetActivate(10, 11));
+  EXPECT_FALSE(Lit(3, 3));
+  EXPECT_FALSE(Lit(10, 11));
 }
 
 TEST(JigsawScene, PanelButtonsShowWhatIsSet) {
   Harness h;
   OpenJigsaw(h);
-  JigswaIf& conds = *h.Get("Canvas").GetComponent<JigswaIf>();
+  ConditionPanel& conds = *h.Get("Canvas").GetComponent<ConditionPanel>();
   auto face = [&h](const char* name) { return h.Get(name).GetComponent<UI::Image>()->color; };
-  EXPECT_EQ(JigswaIf::flags, (jigsaw::Conditions{false, true, false, false, false}));
+  EXPECT_EQ(conds.conditions(), (colour::Conditions{false, true, false, false, false}));
   EXPECT_EQ(face("IfQuan"), conds.on);
-  // Pressing Fei twice returns to the mode that was set.
+  // Pressing negate twice returns to the mode that was set.
   h.Tap("IfTong");
   h.Tap("IfFei");
-  EXPECT_EQ(JigswaIf::flags, (jigsaw::Conditions{true, false, false, false, true}));
+  EXPECT_EQ(conds.conditions(), (colour::Conditions{true, false, false, false, true}));
   EXPECT_EQ(face("IfFei"), conds.on);
   h.Tap("IfFei");
-  EXPECT_EQ(JigswaIf::flags, (jigsaw::Conditions{false, false, false, false, true}));
+  EXPECT_EQ(conds.conditions(), (colour::Conditions{false, false, false, false, true}));
   EXPECT_EQ(face("IfFei"), conds.off);
   EXPECT_EQ(face("IfTong"), conds.on);
   EXPECT_EQ(face("IfQuan"), conds.off);
 
   // The step controls: plus twice is 0 again; plus then minus is -1 with only minus lit.
-  AddOrSubButton& lum = *SelectLS::select->lum;
+  const StepControl& lum = *Puzzle().lightnessStep;
   h.Tap("LumPlus");
-  EXPECT_EQ(face("LumPlus"), jigsaw::kStepLit);
+  EXPECT_EQ(face("LumPlus"), colour::kStepLit);
   h.Tap("LumPlus");
-  EXPECT_EQ(lum.AddOrSubOrZero, 0);
-  EXPECT_EQ(face("LumPlus"), jigsaw::kStepDim);
+  EXPECT_EQ(lum.step(), 0);
+  EXPECT_EQ(face("LumPlus"), colour::kStepDim);
   h.Tap("LumPlus");
   h.Tap("LumMinus");
-  EXPECT_EQ(lum.AddOrSubOrZero, -1);
-  EXPECT_EQ(face("LumMinus"), jigsaw::kStepLit);
-  EXPECT_EQ(face("LumPlus"), jigsaw::kStepDim);
+  EXPECT_EQ(lum.step(), -1);
+  EXPECT_EQ(face("LumMinus"), colour::kStepLit);
+  EXPECT_EQ(face("LumPlus"), colour::kStepDim);
 
   h.Tap("OpRev");
-  EXPECT_EQ(JigsawOperation::op, jigsaw::EOp::rev);
-  EXPECT_EQ(face("OpRev"), h.Get("Canvas").GetComponent<JigsawOperation>()->chosen);
+  EXPECT_EQ(h.Get("Canvas").GetComponent<OperationPanel>()->current(), colour::Operation::reverse);
+  EXPECT_EQ(face("OpRev"), h.Get("Canvas").GetComponent<OperationPanel>()->chosen);
   h.Tap("ShapeCircle");
-  EXPECT_EQ(JigsawShape::shape, jigsaw::EShape::yuan);
+  EXPECT_EQ(h.Get("Shapes").GetComponent<SelectionShapes>()->current(), colour::ShapeKind::circle);
   h.Tap("OpAdd");
   h.Tap("ShapeLine");
 }
 
 TEST(JigsawScene, IconsRenewOnASignChange) {
   Harness h;
-  jigsaw::StateRecord r = EmptyBoard();
+  colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {5, 5});
   SetValues(r, {5, 5}, 2, 3);
-  OpenJigsaw(h, {jigsaw::WriteState(r), 0});
-  const Sprite* lumIcon = Cell(5, 5).lumSprite->sprite;
-  EXPECT_EQ(lumIcon, SelectLS::select->lumAdd);
-  EXPECT_EQ(Cell(5, 5).satSprite->sprite, SelectLS::select->satAdd);
+  OpenJigsaw(h, {colour::WriteBoard(r), 0});
+  const SignIcons& icons = Puzzle().signs->icons;
+  const Sprite* lumIcon = Signs(5, 5).lightnessIcon->sprite;
+  EXPECT_EQ(lumIcon, icons.lightnessPlus);
+  EXPECT_EQ(Signs(5, 5).saturationIcon->sprite, icons.saturationPlus);
   // Saturation 3 to -3 with lightness kept at 2.
-  Cell(5, 5).SetLS(2, -3);
-  EXPECT_EQ(Cell(5, 5).satSprite->sprite, SelectLS::select->satSub);
-  EXPECT_EQ(Cell(5, 5).lumSprite->sprite, lumIcon);
-  Cell(5, 5).SetLS(0, -3);
-  EXPECT_EQ(Cell(5, 5).lumSprite->sprite, nullptr);
+  Signs(5, 5).Show({2, 3}, {2, -3}, icons);
+  EXPECT_EQ(Signs(5, 5).saturationIcon->sprite, icons.saturationMinus);
+  EXPECT_EQ(Signs(5, 5).lightnessIcon->sprite, lumIcon);
+  Signs(5, 5).Show({2, -3}, {0, -3}, icons);
+  EXPECT_EQ(Signs(5, 5).lightnessIcon->sprite, nullptr);
 }
 
 TEST(JigsawScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
   Harness h;
   // 100 single cells on one colour of a checkerboard (so no two touch); 99 cyan, one grey.
-  jigsaw::StateRecord r = EmptyBoard();
+  colour::BoardRecord r = EmptyBoard();
   int placed = 0;
   for (int x = 0; x < 16 && placed < 100; ++x)
     for (int y = x % 2; y < 16 && placed < 100; y += 2, ++placed) {
       AddSingle(r, {x, y});
       if (placed > 0) SetValues(r, {x, y}, 1, 1);
     }
-  OpenJigsaw(h, {jigsaw::WriteState(r), 500});
-  Tetris& grey = *Pieces()[0];
-  Tetris& cyan = *Pieces()[1];
+  OpenJigsaw(h, {colour::WriteBoard(r), 500});
+  PieceView& grey = *Pieces()[0];
+  PieceView& cyan = *Pieces()[1];
   h.TapWorld(15, 15);
   const Float3 before = cyan.transform().localPosition;
   EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 1000);
@@ -250,9 +246,9 @@ TEST(JigsawScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
   // The release that finished the board is the entry's first best.
   EXPECT_EQ(SavedLibrary(h)["bests"][0]["jigsawReleases"], 1);
   EXPECT_EQ(ToastText(), "用了 1 次 · 新纪录！");
-  EXPECT_EQ(cyan.piece.color, jigsaw::EColor2Tetris::cyan);
-  EXPECT_EQ(cyan.sprite->rimColor, TetrisManager::Instance->colors[1]);
-  EXPECT_EQ(grey.piece.color, jigsaw::EColor2Tetris::grey);
+  EXPECT_EQ(Board().pieces[1].color, colour::ColourClass::cyan);
+  EXPECT_EQ(cyan.sprite->rimColor, Puzzle().pieces->tints[1]);
+  EXPECT_EQ(Board().pieces[0].color, colour::ColourClass::grey);
   // Complete pieces are still; grey ones keep wobbling.
   const Float3 greyBefore = grey.transform().localPosition;
   h.Step(0.5f);
@@ -266,28 +262,28 @@ TEST(JigsawScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
   h.Tap("OpZer");
   h.Tap("ShapeSquare");
   h.Drag({{4, 0}, {4, 8}});
-  EXPECT_EQ(Cell(4, 4).GetLS(), jigsaw::LS2(0, 0));
+  EXPECT_EQ(Values(4, 4), colour::CellValues(0, 0));
   EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 1000);
   EXPECT_EQ(LabelText(h), "100%完成度达成");
-  EXPECT_EQ(cyan.piece.color, jigsaw::EColor2Tetris::cyan);
+  EXPECT_EQ(Board().pieces[1].color, colour::ColourClass::cyan);
 }
 
 TEST(JigsawScene, StoredClassesReturnWithTheirTints) {
   Harness h;
-  jigsaw::StateRecord r = EmptyBoard();
+  colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {1, 1}, 4);  // red, as decided when it was stored
   AddSingle(r, {3, 1}, 0);
-  OpenJigsaw(h, {jigsaw::WriteState(r), 505});
-  EXPECT_EQ(Pieces()[0]->piece.color, jigsaw::EColor2Tetris::red);
-  EXPECT_EQ(Pieces()[0]->sprite->rimColor, TetrisManager::Instance->colors[4]);
-  EXPECT_EQ(Pieces()[1]->sprite->rimColor, Rgba(Float3(TetrisManager::Instance->colors[0]), 1));
+  OpenJigsaw(h, {colour::WriteBoard(r), 505});
+  EXPECT_EQ(Board().pieces[0].color, colour::ColourClass::red);
+  EXPECT_EQ(Pieces()[0]->sprite->rimColor, Puzzle().pieces->tints[4]);
+  EXPECT_EQ(Pieces()[1]->sprite->rimColor, Rgba(Float3(Puzzle().pieces->tints[0]), 1));
   h.Step(1.1f);
   EXPECT_EQ(LabelText(h), "50.5%");
 }
 
 TEST(JigsawScene, BoardsWithoutPiecesAreAlreadySolved) {
   Harness h;
-  OpenJigsaw(h, {jigsaw::WriteState(EmptyBoard()), 0});
+  OpenJigsaw(h, {colour::WriteBoard(EmptyBoard()), 0});
   ASSERT_TRUE(Pieces().empty());
   h.TapWorld(7, 7);
   // The share of a board without pieces is 1, scored as every share is.
@@ -304,13 +300,13 @@ TEST(JigsawScene, ACellShowsTheSameColourLiveAndRestored) {
   h.Tap("LumPlus");
   h.Tap("SatPlus");
   h.Drag({{3, 2}, {3, 4}});
-  EXPECT_EQ(Cell(3, 3).GetLS(), jigsaw::LS2(1, 1));
+  EXPECT_EQ(Values(3, 3), colour::CellValues(1, 1));
   h.Drag({{3, 2}, {3, 4}});  // (2, 2): a tinted colour
-  EXPECT_EQ(Cell(3, 3).GetLS(), jigsaw::LS2(2, 2));
+  EXPECT_EQ(Values(3, 3), colour::CellValues(2, 2));
   // All + a shape elsewhere: the first cells become inactive, their values kept.
   h.Drag({{12, 2}, {12, 4}});
-  EXPECT_EQ(Cell(3, 3).GetLS(), jigsaw::LS2(2, 2));
-  const Rgba neutral = BlockManager::Instance->defaultColor;
+  EXPECT_EQ(Values(3, 3), colour::CellValues(2, 2));
+  const Rgba neutral = Puzzle().picture->neutral;
   EXPECT_EQ(Shown(3, 3), neutral);
   const Rgba lit = Shown(12, 3);
   h.Load("Library");
@@ -323,26 +319,26 @@ TEST(JigsawScene, ACellShowsTheSameColourLiveAndRestored) {
 TEST(JigsawScene, APointerAtTheFarEdgeLaysAShapeWithoutIndexingPastTheBoard) {
   Harness h;
   OpenJigsaw(h);
-  JigsawShape& shapes = *h.Get("Shapes").GetComponent<JigsawShape>();
+  SelectionShapes& shapes = *h.Get("Shapes").GetComponent<SelectionShapes>();
   h.Tap("ShapeCircle");
   h.PointerDown(h.WorldToScreen({13, 13}));
   h.PointerMove(h.WorldToScreen({15.5f, 13.0f}));
   // Column 16 is no column of the board, but the shape may still reach toward it.
   EXPECT_EQ(shapes.laid().centre, Float2(14.5f, 13.0f));
   h.PointerUp();
-  EXPECT_TRUE(BlockManager::Instance->GetActivate(15, 13));
-  EXPECT_TRUE(BlockManager::Instance->GetActivate(13, 13));
-  EXPECT_FALSE(BlockManager::Instance->GetActivate(15, 15));
+  EXPECT_TRUE(Lit(15, 13));
+  EXPECT_TRUE(Lit(13, 13));
+  EXPECT_FALSE(Lit(15, 15));
 }
 
 TEST(JigsawScene, BadStoredStatesStartAFreshBoard) {
   Harness h;
-  jigsaw::StateRecord r = EmptyBoard();
+  colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {4, 4});
   AddSingle(r, {4, 4});  // two pieces on one cell
   Log::Clear();
-  OpenJigsaw(h, {jigsaw::WriteState(r), 300});
-  EXPECT_TRUE(JigsawGameData::Instance->isNew);
+  OpenJigsaw(h, {colour::WriteBoard(r), 300});
+  EXPECT_TRUE(Board().fresh);
   EXPECT_GT(Pieces().size(), 2u);
   bool logged = false;
   for (const auto& line : Log::Lines())
@@ -367,7 +363,7 @@ TEST(JigsawScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
     e.jigsawProgress = 420;
     OpenJigsaw(h, e);
     const std::string before = h.ReadDataFile("KeysData0.json");
-    EXPECT_FALSE(h.Get("JigsawGame").GetComponent<JigsawGameMananger>()->playable()) << c.what;
+    EXPECT_FALSE(h.Get("JigsawGame").GetComponent<ColourPuzzle>()->playable()) << c.what;
     EXPECT_FALSE(ToastText().empty()) << c.what;
     if (c.toast) {
       EXPECT_EQ(ToastText(), c.toast) << c.what;
@@ -382,13 +378,13 @@ TEST(JigsawScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
 TEST(JigsawScene, EachPuzzleKeepsItsOwnProgress) {
   Harness h;
   // A finished colour-class board, then the fill-in puzzle played on the same entry.
-  jigsaw::StateRecord r = EmptyBoard();
+  colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {2, 2}, 1);
   SetValues(r, {2, 2}, 1, 1);
-  OpenJigsaw(h, {jigsaw::WriteState(r), 1010, "{\"Indexs\":[3,1],\"times\":9}", 260});
+  OpenJigsaw(h, {colour::WriteBoard(r), 1010, "{\"Indexs\":[3,1],\"times\":9}", 260});
   h.Step(1.1f);
   EXPECT_EQ(LabelText(h), "100%完成度达成");
-  EXPECT_FALSE(JigsawGameData::Instance->isNew);
+  EXPECT_FALSE(Board().fresh);
   h.TapWorld(9, 9);
   const auto saved = SavedLibrary(h);
   EXPECT_EQ(saved["jigsawCompleteness"][0], 1010);

@@ -4,19 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "content/TetrisBag.h"
-#include "jigsaw/BlockManager.h"
-#include "jigsaw/ChangeBlock.h"
-#include "jigsaw/ChangeBlockManager.h"
+#include "engine/SceneManager.h"
+#include "jigsaw/CellSigns.h"
+#include "jigsaw/ColourPuzzle.h"
+#include "jigsaw/ConditionPanel.h"
 #include "jigsaw/DepthSprite.h"
-#include "jigsaw/JigsawGameData.h"
-#include "jigsaw/JigsawOperation.h"
-#include "jigsaw/JigsawShape.h"
-#include "jigsaw/JigswaIf.h"
-#include "jigsaw/Tetris.h"
-#include "jigsaw/TetrisManager.h"
+#include "jigsaw/OperationPanel.h"
+#include "jigsaw/PictureBoard.h"
+#include "jigsaw/PieceLayer.h"
+#include "jigsaw/PieceView.h"
+#include "jigsaw/SelectionShapes.h"
+#include "jigsaw/SignLayer.h"
+#include "jigsaw/StepControl.h"
 #include "tests/library/LibraryTestSupport.h"
 
 namespace jigtest {
@@ -33,23 +36,23 @@ inline int SingleCell() {
 }
 
 // A stored board with nothing on it yet: every cell inactive and at zero.
-inline jigsaw::StateRecord EmptyBoard() {
-  jigsaw::StateRecord r;
-  r.blockActivate.assign(256, false);
-  r.lums.assign(256, 0);
-  r.sats.assign(256, 0);
+inline colour::BoardRecord EmptyBoard() {
+  colour::BoardRecord r;
+  r.active.assign(256, false);
+  r.lightness.assign(256, 0);
+  r.saturation.assign(256, 0);
   return r;
 }
 
-inline void AddSingle(jigsaw::StateRecord& r, Int2 at, int cls = 0) {
-  r.tetrisPoints.push_back(at);
-  r.tetrisNumbers.push_back(SingleCell());
-  r.tetrisColors.push_back(cls);
+inline void AddSingle(colour::BoardRecord& r, Int2 at, int cls = 0) {
+  r.anchors.push_back(at);
+  r.shapes.push_back(SingleCell());
+  r.classes.push_back(cls);
 }
 
-inline void SetValues(jigsaw::StateRecord& r, Int2 at, int lum, int sat) {
-  r.lums[at.x * 16 + at.y] = lum;
-  r.sats[at.x * 16 + at.y] = sat;
+inline void SetValues(colour::BoardRecord& r, Int2 at, int lum, int sat) {
+  r.lightness[at.x * 16 + at.y] = lum;
+  r.saturation[at.x * 16 + at.y] = sat;
 }
 
 // One library entry (its picture a band of each palette colour), with this puzzle's state and
@@ -78,14 +81,36 @@ inline void OpenJigsaw(Harness& h, const EntrySetup& e = {}) {
   h.Load("Jigsaw");
 }
 
-inline ChangeBlock& Cell(int x, int y) {
-  return *ChangeBlockManager::Instance->changeBlocks(x, y);
+// The puzzle of the scene running, and what it shows.
+inline ColourPuzzle& Puzzle() {
+  GameObject* o = SceneManager::Get().Find("JigsawGame");
+  if (!o || !o->GetComponent<ColourPuzzle>()) throw std::runtime_error("no colour-class puzzle");
+  return *o->GetComponent<ColourPuzzle>();
+}
+inline const colour::Game& Board() {
+  return Puzzle().game();
+}
+inline colour::CellValues Values(int x, int y) {
+  return Board().values[colour::CellIndex(x, y)];
+}
+inline colour::ColourClass ClassAt(int x, int y) {
+  const colour::CellValues v = Values(x, y);
+  return colour::ClassOf(v.lightness, v.saturation);
+}
+inline bool Lit(int x, int y) {
+  return Board().active[colour::CellIndex(x, y)];
+}
+inline CellSigns& Signs(int x, int y) {
+  return *Puzzle().signs->at(x, y);
 }
 inline Rgba Shown(int x, int y) {
-  return BlockManager::Instance->blocks(x, y)->color;
+  return Puzzle().picture->cell(x, y)->color;
 }
-inline std::vector<Tetris*>& Pieces() {
-  return TetrisManager::Instance->tetrisList;
+inline const std::vector<PieceView*>& Pieces() {
+  return Puzzle().pieces->views();
+}
+inline std::vector<std::vector<Int2>> Catalogue() {
+  return Puzzle().pieces->Shapes();
 }
 inline std::string LabelText(Harness& h) {
   return h.Get("CompletenessLabel").GetComponent<UI::Text>()->text;

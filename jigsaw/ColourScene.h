@@ -3,11 +3,11 @@
 
 #include "engine/Scene.h"
 
-namespace jigsawscene {
+namespace colourscene {
 // The camera's centre in world units: the board (cells 0..15) stands in the upper part of the
 // screen, the control panel below it.
 inline constexpr float kCameraX = 7.5f;
 inline constexpr float kCameraY = 1.75f;
-}  // namespace jigsawscene
+}  // namespace colourscene
 
-void BuildJigsawScene(Scene& scene);
+void BuildColourScene(Scene& scene);

@@ -8,29 +8,29 @@
 
 #include "engine/Math.h"
 
-namespace jigsaw {
+namespace colour {
 
-struct StateRecord {
+struct BoardRecord {
   bool isNew = false;
-  std::vector<Int2> tetrisPoints;
-  std::vector<int> tetrisNumbers;
+  std::vector<Int2> anchors;
+  std::vector<int> shapes;
   // Colour classes as numbers: grey 0, cyan 1, white 2, black 3, red 4.
-  std::vector<int> tetrisColors;
-  std::vector<bool> blockActivate;
-  std::vector<int> lums;
-  std::vector<int> sats;
+  std::vector<int> classes;
+  std::vector<bool> active;
+  std::vector<int> lightness;
+  std::vector<int> saturation;
 
   template <typename V>
   void Fields(V& v) {
     v("isNew", isNew);
-    v("tetrisPoints", tetrisPoints);
-    v("tetrisNumbers", tetrisNumbers);
-    v("tetrisColors", tetrisColors);
-    v("blockActivate", blockActivate);
-    v("lums", lums);
-    v("sats", sats);
+    v("tetrisPoints", anchors);
+    v("tetrisNumbers", shapes);
+    v("tetrisColors", classes);
+    v("blockActivate", active);
+    v("lums", lightness);
+    v("sats", saturation);
   }
-  bool operator==(const StateRecord&) const = default;
+  bool operator==(const BoardRecord&) const = default;
 };
 
 // Stored values beyond this are refused: nothing in play comes near it, and within it a product
@@ -38,13 +38,13 @@ struct StateRecord {
 inline constexpr int kValueBound = 10000;
 
 // The compact text of a record (no whitespace).
-std::string WriteState(const StateRecord& record);
+std::string WriteBoard(const BoardRecord& record);
 // Reads `text` into `out` (a fresh record) and checks it against the piece catalogue, given as
 // each shape's cell offsets. True when it describes a board: pieces naming catalogue shapes, the
 // three piece lists parallel and at most 256 long, every piece's cells on the board and no two
 // pieces sharing a cell, classes 0..4, and 256 activations, lightnesses and saturations within
 // kValueBound. Otherwise false, `out` is a fresh record and `why` says what failed.
-bool ReadState(const std::string& text, const std::vector<std::vector<Int2>>& catalogue,
-               StateRecord& out, std::string* why = nullptr);
+bool ReadBoard(const std::string& text, const std::vector<std::vector<Int2>>& catalogue,
+               BoardRecord& out, std::string* why = nullptr);
 
-}  // namespace jigsaw
+}  // namespace colour

@@ -2,7 +2,7 @@
 // in the world, and around it the back button, the picture's name, the completeness, and the
 // control panel: the four shapes, the four operations, the five conditions and the two step
 // controls.
-#include "jigsaw/JigsawScene.h"
+#include "jigsaw/ColourScene.h"
 
 #include <string>
 
@@ -14,19 +14,17 @@
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
-#include "jigsaw/AddOrSubButton.h"
-#include "jigsaw/BlockManager.h"
-#include "jigsaw/ChangeBlock.h"
-#include "jigsaw/ChangeBlockManager.h"
+#include "jigsaw/CellSigns.h"
+#include "jigsaw/ColourPuzzle.h"
+#include "jigsaw/ConditionPanel.h"
 #include "jigsaw/DepthSprite.h"
-#include "jigsaw/JigsawGameData.h"
-#include "jigsaw/JigsawGameMananger.h"
-#include "jigsaw/JigsawOperation.h"
-#include "jigsaw/JigsawShape.h"
-#include "jigsaw/JigswaIf.h"
-#include "jigsaw/SelectLS.h"
-#include "jigsaw/Tetris.h"
-#include "jigsaw/TetrisManager.h"
+#include "jigsaw/OperationPanel.h"
+#include "jigsaw/PictureBoard.h"
+#include "jigsaw/PieceLayer.h"
+#include "jigsaw/PieceView.h"
+#include "jigsaw/SelectionShapes.h"
+#include "jigsaw/SignLayer.h"
+#include "jigsaw/StepControl.h"
 #include "keys/JigsawNameText.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
@@ -34,7 +32,7 @@
 
 namespace {
 
-using namespace jigsawscene;
+using namespace colourscene;
 
 // Inactive cells: a dim slate, so the lit picture glows out of it.
 const Rgba kNeutral = theme::Hex(0x54496A);
@@ -78,19 +76,19 @@ GameObject& BlockTemplate(Scene& scene, GameObject* parent) {
 
 GameObject& ChangeTemplate(Scene& scene, GameObject* parent) {
   GameObject& o = scene.CreateObject("ChangeBlock", parent);
-  ChangeBlock& c = o.AddComponent<ChangeBlock>();
+  CellSigns& c = o.AddComponent<CellSigns>();
   for (const char* name : {"Lum", "Sat"}) {
     GameObject& icon = scene.CreateObject(name, &o);
     DepthSprite& s = icon.AddComponent<DepthSprite>();
     s.sortingOrder = 1;
-    (name[0] == 'L' ? c.lumSprite : c.satSprite) = &s;
+    (name[0] == 'L' ? c.lightnessIcon : c.saturationIcon) = &s;
   }
   return o;
 }
 
 GameObject& PieceTemplate(Scene& scene, GameObject* parent) {
   GameObject& o = scene.CreateObject("Tetris", parent);
-  Tetris& t = o.AddComponent<Tetris>();
+  PieceView& t = o.AddComponent<PieceView>();
   DepthSprite& s = o.AddComponent<DepthSprite>();
   s.sortingOrder = 2;
   s.pivot = &o.transform;
@@ -105,7 +103,7 @@ void Caption(Scene& scene, GameObject& button, const char* text) {
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -24), Float2(220, 40));
 }
 
-void ShapeRow(Scene& scene, GameObject& canvas, JigsawShape& shapes) {
+void ShapeRow(Scene& scene, GameObject& canvas, SelectionShapes& shapes) {
   const char* names[4] = {"ShapeLine", "ShapeTriangle", "ShapeSquare", "ShapeCircle"};
   const char* looks[4] = {art::kShapeLineLit, art::kShapeTriangleLit, art::kShapeSquareLit,
                           art::kShapeCircleLit};
@@ -120,11 +118,11 @@ void ShapeRow(Scene& scene, GameObject& canvas, JigsawShape& shapes) {
     if (i == 0) b.gameObject().transform.Find("Look")->localEulerAngles = Float3(0.0f, 0.0f, 90.0f);
     Caption(scene, b.gameObject(), captions[i]);
     shapes.faces[i] = b.GetComponent<UI::Image>();
-    b.onClick.AddListener([&shapes, i] { shapes.SetShape(i); });
+    b.onClick.AddListener([&shapes, i] { shapes.Choose(i); });
   }
 }
 
-void OperationRow(Scene& scene, GameObject& canvas, JigsawOperation& ops) {
+void OperationRow(Scene& scene, GameObject& canvas, OperationPanel& ops) {
   struct Def {
     const char* name;
     const char* sign;
@@ -139,12 +137,12 @@ void OperationRow(Scene& scene, GameObject& canvas, JigsawOperation& ops) {
                                 Float2(-345.0f + 230.0f * i, kOpsY), Float2(200, 120),
                                 kit::FaceStyle(kOther, 80));
     Caption(scene, b.gameObject(), defs[i].caption);
-    ops.faces.push_back(b.GetComponent<UI::Image>());
-    b.onClick.AddListener([&ops, i] { ops.SetOp(i); });
+    ops.faces[i] = b.GetComponent<UI::Image>();
+    b.onClick.AddListener([&ops, i] { ops.Choose(i); });
   }
 }
 
-void ConditionRow(Scene& scene, GameObject& canvas, JigswaIf& conds) {
+void ConditionRow(Scene& scene, GameObject& canvas, ConditionPanel& conds) {
   struct Def {
     const char* name;
     const char* word;
@@ -155,42 +153,36 @@ void ConditionRow(Scene& scene, GameObject& canvas, JigswaIf& conds) {
                        {"IfYu", "与", "都为正"},
                        {"IfHuo", "或", "有一正"},
                        {"IfTong", "同", "同号"}};
-  UI::Button* made[5] = {};
   for (int i = 0; i < 5; ++i) {
     UI::Button& b = kit::Button(scene, canvas, defs[i].name, defs[i].word, 0, Float2(0.5f),
                                 Float2(-384.0f + 192.0f * i, kIfsY), Float2(170, 120),
                                 kit::FaceStyle(kOther, 60));
     Caption(scene, b.gameObject(), defs[i].caption);
     conds.faces[i] = b.GetComponent<UI::Image>();
-    b.onClick.AddListener([&conds, i] { conds.SetIf(i); });
-    made[i] = &b;
+    b.onClick.AddListener([&conds, i] { conds.Press(i); });
+    conds.buttons[i] = &b;
   }
-  conds.bFei = made[0];
-  conds.bQuan = made[1];
-  conds.bYU = made[2];
-  conds.bHuo = made[3];
-  conds.bTong = made[4];
 }
 
 // One step control: minus, the value's icon and name, plus.
-AddOrSubButton& StepControl(Scene& scene, GameObject& canvas, const std::string& prefix,
-                            const char* word, uint32_t icon, Rgba ink, float x) {
+StepControl& StepRow(Scene& scene, GameObject& canvas, const std::string& prefix, const char* word,
+                     uint32_t icon, Rgba ink, float x) {
   GameObject& group =
       kit::Rect(scene, canvas, prefix + "Step", Float2(0.5f), Float2(x, kStepsY), Float2(480, 150));
   kit::Image(scene, group, "Tray", art::kPill, theme::Hex(0x000000, 0.22f), Float2(0.5f), Float2(0),
              Float2(480, 150), true)
       .raycastTarget = false;
-  AddOrSubButton& step = group.AddComponent<AddOrSubButton>();
+  StepControl& step = group.AddComponent<StepControl>();
   kit::ButtonStyle round = kit::RoundStyle(Rgba(1.0f));
   round.iconSize = 70;
   UI::Button& minus = kit::Button(scene, group, prefix + "Minus", "", kit::icon::kRemove,
                                   Float2(0.5f), Float2(-160, 0), Float2(120, 120), round);
   UI::Button& plus = kit::Button(scene, group, prefix + "Plus", "", kit::icon::kAdd, Float2(0.5f),
                                  Float2(160, 0), Float2(120, 120), round);
-  step.Add = &plus;
-  step.Sub = &minus;
-  plus.onClick.AddListener([&step] { step.SetValue(1); });
-  minus.onClick.AddListener([&step] { step.SetValue(0); });
+  step.plus = &plus;
+  step.minus = &minus;
+  plus.onClick.AddListener([&step] { step.Press(1); });
+  minus.onClick.AddListener([&step] { step.Press(0); });
   kit::Label(scene, group, "Icon", kit::Utf8(icon), 64, ink, UI::TextAnchor::MiddleCenter,
              Float2(0.5f), Float2(0, 18), Float2(110, 80), FontFace::Icons)
       .raycastTarget = false;
@@ -199,7 +191,7 @@ AddOrSubButton& StepControl(Scene& scene, GameObject& canvas, const std::string&
   return step;
 }
 
-void TopBar(Scene& scene, GameObject& canvas, JigsawShape& shapes) {
+void TopBar(Scene& scene, GameObject& canvas, ColourPuzzle& puzzle) {
   kit::BackButton(scene, canvas, "Library");
   kit::Label(scene, canvas, "Title", "拼 色", 80, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f, 1.0f), Float2(0, -100), Float2(500, 110), FontFace::Title);
@@ -213,13 +205,14 @@ void TopBar(Scene& scene, GameObject& canvas, JigsawShape& shapes) {
   kit::Image(scene, pill, "Face", art::kPill, Rgba(1, 1, 1, 0.14f), Float2(0.5f), Float2(0),
              Float2(400, 110), true)
       .raycastTarget = false;
-  kit::Label(scene, pill, "Caption", "完成度", 26, theme::kTextOnDarkSoft,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 30), Float2(380, 36));
+  puzzle.progressCaption =
+      &kit::Label(scene, pill, "Caption", "完成度", 26, theme::kTextOnDarkSoft,
+                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 30), Float2(380, 36));
   // Wide enough for "100%完成度达成" at the end.
   UI::Text& label =
       kit::Label(scene, pill, "CompletenessLabel", "", 40, theme::kHoney,
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -14), Float2(390, 60));
-  shapes.text = &label;
+  puzzle.progressLabel = &label;
 }
 
 // The ribbon that tells the board is done, between the board and the panel, so the finished
@@ -247,7 +240,7 @@ GameObject& FinishedRibbon(Scene& scene, GameObject& canvas) {
 
 }  // namespace
 
-void BuildJigsawScene(Scene& scene) {
+void BuildColourScene(Scene& scene) {
   GameObject& canvas = kit::OpenWorldScreen(scene, Float2(kCameraX, kCameraY)).canvas;
 
   GameObject& board = scene.CreateObject("Board");
@@ -259,81 +252,80 @@ void BuildJigsawScene(Scene& scene) {
   GameObject& toastRoot = kit::Toast(scene, canvas, kToastY);
   ShowTip& toast = *toastRoot.GetComponentInChildren<ShowTip>();
 
-  // The managers of the board, on one object.
+  // The board's components and their controller, on one object.
   GameObject& game = scene.CreateObject("JigsawGame");
-  JigsawGameData& data = game.AddComponent<JigsawGameData>();
-  TetrisManager& tetris = game.AddComponent<TetrisManager>();
-  tetris.tetrisDemo = PieceTemplate;
-  tetris.bag = &TetrisBag::BuiltIn();
-  tetris.tetrisParente = &pieces;
+  PieceLayer& pieceLayer = game.AddComponent<PieceLayer>();
+  pieceLayer.pieceTemplate = PieceTemplate;
+  pieceLayer.catalogue = &TetrisBag::BuiltIn();
+  pieceLayer.parent = &pieces;
   for (int i = 0; i < 5; ++i)
-    tetris.colors[i] = kClassTint[i];
-  BlockManager& blockCtrl = game.AddComponent<BlockManager>();
-  blockCtrl.blockStart = BlockTemplate;
-  blockCtrl.defaultColor = kNeutral;
-  blockCtrl.blockParent = &blocks;
-  ChangeBlockManager& changeCtrl = game.AddComponent<ChangeBlockManager>();
-  changeCtrl.CBDemo = ChangeTemplate;
+    pieceLayer.tints[i] = kClassTint[i];
+  PictureBoard& picture = game.AddComponent<PictureBoard>();
+  picture.cellTemplate = BlockTemplate;
+  picture.neutral = kNeutral;
+  picture.looseParent = &blocks;
+  SignLayer& signs = game.AddComponent<SignLayer>();
+  signs.cellTemplate = ChangeTemplate;
+  signs.icons = {&Resources::GetSprite(art::kLumPlus), &Resources::GetSprite(art::kLumMinus),
+                 &Resources::GetSprite(art::kSatPlus), &Resources::GetSprite(art::kSatMinus)};
 
   // The selection shapes: the line's look lies along its length, so it is turned a quarter.
-  JigsawShape& shapes = shapeParent.AddComponent<JigsawShape>();
-  shapes.shapeparent = &shapeParent;
+  SelectionShapes& shapes = shapeParent.AddComponent<SelectionShapes>();
   const char* shapeNames[4] = {"Line", "Jiao", "Fang", "Yuan"};
-  const char* lit[4] = {art::kShapeLineLit, art::kShapeTriangleLit, art::kShapeSquareLit,
-                        art::kShapeCircleLit};
+  const char* small[4] = {art::kShapeLineLit, art::kShapeTriangleLit, art::kShapeSquareLit,
+                          art::kShapeCircleLit};
   const char* big[4] = {art::kShapeLineBig, art::kShapeTriangleBig, art::kShapeSquareBig,
                         art::kShapeCircleBig};
   for (int i = 0; i < 4; ++i) {
     GameObject& o = scene.CreateObject(shapeNames[i], &shapeParent);
-    SpriteRenderer& look = kit::WorldSprite(
-        scene, &o, "Look", lit[i], Rgba(1.0f, 0.97f, 0.85f, 0.95f), Float3(0.0f), Float2(1.0f), 20);
+    SpriteRenderer& look =
+        kit::WorldSprite(scene, &o, "Look", small[i], Rgba(1.0f, 0.97f, 0.85f, 0.95f), Float3(0.0f),
+                         Float2(1.0f), 20);
     shapes.objects[i] = &o;
     shapes.looks[i] = &look;
-    shapes.lit[i] = &Resources::GetSprite(lit[i]);
+    shapes.small[i] = &Resources::GetSprite(small[i]);
     shapes.big[i] = &Resources::GetSprite(big[i]);
   }
   shapes.chosen = kChosen;
   shapes.other = kOther;
-  shapes.tip = &toast;
   AudioSource& sound = shapeParent.AddComponent<AudioSource>();
   sound.volume = 0.7f;
   shapes.audioSource = &sound;
   shapes.layClip = Resources::FindClip(sfx::kShapeLay);
-  shapes.applyClip = Resources::FindClip(sfx::kShapeApply);
-  shapes.pieceClip = Resources::FindClip(sfx::kPieceDone);
-  shapes.endClip = Resources::FindClip(sfx::kComplete);
 
-  JigsawGameMananger& manager = game.AddComponent<JigsawGameMananger>();
-  manager.gamedata = &data;
-  manager.tetrisCtrl = &tetris;
-  manager.blockCtrl = &blockCtrl;
-  manager.changeCtrl = &changeCtrl;
-  manager.tip = &toast;
+  ColourPuzzle& puzzle = game.AddComponent<ColourPuzzle>();
+  puzzle.pieces = &pieceLayer;
+  puzzle.picture = &picture;
+  puzzle.signs = &signs;
+  puzzle.shapes = &shapes;
+  puzzle.tip = &toast;
+  puzzle.audioSource = &sound;
+  puzzle.applyClip = Resources::FindClip(sfx::kShapeApply);
+  puzzle.pieceClip = Resources::FindClip(sfx::kPieceDone);
+  puzzle.endClip = Resources::FindClip(sfx::kComplete);
 
-  TopBar(scene, canvas, shapes);
+  TopBar(scene, canvas, puzzle);
   kit::Image(scene, canvas, "Panel", art::kPanel, theme::Hex(0x000000, 0.2f), Float2(0.5f),
              Float2(0, -585), Float2(1040, 810), true)
       .raycastTarget = false;
   ShapeRow(scene, canvas, shapes);
-  JigsawOperation& ops = canvas.AddComponent<JigsawOperation>();
+  OperationPanel& ops = canvas.AddComponent<OperationPanel>();
   ops.chosen = kChosen;
   ops.other = kOther;
   OperationRow(scene, canvas, ops);
-  JigswaIf& conds = canvas.AddComponent<JigswaIf>();
+  puzzle.operations = &ops;
+  ConditionPanel& conds = canvas.AddComponent<ConditionPanel>();
   conds.on = kSetOn;
   conds.off = kOther;
   ConditionRow(scene, canvas, conds);
+  puzzle.conditions = &conds;
 
-  SelectLS& select = canvas.AddComponent<SelectLS>();
-  select.lumAdd = &Resources::GetSprite(art::kLumPlus);
-  select.lumSub = &Resources::GetSprite(art::kLumMinus);
-  select.satAdd = &Resources::GetSprite(art::kSatPlus);
-  select.satSub = &Resources::GetSprite(art::kSatMinus);
   // Icons: a sun for lightness, a drop for saturation.
-  select.lum =
-      &StepControl(scene, canvas, "Lum", "亮度", kit::icon::kBright, theme::kHoney, -255.0f);
-  select.sat = &StepControl(scene, canvas, "Sat", "饱和度", kit::icon::kDrop, theme::kSky, 255.0f);
+  puzzle.lightnessStep =
+      &StepRow(scene, canvas, "Lum", "亮度", kit::icon::kBright, theme::kHoney, -255.0f);
+  puzzle.saturationStep =
+      &StepRow(scene, canvas, "Sat", "饱和度", kit::icon::kDrop, theme::kSky, 255.0f);
 
-  shapes.finished = &FinishedRibbon(scene, canvas);
+  puzzle.finishedRibbon = &FinishedRibbon(scene, canvas);
   toastRoot.transform.SetAsLastSibling();
 }

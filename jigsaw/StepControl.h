@@ -1,5 +1,5 @@
 // One step control: a plus and a minus button making a three-way switch of -1, 0 and +1, with
-// at most one of them lit.
+// at most one of them lit. It starts at 0 at every visit.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -8,14 +8,17 @@ namespace UI {
 class Button;
 }
 
-class AddOrSubButton : public Component {
+class StepControl : public Component {
  public:
-  int AddOrSubOrZero = 0;
-  UI::Button* Add = nullptr;
-  UI::Button* Sub = nullptr;
+  UI::Button* plus = nullptr;
+  UI::Button* minus = nullptr;
 
   void Start() override;
   // x >= 1 is a press of plus, anything else a press of minus.
-  void SetValue(int x);
+  void Press(int x);
+  int step() const { return step_; }
+
+ private:
   void Refresh();
+  int step_ = 0;
 };

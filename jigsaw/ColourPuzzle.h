@@ -1,0 +1,74 @@
+// The colour-class puzzle's controller. It owns the board in play (one colour::Game), opens it
+// from the library entry in a fixed order (the pieces, the picture cells over them, the signs
+// over those, then storing a new board at once), follows the finger across the board so the
+// selection shape stretches from where the drag began, and on every release applies the panel's
+// choice, scores, stores and shows the board. The components it is handed only show what it
+// tells them; the panels answer what is chosen.
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "jigsaw/ColourGame.h"
+
+class PieceLayer;
+class PictureBoard;
+class SignLayer;
+class SelectionShapes;
+class OperationPanel;
+class ConditionPanel;
+class StepControl;
+class ShowTip;
+class AudioSource;
+struct AudioClip;
+namespace UI {
+class Text;
+}
+
+class ColourPuzzle : public Component {
+ public:
+  PieceLayer* pieces = nullptr;
+  PictureBoard* picture = nullptr;
+  SignLayer* signs = nullptr;
+  SelectionShapes* shapes = nullptr;
+  OperationPanel* operations = nullptr;
+  ConditionPanel* conditions = nullptr;
+  StepControl* lightnessStep = nullptr;
+  StepControl* saturationStep = nullptr;
+  // The completeness pill: its caption and its value.
+  UI::Text* progressCaption = nullptr;
+  UI::Text* progressLabel = nullptr;
+  // Shown once the board is finished.
+  GameObject* finishedRibbon = nullptr;
+  ShowTip* tip = nullptr;
+  AudioSource* audioSource = nullptr;
+  const AudioClip* applyClip = nullptr;
+  const AudioClip* pieceClip = nullptr;
+  const AudioClip* endClip = nullptr;
+  // Where the player goes when the entry cannot be played.
+  std::string backScene = "Library";
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  bool playable() const { return playable_; }
+  const colour::Game& game() const { return game_; }
+  // The steps the two step controls have chosen.
+  colour::CellValues steps() const;
+
+ private:
+  void Open();
+  void Release();
+  // Shows every cell whose lighting or values differ between `before` and the game, taking
+  // `before`'s values as what the signs show now.
+  void ShowCells(const colour::Game& before, bool all);
+  void ShowProgress();
+  colour::Game game_;
+  bool playable_ = false;
+  std::string problem_;
+  Grid2<int> pictureIndexes_{};
+  int palette_ = -1;
+  // The drag: the cell where it began and the last cell seen under the finger, or no cell.
+  Int2 start_ = colour::kNoCell;
+  Int2 last_ = colour::kNoCell;
+};
