@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/WorldPointer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "jigsaw/ColourEntry.h"
 #include "jigsaw/ConditionPanel.h"
@@ -16,7 +18,6 @@
 #include "jigsaw/SignLayer.h"
 #include "jigsaw/StepControl.h"
 #include "keys/KeyManager.h"
-#include "scenes/LoadScene.h"
 
 void ColourPuzzle::Awake() {
   playable_ = false;
@@ -61,7 +62,7 @@ void ColourPuzzle::Start() {
     // nothing of the entry is touched.
     if (tip) tip->Show(problem_);
     StaticUtils::DelayToDo(*this, 1.5f, [this] {
-      if (LoadScene::Instance) LoadScene::Instance->StartLoad(backScene);
+      if (backButton) backButton->Press();
     });
     return;
   }
@@ -160,8 +161,12 @@ void ColourPuzzle::ShowCells(const colour::Game& before, bool all) {
 
 void ColourPuzzle::ShowProgress() {
   if (progressLabel) progressLabel->text = colour::CompletenessText(game_.progress);
-  // The finished label says 完成度 itself: the caption over it steps aside, so the word is not
-  // read twice.
-  if (progressCaption) progressCaption->gameObject().SetActive(!game_.finished());
-  if (finishedRibbon) finishedRibbon->SetActive(game_.finished());
+  // The finished label says 完成度 itself: the caption over it steps aside and the label takes
+  // the middle of the pill, so the word is not read twice.
+  const bool finished = game_.finished();
+  if (progressCaption) progressCaption->gameObject().SetActive(!finished);
+  if (progressLabel)
+    if (UI::RectTransform* r = progressLabel->rectTransform())
+      r->anchoredPosition.y = finished ? 0.0f : kLabelBelowCaption;
+  if (finishedRibbon) finishedRibbon->SetActive(finished);
 }

@@ -22,8 +22,9 @@ class ShowTip;
 class AudioSource;
 struct AudioClip;
 namespace UI {
+class Button;
 class Text;
-}
+}  // namespace UI
 
 class ColourPuzzle : public Component {
  public:
@@ -35,7 +36,9 @@ class ColourPuzzle : public Component {
   ConditionPanel* conditions = nullptr;
   StepControl* lightnessStep = nullptr;
   StepControl* saturationStep = nullptr;
-  // The completeness pill: its caption and its value.
+  // The completeness pill: its caption and its value, which stands this far under the pill's
+  // middle while the caption shows.
+  static constexpr float kLabelBelowCaption = -14.0f;
   UI::Text* progressCaption = nullptr;
   UI::Text* progressLabel = nullptr;
   // Shown once the board is finished.
@@ -45,8 +48,8 @@ class ColourPuzzle : public Component {
   const AudioClip* applyClip = nullptr;
   const AudioClip* pieceClip = nullptr;
   const AudioClip* endClip = nullptr;
-  // Where the player goes when the entry cannot be played.
-  std::string backScene = "Library";
+  // Pressed, as a tap would, to leave when the entry cannot be played.
+  UI::Button* backButton = nullptr;
 
   void Awake() override;
   void Start() override;

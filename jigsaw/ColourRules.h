@@ -140,6 +140,7 @@ struct Piece {
   ColourClass color = ColourClass::grey;
   // Cells orthogonally next to the piece, on the board and not its own, each once.
   std::vector<Int2> neighbours;
+  bool operator==(const Piece&) const = default;
 };
 Piece MakePiece(Int2 pos, const std::vector<Int2>& offsets, int n, ColourClass c);
 bool Fits(const OwnerMap& owner, Int2 pos, const std::vector<Int2>& offsets);

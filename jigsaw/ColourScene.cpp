@@ -46,13 +46,18 @@ const Rgba kSetOn = theme::kMint;
 // Rows of the panel, in canvas units from the design frame's centre (the camera's centre): one
 // world unit is 60 canvas units, so the board's lower edge (cell row -0.5) is at -135.
 constexpr float kBoardCentreY = (7.5f - kCameraY) * 60.0f;
-constexpr float kShapesY = -290.0f;
-constexpr float kOpsY = -480.0f;
-constexpr float kIfsY = -670.0f;
-constexpr float kStepsY = -875.0f;
-// The toast's centre above the screen's lower edge: under the step controls, clear of the
-// panel's buttons and of the board on every phone and window.
-constexpr float kToastY = 68.0f;
+constexpr float kShapesY = -280.0f;
+constexpr float kOpsY = -460.0f;
+constexpr float kIfsY = -640.0f;
+constexpr float kStepsY = -835.0f;
+// The panel behind the rows: from just under the board's frame (its lower edge at -159) to a
+// little under the step controls, so that on the shapes where the design frame's height fills
+// the screen (9:16, 3:4, landscape) 130 units are left under it for the toast.
+constexpr float kPanelTop = -175.0f;
+constexpr float kPanelBottom = -950.0f;
+// The toast's centre above the screen's lower edge: its pill (at least 120 units high) stands
+// in the space under the panel, clear of its edge and of the board on every phone and window.
+constexpr float kToastY = 66.0f;
 
 void BoardFrame(Scene& scene, GameObject& board) {
   const Float3 c(7.5f, 7.5f, 0.0f);
@@ -192,7 +197,7 @@ StepControl& StepRow(Scene& scene, GameObject& canvas, const std::string& prefix
 }
 
 void TopBar(Scene& scene, GameObject& canvas, ColourPuzzle& puzzle) {
-  kit::BackButton(scene, canvas, "Library");
+  puzzle.backButton = &kit::BackButton(scene, canvas, "Library");
   kit::Label(scene, canvas, "Title", "拼 色", 80, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f, 1.0f), Float2(0, -100), Float2(500, 110), FontFace::Title);
   UI::Text& name = kit::Label(scene, canvas, "PictureName", "", 34, theme::kTextOnDarkSoft,
@@ -209,9 +214,9 @@ void TopBar(Scene& scene, GameObject& canvas, ColourPuzzle& puzzle) {
       &kit::Label(scene, pill, "Caption", "完成度", 26, theme::kTextOnDarkSoft,
                   UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 30), Float2(380, 36));
   // Wide enough for "100%完成度达成" at the end.
-  UI::Text& label =
-      kit::Label(scene, pill, "CompletenessLabel", "", 40, theme::kHoney,
-                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -14), Float2(390, 60));
+  UI::Text& label = kit::Label(scene, pill, "CompletenessLabel", "", 40, theme::kHoney,
+                               UI::TextAnchor::MiddleCenter, Float2(0.5f),
+                               Float2(0, ColourPuzzle::kLabelBelowCaption), Float2(390, 60));
   puzzle.progressLabel = &label;
 }
 
@@ -253,7 +258,7 @@ void BuildColourScene(Scene& scene) {
   ShowTip& toast = *toastRoot.GetComponentInChildren<ShowTip>();
 
   // The board's components and their controller, on one object.
-  GameObject& game = scene.CreateObject("JigsawGame");
+  GameObject& game = scene.CreateObject("ColourPuzzle");
   PieceLayer& pieceLayer = game.AddComponent<PieceLayer>();
   pieceLayer.pieceTemplate = PieceTemplate;
   pieceLayer.catalogue = &TetrisBag::BuiltIn();
@@ -306,7 +311,8 @@ void BuildColourScene(Scene& scene) {
 
   TopBar(scene, canvas, puzzle);
   kit::Image(scene, canvas, "Panel", art::kPanel, theme::Hex(0x000000, 0.2f), Float2(0.5f),
-             Float2(0, -585), Float2(1040, 810), true)
+             Float2(0, (kPanelTop + kPanelBottom) * 0.5f), Float2(1040, kPanelTop - kPanelBottom),
+             true)
       .raycastTarget = false;
   ShapeRow(scene, canvas, shapes);
   OperationPanel& ops = canvas.AddComponent<OperationPanel>();

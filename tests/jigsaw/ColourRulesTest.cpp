@@ -19,7 +19,7 @@ constexpr int kFei = 0, kQuan = 1, kYu = 2, kHuo = 3, kTong = 4;
 
 }  // namespace
 
-TEST(JigsawValues, OperationsUnderEachCondition) {
+TEST(ColourValues, OperationsUnderEachCondition) {
   struct Case {
     const char* what;
     Conditions c;
@@ -65,7 +65,7 @@ TEST(JigsawValues, OperationsUnderEachCondition) {
     EXPECT_EQ(CellValues::Apply(k.op, k.cell, k.step, k.c), k.expect) << k.what;
 }
 
-TEST(JigsawValues, ConditionButtons) {
+TEST(ColourValues, ConditionButtons) {
   struct Case {
     const char* what;
     std::initializer_list<int> presses;
@@ -97,7 +97,7 @@ TEST(JigsawValues, ConditionButtons) {
   }
 }
 
-TEST(JigsawValues, StepSwitchAndIcons) {
+TEST(ColourValues, StepSwitchAndIcons) {
   // plus (1) and minus (0) presses from each step
   EXPECT_EQ(StepAfterPress(0, 1), 1);
   EXPECT_EQ(StepAfterPress(1, 1), 0);
@@ -116,7 +116,7 @@ TEST(JigsawValues, StepSwitchAndIcons) {
   EXPECT_FALSE(SignNeedsRenewal(100000, 100000));
 }
 
-TEST(JigsawValues, ClassesAndTints) {
+TEST(ColourValues, ClassesAndTints) {
   EXPECT_EQ(ClassOf(1, 1), ColourClass::cyan);
   EXPECT_EQ(ClassOf(2, -1), ColourClass::white);
   EXPECT_EQ(ClassOf(-1, -9), ColourClass::black);
@@ -144,7 +144,7 @@ TEST(JigsawValues, ClassesAndTints) {
   EXPECT_FLOAT_EQ(k.a, 0.3f);
 }
 
-TEST(JigsawPointer, CellUnderWorldPoint) {
+TEST(ColourPointer, CellUnderWorldPoint) {
   EXPECT_EQ(CellAtWorld({0.0f, 0.0f}), Int2(0, 0));
   EXPECT_EQ(CellAtWorld({2.5f, 2.49f}), Int2(3, 2));
   EXPECT_EQ(CellAtWorld({-0.5f, -0.5f}), Int2(0, 0));
@@ -155,7 +155,7 @@ TEST(JigsawPointer, CellUnderWorldPoint) {
   EXPECT_FALSE(OnBoard(CellAtWorld({15.5f, 3.0f})));
 }
 
-TEST(JigsawShapes, SizesAndLooks) {
+TEST(ColourShapes, SizesAndLooks) {
   const LaidShape a = LayShape({2, 2}, {6, 2});
   EXPECT_NEAR(a.size, 4.12f, 1e-5f);
   EXPECT_TRUE(a.big());
@@ -166,7 +166,7 @@ TEST(JigsawShapes, SizesAndLooks) {
   EXPECT_FALSE(b.big());
 }
 
-TEST(JigsawShapes, CellsInsideEachShape) {
+TEST(ColourShapes, CellsInsideEachShape) {
   auto count = [](const CellSet& s) {
     return static_cast<int>(std::count(s.begin(), s.end(), true));
   };
@@ -202,7 +202,7 @@ TEST(JigsawShapes, CellsInsideEachShape) {
   EXPECT_EQ(count(SelectCells(ShapeKind::square, ShapeMarkers(ShapeKind::square, LaidShape{}))), 0);
 }
 
-TEST(JigsawShapes, ActivationCombinations) {
+TEST(ColourShapes, ActivationCombinations) {
   CellSet a{}, s{};
   a[0] = a[1] = true;  // active: 0, 1
   s[1] = s[2] = true;  // selected: 1, 2
@@ -226,7 +226,7 @@ TEST(JigsawShapes, ActivationCombinations) {
   }
 }
 
-TEST(JigsawPieces, CompleteByClassAndNeighbours) {
+TEST(ColourPieces, CompleteByClassAndNeighbours) {
   std::array<ColourClass, kCells> classes{};
   OwnerMap owner;
   owner.fill(-1);
@@ -259,7 +259,7 @@ TEST(JigsawPieces, CompleteByClassAndNeighbours) {
   EXPECT_FALSE(DecideComplete(pieces[2], owner, classes));
 }
 
-TEST(JigsawPieces, ShareAndCompleteness) {
+TEST(ColourPieces, ShareAndCompleteness) {
   std::array<ColourClass, kCells> classes{};
   OwnerMap owner;
   owner.fill(-1);
@@ -283,7 +283,7 @@ TEST(JigsawPieces, ShareAndCompleteness) {
   EXPECT_EQ(CompletenessText(1000), "100%完成度达成");
 }
 
-TEST(JigsawPieces, PlacementFits) {
+TEST(ColourPieces, PlacementFits) {
   OwnerMap owner;
   owner.fill(-1);
   const std::vector<Int2> ell = {{0, 0}, {0, 1}, {1, 0}};

@@ -7,11 +7,12 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Storage.h"
+#include "engine/ui/RectTransform.h"
 #include "jigsaw/ColourRules.h"
 #include "scenes/LoadScene.h"
-#include "tests/jigsaw/JigsawTestSupport.h"
+#include "tests/jigsaw/ColourTestSupport.h"
 
-using namespace jigtest;
+using namespace colourtest;
 
 namespace {
 
@@ -24,9 +25,9 @@ int CountActive() {
 
 }  // namespace
 
-TEST(JigsawScene, ANewBoardIsStoredAtOnceAndComesBackAsItWas) {
+TEST(ColourScene, ANewBoardIsStoredAtOnceAndComesBackAsItWas) {
   Harness h;
-  OpenJigsaw(h);
+  OpenPuzzle(h);
   const size_t pieces = Pieces().size();
   EXPECT_GT(pieces, 20u);
   EXPECT_LE(pieces, 239u);
@@ -56,9 +57,9 @@ TEST(JigsawScene, ANewBoardIsStoredAtOnceAndComesBackAsItWas) {
   EXPECT_EQ(again, first);
 }
 
-TEST(JigsawScene, DraggingLaysTheShapeAndTheReleaseAppliesIt) {
+TEST(ColourScene, DraggingLaysTheShapeAndTheReleaseAppliesIt) {
   Harness h;
-  OpenJigsaw(h);
+  OpenPuzzle(h);
   SelectionShapes& shapes = *h.Get("Shapes").GetComponent<SelectionShapes>();
   // The operation and the shape are kept from the last visit: choose them.
   h.Tap("OpAdd");
@@ -105,9 +106,9 @@ TEST(JigsawScene, DraggingLaysTheShapeAndTheReleaseAppliesIt) {
   EXPECT_EQ(Shown(3, 3), colour::TintedColour(pic, 2, 2));
 }
 
-TEST(JigsawScene, APressOffTheBoardStartsAtTheFirstCellReached) {
+TEST(ColourScene, APressOffTheBoardStartsAtTheFirstCellReached) {
   Harness h;
-  OpenJigsaw(h);
+  OpenPuzzle(h);
   SelectionShapes& shapes = *h.Get("Shapes").GetComponent<SelectionShapes>();
   h.Tap("ShapeLine");
   // Left of the board, where no widget lies: the press is the world's, but on no cell.
@@ -126,11 +127,11 @@ TEST(JigsawScene, APressOffTheBoardStartsAtTheFirstCellReached) {
   EXPECT_EQ(h.Get("Shapes/Line").transform.localPosition, Float3(999, 999, 0));
 }
 
-TEST(JigsawScene, ATapSelectsNothingButScoresAndStores) {
+TEST(ColourScene, ATapSelectsNothingButScoresAndStores) {
   Harness h;
   colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {3, 3});
-  OpenJigsaw(h, {colour::WriteBoard(r), 0});
+  OpenPuzzle(h, {colour::WriteBoard(r), 0});
   h.Step(1.1f);
   EXPECT_EQ(LabelText(h), "0.0%");
   h.Tap("LumPlus");
@@ -141,9 +142,9 @@ TEST(JigsawScene, ATapSelectsNothingButScoresAndStores) {
   EXPECT_EQ(LabelText(h), "1.0%");
 }
 
-TEST(JigsawScene, ActivationFollowsTheConditions) {
+TEST(ColourScene, ActivationFollowsTheConditions) {
   Harness h;
-  OpenJigsaw(h);
+  OpenPuzzle(h);
   h.Tap("ShapeSquare");
   // All: exactly the selection.
   h.Drag({{2, 2}, {2, 4}});  // 3 x 3 about (2, 3)
@@ -167,9 +168,9 @@ TEST(JigsawScene, ActivationFollowsTheConditions) {
   EXPECT_FALSE(Lit(10, 11));
 }
 
-TEST(JigsawScene, PanelButtonsShowWhatIsSet) {
+TEST(ColourScene, PanelButtonsShowWhatIsSet) {
   Harness h;
-  OpenJigsaw(h);
+  OpenPuzzle(h);
   ConditionPanel& conds = *h.Get("Canvas").GetComponent<ConditionPanel>();
   auto face = [&h](const char* name) { return h.Get(name).GetComponent<UI::Image>()->color; };
   EXPECT_EQ(conds.conditions(), (colour::Conditions{false, true, false, false, false}));
@@ -207,12 +208,12 @@ TEST(JigsawScene, PanelButtonsShowWhatIsSet) {
   h.Tap("ShapeLine");
 }
 
-TEST(JigsawScene, IconsRenewOnASignChange) {
+TEST(ColourScene, IconsRenewOnASignChange) {
   Harness h;
   colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {5, 5});
   SetValues(r, {5, 5}, 2, 3);
-  OpenJigsaw(h, {colour::WriteBoard(r), 0});
+  OpenPuzzle(h, {colour::WriteBoard(r), 0});
   const SignIcons& icons = Puzzle().signs->icons;
   const Sprite* lumIcon = Signs(5, 5).lightnessIcon->sprite;
   EXPECT_EQ(lumIcon, icons.lightnessPlus);
@@ -225,7 +226,7 @@ TEST(JigsawScene, IconsRenewOnASignChange) {
   EXPECT_EQ(Signs(5, 5).lightnessIcon->sprite, nullptr);
 }
 
-TEST(JigsawScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
+TEST(ColourScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
   Harness h;
   // 100 single cells on one colour of a checkerboard (so no two touch); 99 cyan, one grey.
   colour::BoardRecord r = EmptyBoard();
@@ -235,7 +236,7 @@ TEST(JigsawScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
       AddSingle(r, {x, y});
       if (placed > 0) SetValues(r, {x, y}, 1, 1);
     }
-  OpenJigsaw(h, {colour::WriteBoard(r), 500});
+  OpenPuzzle(h, {colour::WriteBoard(r), 500});
   PieceView& grey = *Pieces()[0];
   PieceView& cyan = *Pieces()[1];
   h.TapWorld(15, 15);
@@ -243,6 +244,8 @@ TEST(JigsawScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
   EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 1000);
   EXPECT_EQ(LabelText(h), "100%完成度达成");
   EXPECT_TRUE(h.Get("Finished").activeSelf());
+  // The finished label says 完成度 itself: the caption over it is gone, not read twice.
+  EXPECT_FALSE(Puzzle().progressCaption->gameObject().activeSelf());
   // The release that finished the board is the entry's first best.
   EXPECT_EQ(SavedLibrary(h)["bests"][0]["jigsawReleases"], 1);
   EXPECT_EQ(ToastText(), "用了 1 次 · 新纪录！");
@@ -268,22 +271,23 @@ TEST(JigsawScene, CompletePiecesTakeTheirClassAndTheScoreFreezesAt100) {
   EXPECT_EQ(Board().pieces[1].color, colour::ColourClass::cyan);
 }
 
-TEST(JigsawScene, StoredClassesReturnWithTheirTints) {
+TEST(ColourScene, StoredClassesReturnWithTheirTints) {
   Harness h;
   colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {1, 1}, 4);  // red, as decided when it was stored
   AddSingle(r, {3, 1}, 0);
-  OpenJigsaw(h, {colour::WriteBoard(r), 505});
+  OpenPuzzle(h, {colour::WriteBoard(r), 505});
   EXPECT_EQ(Board().pieces[0].color, colour::ColourClass::red);
   EXPECT_EQ(Pieces()[0]->sprite->rimColor, Puzzle().pieces->tints[4]);
   EXPECT_EQ(Pieces()[1]->sprite->rimColor, Rgba(Float3(Puzzle().pieces->tints[0]), 1));
   h.Step(1.1f);
   EXPECT_EQ(LabelText(h), "50.5%");
+  EXPECT_TRUE(Puzzle().progressCaption->gameObject().activeSelf());
 }
 
-TEST(JigsawScene, BoardsWithoutPiecesAreAlreadySolved) {
+TEST(ColourScene, BoardsWithoutPiecesAreAlreadySolved) {
   Harness h;
-  OpenJigsaw(h, {colour::WriteBoard(EmptyBoard()), 0});
+  OpenPuzzle(h, {colour::WriteBoard(EmptyBoard()), 0});
   ASSERT_TRUE(Pieces().empty());
   h.TapWorld(7, 7);
   // The share of a board without pieces is 1, scored as every share is.
@@ -291,9 +295,9 @@ TEST(JigsawScene, BoardsWithoutPiecesAreAlreadySolved) {
   EXPECT_EQ(LabelText(h), "100%完成度达成");
 }
 
-TEST(JigsawScene, ACellShowsTheSameColourLiveAndRestored) {
+TEST(ColourScene, ACellShowsTheSameColourLiveAndRestored) {
   Harness h;
-  OpenJigsaw(h);
+  OpenPuzzle(h);
   // The operation and the shape are kept from the last visit: choose them.
   h.Tap("OpAdd");
   h.Tap("ShapeSquare");
@@ -316,9 +320,9 @@ TEST(JigsawScene, ACellShowsTheSameColourLiveAndRestored) {
   EXPECT_EQ(Shown(12, 3), lit);
 }
 
-TEST(JigsawScene, APointerAtTheFarEdgeLaysAShapeWithoutIndexingPastTheBoard) {
+TEST(ColourScene, APointerAtTheFarEdgeLaysAShapeWithoutIndexingPastTheBoard) {
   Harness h;
-  OpenJigsaw(h);
+  OpenPuzzle(h);
   SelectionShapes& shapes = *h.Get("Shapes").GetComponent<SelectionShapes>();
   h.Tap("ShapeCircle");
   h.PointerDown(h.WorldToScreen({13, 13}));
@@ -331,13 +335,13 @@ TEST(JigsawScene, APointerAtTheFarEdgeLaysAShapeWithoutIndexingPastTheBoard) {
   EXPECT_FALSE(Lit(15, 15));
 }
 
-TEST(JigsawScene, BadStoredStatesStartAFreshBoard) {
+TEST(ColourScene, BadStoredStatesStartAFreshBoard) {
   Harness h;
   colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {4, 4});
   AddSingle(r, {4, 4});  // two pieces on one cell
   Log::Clear();
-  OpenJigsaw(h, {colour::WriteBoard(r), 300});
+  OpenPuzzle(h, {colour::WriteBoard(r), 300});
   EXPECT_TRUE(Board().fresh);
   EXPECT_GT(Pieces().size(), 2u);
   bool logged = false;
@@ -346,7 +350,7 @@ TEST(JigsawScene, BadStoredStatesStartAFreshBoard) {
   EXPECT_TRUE(logged);
 }
 
-TEST(JigsawScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
+TEST(ColourScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
   struct Case {
     const char* what;
     std::string key;
@@ -360,10 +364,10 @@ TEST(JigsawScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
     Harness h;
     EntrySetup e;
     e.key = c.key;
-    e.jigsawProgress = 420;
-    OpenJigsaw(h, e);
+    e.colourProgress = 420;
+    OpenPuzzle(h, e);
     const std::string before = h.ReadDataFile("KeysData0.json");
-    EXPECT_FALSE(h.Get("JigsawGame").GetComponent<ColourPuzzle>()->playable()) << c.what;
+    EXPECT_FALSE(h.Get("ColourPuzzle").GetComponent<ColourPuzzle>()->playable()) << c.what;
     EXPECT_FALSE(ToastText().empty()) << c.what;
     if (c.toast) {
       EXPECT_EQ(ToastText(), c.toast) << c.what;
@@ -375,13 +379,13 @@ TEST(JigsawScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
   }
 }
 
-TEST(JigsawScene, EachPuzzleKeepsItsOwnProgress) {
+TEST(ColourScene, EachPuzzleKeepsItsOwnProgress) {
   Harness h;
   // A finished colour-class board, then the fill-in puzzle played on the same entry.
   colour::BoardRecord r = EmptyBoard();
   AddSingle(r, {2, 2}, 1);
   SetValues(r, {2, 2}, 1, 1);
-  OpenJigsaw(h, {colour::WriteBoard(r), 1010, "{\"Indexs\":[3,1],\"times\":9}", 260});
+  OpenPuzzle(h, {colour::WriteBoard(r), 1010, "{\"Indexs\":[3,1],\"times\":9}", 260});
   h.Step(1.1f);
   EXPECT_EQ(LabelText(h), "100%完成度达成");
   EXPECT_FALSE(Board().fresh);
@@ -400,24 +404,65 @@ TEST(JigsawScene, EachPuzzleKeepsItsOwnProgress) {
   EXPECT_EQ(reset["completeness"][0], 0);
 }
 
-TEST(JigsawScene, AFailedSaveIsToldToThePlayer) {
+TEST(ColourScene, AFailedSaveIsToldToThePlayer) {
   Harness h;
-  OpenJigsaw(h);
+  OpenPuzzle(h);
   Storage::faults.diskFull = true;
   h.TapWorld(4, 4);
   Storage::faults = {};
   EXPECT_EQ(ToastText(), "存档失败：这一步没有保存下来");
+
+  // A stroke that cannot be saved leaves the board as the file has it: the screen shows what
+  // the next visit finds, and the releases toward the best do not count it.
+  h.Tap("OpAdd");
+  h.Tap("ShapeSquare");
+  h.Tap("LumPlus");
+  const colour::Game before = Board();
+  const Rgba shown = Shown(4, 4);
+  Storage::faults.diskFull = true;
+  h.Drag({{4, 2}, {4, 6}});
+  Storage::faults = {};
+  EXPECT_EQ(ToastText(), "存档失败：这一步没有保存下来");
+  EXPECT_TRUE(Board() == before);
+  EXPECT_EQ(Values(4, 4), colour::CellValues(0, 0));
+  EXPECT_EQ(Shown(4, 4), shown);
+  // The same stroke saved: it counts as the first release since the board was laid out.
+  h.Drag({{4, 2}, {4, 6}});
+  EXPECT_EQ(Values(4, 4), colour::CellValues(1, 0));
+  EXPECT_EQ(SavedLibrary(h)["bests"][0]["jigsawCount"], 1);
 }
 
-TEST(JigsawScene, BackButtonAndBackKeyLeadToTheLibrary) {
+TEST(ColourScene, BackButtonAndBackKeyLeadToTheLibrary) {
   for (bool key : {false, true}) {
     Harness h;
-    OpenJigsaw(h);
+    OpenPuzzle(h);
     if (key)
       h.Key(KeyCode::Escape);
     else
       h.Tap("BackButton");
     h.Step(kTransition);
     EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Library") << key;
+  }
+}
+
+// The toast stands below the control panel, clear of its edge, on phones from 9:21 to 3:4 and
+// in a landscape window, with a long message as well as the first visit's hint.
+TEST(ColourScene, TheToastStaysClearOfThePanelOnEveryShape) {
+  for (Int2 screen : {Int2(1080, 1920), Int2(1080, 2520), Int2(1080, 1440), Int2(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    Harness h(1, screen);
+    OpenPuzzle(h);
+    for (const char* message : {"在画板上拖动手指，圈出一片格子", "用了 120 次 · 最少 14 次"}) {
+      h.Get("ToastText").GetComponent<ShowTip>()->Show(message);
+      h.Step(0.3f);
+      const UI::Rect toast = h.Get("ToastBack").GetComponent<UI::RectTransform>()->ScreenRect();
+      const UI::Rect panel = h.Get("Panel").GetComponent<UI::RectTransform>()->ScreenRect();
+      ASSERT_GT(toast.width, 300.0f) << message;
+      EXPECT_GE(toast.y, -0.5f) << message;
+      EXPECT_LE(toast.yMax(), screen.y + 0.5f) << message;
+      const UI::Rect both = toast.Intersect(panel);
+      EXPECT_FALSE(both.width > 0.5f && both.height > 0.5f)
+          << message << ": " << both.height << " px of the toast over the panel";
+    }
   }
 }

@@ -22,7 +22,7 @@
 #include "jigsaw/StepControl.h"
 #include "tests/library/LibraryTestSupport.h"
 
-namespace jigtest {
+namespace colourtest {
 
 using namespace libtest;
 
@@ -58,8 +58,8 @@ inline void SetValues(colour::BoardRecord& r, Int2 at, int lum, int sat) {
 // One library entry (its picture a band of each palette colour), with this puzzle's state and
 // progress; the shared slot holds what the fill-in puzzle left.
 struct EntrySetup {
-  std::string jigsawState;
-  int jigsawProgress = 0;
+  std::string colourState;
+  int colourProgress = 0;
   std::string sharedState;
   int sharedProgress = 0;
   std::string key = Key(3, "晚霞", Picture({40, 40, 40, 40, 40, 40}));
@@ -68,13 +68,13 @@ struct EntrySetup {
 inline std::string LibraryWith(const EntrySetup& e) {
   auto file = nlohmann::ordered_json::parse(
       LibraryFile({{"晚霞", e.key, e.sharedProgress, e.sharedState, {}}}));
-  file["jigsawOutlineData"] = {e.jigsawState};
-  file["jigsawCompleteness"] = {e.jigsawProgress};
+  file["jigsawOutlineData"] = {e.colourState};
+  file["jigsawCompleteness"] = {e.colourProgress};
   return file.dump();
 }
 
 // Opens the puzzle on entry 0 and runs its first frame.
-inline void OpenJigsaw(Harness& h, const EntrySetup& e = {}) {
+inline void OpenPuzzle(Harness& h, const EntrySetup& e = {}) {
   h.WriteDataFile("KeysData0.json", LibraryWith(e));
   h.Load("Library");
   DataManager::Instance->dataIndex = 0;
@@ -83,7 +83,7 @@ inline void OpenJigsaw(Harness& h, const EntrySetup& e = {}) {
 
 // The puzzle of the scene running, and what it shows.
 inline ColourPuzzle& Puzzle() {
-  GameObject* o = SceneManager::Get().Find("JigsawGame");
+  GameObject* o = SceneManager::Get().Find("ColourPuzzle");
   if (!o || !o->GetComponent<ColourPuzzle>()) throw std::runtime_error("no colour-class puzzle");
   return *o->GetComponent<ColourPuzzle>();
 }
@@ -119,4 +119,4 @@ inline nlohmann::json SavedLibrary(Harness& h) {
   return nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
 }
 
-}  // namespace jigtest
+}  // namespace colourtest

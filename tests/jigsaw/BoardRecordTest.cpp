@@ -27,7 +27,7 @@ BoardRecord Board() {
 
 }  // namespace
 
-TEST(JigsawState, CompactFormRoundTrips) {
+TEST(BoardRecord, CompactFormRoundTrips) {
   const BoardRecord r = Board();
   const std::string text = WriteBoard(r);
   EXPECT_EQ(text.find(' '), std::string::npos);
@@ -37,7 +37,7 @@ TEST(JigsawState, CompactFormRoundTrips) {
   EXPECT_EQ(back, r);
 }
 
-TEST(JigsawState, RefusesWhatIsNoBoard) {
+TEST(BoardRecord, RefusesWhatIsNoBoard) {
   struct Case {
     const char* what;
     std::function<void(BoardRecord&)> spoil;

@@ -9,7 +9,7 @@
 
 using namespace libtest;
 
-TEST(JigsawLibraryRecord, OlderFilesHaveNoProgressAndImportsAppend) {
+TEST(ColourLibraryRecord, OlderFilesHaveNoProgressAndImportsAppend) {
   Harness h;
   std::vector<Entry> entries = Entries({300, 1000});
   entries[0].state = "{\"Indexs\":[1]}";
@@ -26,7 +26,7 @@ TEST(JigsawLibraryRecord, OlderFilesHaveNoProgressAndImportsAppend) {
   EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 0, 0}));
 }
 
-TEST(JigsawLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
+TEST(ColourLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
   Harness h;
   auto file = nlohmann::ordered_json::parse(LibraryFile(Entries({1010, 40})));
   // One entry too many and one too few: the record keeps one per library entry.

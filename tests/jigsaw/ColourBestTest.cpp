@@ -2,11 +2,11 @@
 // of releases on it, the better count is kept over several finishes, and the end tells both.
 #include "core/PuzzleBest.h"
 #include "engine/Storage.h"
-#include "tests/jigsaw/JigsawTestSupport.h"
+#include "tests/jigsaw/ColourTestSupport.h"
 
 namespace {
 
-using namespace jigtest;
+using namespace colourtest;
 
 // A stored board that one tap at (15, 15) finishes: 100 single cells on one colour of a
 // checkerboard, all but the first already of one class.
@@ -21,7 +21,7 @@ std::string OneTapFromDone() {
   return colour::WriteBoard(r);
 }
 
-TEST(JigsawBest, FinishingAgainKeepsTheFewestReleases) {
+TEST(ColourBest, FinishingAgainKeepsTheFewestReleases) {
   const struct {
     int countBefore;  // releases already made on the stored board
     int bestBefore;
@@ -51,7 +51,7 @@ TEST(JigsawBest, FinishingAgainKeepsTheFewestReleases) {
 
 // A release whose save does not reach the disk: the player is told, and the record (progress,
 // best and state) goes back to what the file holds.
-TEST(JigsawBest, AReleaseThatCannotBeSavedLeavesTheRecordAsTheFileHasIt) {
+TEST(ColourBest, AReleaseThatCannotBeSavedLeavesTheRecordAsTheFileHasIt) {
   Harness h;
   h.WriteDataFile("KeysData0.json", LibraryWith({OneTapFromDone(), 500}));
   h.Load("Library");

@@ -12,7 +12,7 @@ namespace {
 
 using namespace libtest;
 
-TEST(JigsawReplay, OpenLayASquareAndGoBack) {
+TEST(ColourReplay, OpenLayASquareAndGoBack) {
   const std::string library =
       LibraryFile({{"晚霞", Key(3, "晚霞", Picture({50, 50, 50, 50, 50, 6})), 0, "", {}}});
   const ReplayRun run(
