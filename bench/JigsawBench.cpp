@@ -75,7 +75,7 @@ void JigsawFrame(benchmark::State& state) {
   jigsawNanosPerFrame = NanosPerFrame(start, state);
   jigsawQuads = static_cast<int>(rig.game().lastFrame().vertices.size() / 4);
   state.counters["pieces"] = static_cast<double>(
-      SceneManager::Get().Find("JigsawGame")->GetComponent<ColourPuzzle>()->game().pieces.size());
+      SceneManager::Get().Find("ColourPuzzle")->GetComponent<ColourPuzzle>()->game().pieces.size());
   state.counters["quads"] = jigsawQuads;
 }
 
