@@ -8,8 +8,8 @@
 
 #include "content/TetrisBag.h"
 #include "engine/Log.h"
-#include "jigsaw/ColourRules.h"
 #include "jigsaw/BoardRecord.h"
+#include "jigsaw/ColourRules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetEcho(false);
