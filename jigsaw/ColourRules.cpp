@@ -43,7 +43,9 @@ std::array<int, 3> Conditions::PressesForSecondNegate() const {
   if (both) return {3, 1, 2};
   if (either) return {4, 1, 3};
   if (same) return {2, 1, 4};
-  return {-1, -1, -1};
+  // 非 alone: it took 全 away when it was pressed (or nothing else was set), so a second press
+  // turns it off by pressing 全, which clears 非 and gives the panel back its start.
+  return {1, -1, -1};
 }
 
 void Conditions::Press(int index) {

@@ -54,12 +54,12 @@ struct Conditions {
   // -2 the complements of union and intersection.
   int Combination() const;
   // A condition button: 0 negate, 1 all, 2 both, 3 either, 4 same; anything else does nothing. A
-  // second press of negate clears it and keeps the mode that was set, by pressing that mode's
-  // buttons in the order the panel does (see PressesForSecondNegate).
+  // second press of negate clears it and keeps the mode that was set (all when none was), by
+  // pressing that mode's buttons in the order the panel does (see PressesForSecondNegate).
   void Press(int index);
   // The buttons a press of negate presses in turn while negate is already set: with both set
-  // either, all, both; with either set same, all, either; with same set both, all, same; none
-  // otherwise.
+  // either, all, both; with either set same, all, either; with same set both, all, same; with
+  // none of them set, all. A second press of negate thus always turns it off.
   std::array<int, 3> PressesForSecondNegate() const;
   bool operator==(const Conditions&) const = default;
 };

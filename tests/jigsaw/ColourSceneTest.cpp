@@ -185,6 +185,13 @@ TEST(ColourScene, PanelButtonsShowWhatIsSet) {
   EXPECT_EQ(face("IfFei"), conds.off);
   EXPECT_EQ(face("IfTong"), conds.on);
   EXPECT_EQ(face("IfQuan"), conds.off);
+  // From 全, the panel's start, a second press of 非 turns it off again and 全 is back.
+  h.Tap("IfQuan");
+  h.Tap("IfFei");
+  h.Tap("IfFei");
+  EXPECT_EQ(conds.conditions(), (colour::Conditions{false, true, false, false, false}));
+  EXPECT_EQ(face("IfFei"), conds.off);
+  EXPECT_EQ(face("IfQuan"), conds.on);
 
   // The step controls: plus twice is 0 again; plus then minus is -1 with only minus lit.
   const StepControl& lum = *Puzzle().lightnessStep;
