@@ -67,6 +67,7 @@ void ColourPuzzle::Start() {
     return;
   }
   Open();
+  ShowUndo();
   // The pill shows the stored progress a moment after the screen opens.
   StaticUtils::DelayToDo(*this, 1.0f, [this] { ShowProgress(); });
   if (!colour::SaveEntry(game_, false).saved) {
@@ -127,9 +128,11 @@ void ColourPuzzle::Release() {
     if (tip) tip->Show("存档失败：这一步没有保存下来");
     return;
   }
-  const colour::Game before = std::move(game_);
+  history_.push_back(std::move(game_));
   game_ = std::move(next);
+  const colour::Game& before = history_.back();
   ShowCells(before, false);
+  ShowUndo();
   if (before.progress <= 999) {
     pieces->ShowClasses(game_);
     ShowProgress();
@@ -146,6 +149,35 @@ void ColourPuzzle::Release() {
   // The release that finishes the board tells its count beside the best.
   if (out.finishedNow && tip)
     tip->Show(puzzlebest::JigsawFinishText(game_.releases, saved.best, saved.newBest));
+}
+
+void ColourPuzzle::Undo() {
+  if (!playable_ || history_.empty()) return;
+  colour::Game back = history_.back();
+  // Every release counts toward the entry's best, also one taken back.
+  back.releases = game_.releases;
+  // A finish is never taken back: its best is kept, and the board stays scored as finished
+  // (its pieces keep their classes, and the progress its 100 %); only the cells go back.
+  if (game_.finished()) {
+    back.pieces = game_.pieces;
+    back.progress = game_.progress;
+  }
+  if (!colour::SaveEntry(back, false).saved) {
+    if (tip) tip->Show("存档失败：这一步没有撤回");
+    return;
+  }
+  const colour::Game now = std::move(game_);
+  game_ = std::move(back);
+  history_.pop_back();
+  ShowCells(now, false);
+  pieces->ShowClasses(game_);
+  ShowProgress();
+  ShowUndo();
+  if (audioSource && undoClip) audioSource->PlayOneShot(undoClip);
+}
+
+void ColourPuzzle::ShowUndo() {
+  if (undoButton) undoButton->interactable = !history_.empty();
 }
 
 void ColourPuzzle::ShowCells(const colour::Game& before, bool all) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "jigsaw/ColourGame.h"
@@ -50,6 +51,9 @@ class ColourPuzzle : public Component {
   const AudioClip* endClip = nullptr;
   // Pressed, as a tap would, to leave when the entry cannot be played.
   UI::Button* backButton = nullptr;
+  // Takes back the last release; it takes presses only while there is one to take back.
+  UI::Button* undoButton = nullptr;
+  const AudioClip* undoClip = nullptr;
 
   void Awake() override;
   void Start() override;
@@ -58,6 +62,9 @@ class ColourPuzzle : public Component {
   const colour::Game& game() const { return game_; }
   // The steps the two step controls have chosen.
   colour::CellValues steps() const;
+  // Takes back the last release of this visit not yet taken back, and stores the board so.
+  void Undo();
+  int undoable() const { return static_cast<int>(history_.size()); }
 
  private:
   void Open();
@@ -66,7 +73,10 @@ class ColourPuzzle : public Component {
   // `before`'s values as what the signs show now.
   void ShowCells(const colour::Game& before, bool all);
   void ShowProgress();
+  void ShowUndo();
   colour::Game game_;
+  // The board before each release of this visit, the latest last.
+  std::vector<colour::Game> history_;
   bool playable_ = false;
   std::string problem_;
   Grid2<int> pictureIndexes_{};

@@ -173,17 +173,17 @@ void ConditionRow(Scene& scene, GameObject& canvas, ConditionPanel& conds) {
 StepControl& StepRow(Scene& scene, GameObject& canvas, const std::string& prefix, const char* word,
                      uint32_t icon, Rgba ink, float x) {
   GameObject& group =
-      kit::Rect(scene, canvas, prefix + "Step", Float2(0.5f), Float2(x, kStepsY), Float2(480, 150));
+      kit::Rect(scene, canvas, prefix + "Step", Float2(0.5f), Float2(x, kStepsY), Float2(400, 150));
   kit::Image(scene, group, "Tray", art::kPill, theme::Hex(0x000000, 0.22f), Float2(0.5f), Float2(0),
-             Float2(480, 150), true)
+             Float2(400, 150), true)
       .raycastTarget = false;
   StepControl& step = group.AddComponent<StepControl>();
   kit::ButtonStyle round = kit::RoundStyle(Rgba(1.0f));
   round.iconSize = 70;
   UI::Button& minus = kit::Button(scene, group, prefix + "Minus", "", kit::icon::kRemove,
-                                  Float2(0.5f), Float2(-160, 0), Float2(120, 120), round);
+                                  Float2(0.5f), Float2(-135, 0), Float2(120, 120), round);
   UI::Button& plus = kit::Button(scene, group, prefix + "Plus", "", kit::icon::kAdd, Float2(0.5f),
-                                 Float2(160, 0), Float2(120, 120), round);
+                                 Float2(135, 0), Float2(120, 120), round);
   step.plus = &plus;
   step.minus = &minus;
   plus.onClick.AddListener([&step] { step.Press(1); });
@@ -326,11 +326,20 @@ void BuildColourScene(Scene& scene) {
   ConditionRow(scene, canvas, conds);
   puzzle.conditions = &conds;
 
-  // Icons: a sun for lightness, a drop for saturation.
+  // Icons: a sun for lightness, a drop for saturation; between them the button that takes back
+  // the last release.
   puzzle.lightnessStep =
-      &StepRow(scene, canvas, "Lum", "亮度", kit::icon::kBright, theme::kHoney, -255.0f);
+      &StepRow(scene, canvas, "Lum", "亮度", kit::icon::kBright, theme::kHoney, -290.0f);
   puzzle.saturationStep =
-      &StepRow(scene, canvas, "Sat", "饱和度", kit::icon::kDrop, theme::kSky, 255.0f);
+      &StepRow(scene, canvas, "Sat", "饱和度", kit::icon::kDrop, theme::kSky, 290.0f);
+  kit::ButtonStyle round = kit::RoundStyle(kOther);
+  round.iconSize = 64;
+  UI::Button& undo = kit::Button(scene, canvas, "UndoButton", "", kit::icon::kUndo, Float2(0.5f),
+                                 Float2(0, kStepsY + 14), Float2(120, 120), round);
+  Caption(scene, undo.gameObject(), "撤回");
+  undo.onClick.AddListener([&puzzle] { puzzle.Undo(); });
+  puzzle.undoButton = &undo;
+  puzzle.undoClip = Resources::FindClip(sfx::kUndo);
 
   puzzle.finishedRibbon = &FinishedRibbon(scene, canvas);
   toastRoot.transform.SetAsLastSibling();

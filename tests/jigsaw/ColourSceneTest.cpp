@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Storage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "jigsaw/ColourRules.h"
 #include "scenes/LoadScene.h"
@@ -472,4 +473,64 @@ TEST(ColourScene, TheToastStaysClearOfThePanelOnEveryShape) {
           << message << ": " << both.height << " px of the toast over the panel";
     }
   }
+}
+
+// 撤回 takes back the releases of this visit, latest first, and stores each step back; the
+// releases toward the entry's best still count every one. A finish is never taken back.
+TEST(ColourScene, UndoTakesBackEachReleaseOfThisVisit) {
+  Harness h;
+  colour::BoardRecord r = EmptyBoard();
+  AddSingle(r, {4, 4});  // inside the strokes below
+  AddSingle(r, {4, 6});  // outside them, grey: the board stays unfinished
+  OpenPuzzle(h, {colour::WriteBoard(r), 0});
+  const UI::Button& undo = *h.Get("UndoButton").GetComponent<UI::Button>();
+  EXPECT_FALSE(undo.interactable) << "nothing to take back yet";
+  h.Tap("OpAdd");
+  h.Tap("ShapeSquare");
+  h.Tap("LumPlus");
+  h.Tap("SatPlus");
+  for (int i = 0; i < 3; ++i)
+    h.Drag({{4, 3}, {4, 5}});
+  ASSERT_EQ(Values(4, 4), colour::CellValues(3, 3));
+  EXPECT_TRUE(undo.interactable);
+
+  struct Step {
+    colour::CellValues values;
+    bool lit;
+  };
+  for (const Step& s : {Step{{2, 2}, true}, Step{{1, 1}, true}, Step{{0, 0}, false}}) {
+    h.Tap("UndoButton");
+    EXPECT_EQ(Values(4, 4), s.values);
+    EXPECT_EQ(Lit(4, 4), s.lit);
+    const auto saved = SavedLibrary(h);
+    colour::BoardRecord stored;
+    ASSERT_TRUE(colour::ReadBoard(saved["jigsawOutlineData"][0], Catalogue(), stored));
+    EXPECT_EQ(stored.lightness[4 * 16 + 4], s.values.lightness) << "each step back is stored";
+    EXPECT_EQ(saved["bests"][0]["jigsawCount"], 3) << "every release still counts";
+  }
+  EXPECT_FALSE(undo.interactable);
+  h.Tap("UndoButton");
+  EXPECT_EQ(Values(4, 4), colour::CellValues(0, 0));
+  EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 0) << "as before the first release";
+
+  // A new visit starts with nothing to take back.
+  h.Drag({{4, 3}, {4, 5}});
+  h.Load("Library");
+  DataManager::Instance->dataIndex = 0;
+  h.Load("Jigsaw");
+  EXPECT_FALSE(h.Get("UndoButton").GetComponent<UI::Button>()->interactable);
+  EXPECT_EQ(Values(4, 4), colour::CellValues(1, 1));
+
+  // The release that finishes the board is taken back in its cells only: the board stays at
+  // 100 % and its pieces keep their classes.
+  h.Tap("LumPlus");
+  h.Tap("SatPlus");
+  h.Drag({{4, 6}, {4, 7}});
+  ASSERT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 1010);
+  h.Tap("UndoButton");
+  EXPECT_EQ(Values(4, 6), colour::CellValues(0, 0));
+  EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 1010);
+  EXPECT_EQ(LabelText(h), "100%完成度达成");
+  EXPECT_EQ(Board().pieces[1].color, colour::ColourClass::cyan);
+  EXPECT_EQ(SavedLibrary(h)["bests"][0]["jigsawReleases"], 5);
 }
