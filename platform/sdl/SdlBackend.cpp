@@ -121,6 +121,20 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
     return;
   }
   initedSubsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  if (!options_.headless) {
+    // With no display SDL falls back on its own to a video driver that opens no window, and the
+    // game would run unseen and silent. Unless that driver was asked for by name, say so and
+    // stop.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+      Log::Error(
+          "No display to open the game's window on: start it from a desktop session (X11 or "
+          "Wayland), or play a replay script without a window with --headless --replay SCRIPT");
+      return;
+    }
+  }
   // Desktop SDL starts with text input on; the game turns it on only while a field is edited,
   // so typing elsewhere produces nothing and phones keep their keyboard down.
   SDL_StopTextInput();

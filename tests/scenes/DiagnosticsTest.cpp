@@ -1,7 +1,7 @@
 // The developer screen: drawn for real by the software renderer, its red span comes out red and
 // every character of both rich-text lines leaves ink, and its first frame after a long session
-// shows every glyph; on the harness its buttons do what their
-// labels say and nothing more, and the sprite field turns.
+// shows every glyph; on the harness its buttons do what their labels say and nothing more, and
+// the sprite field turns.
 #include "scenes/DiagnosticsScene.h"
 
 #include <gtest/gtest.h>
