@@ -23,6 +23,8 @@ class ExportSheet : public Component {
   // Shown while the sheet is open: the dimmed backdrop with the panel on it.
   GameObject* sheet = nullptr;
   ShowTip* toast = nullptr;
+  // The button that shows the exports folder, only where the platform can.
+  GameObject* openFolder = nullptr;
 
   void Awake() override;
   void Update() override;
@@ -31,6 +33,8 @@ class ExportSheet : public Component {
   // The sheet's two buttons.
   void Choose(bool grid);
   void Close();
+  // Shows the folder the pictures are written to; the sheet stays open.
+  void OpenFolder();
   bool isOpen() const { return sheet && sheet->activeSelf(); }
   const PictureExportResult& last() const { return last_; }
 
@@ -44,5 +48,6 @@ class ExportSheet : public Component {
 };
 
 // Builds the sheet on `canvas` (last, so it covers everything built before it) and returns its
-// component. Its buttons are "ExportPlain" and "ExportGrid", the backdrop "ExportSheet".
+// component. Its buttons are "ExportPlain", "ExportGrid" and "OpenExportsButton", the backdrop
+// "ExportSheet".
 ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast);

@@ -423,6 +423,22 @@ bool SdlBackend::ReadFrame(Image& out) {
 
 // ---- Fonts ----
 
+bool SdlBackend::OpensFolders() const {
+#ifdef __EMSCRIPTEN__
+  return false;  // a page has no file manager to show: its files become downloads
+#else
+  return true;
+#endif
+}
+
+bool SdlBackend::OpenFolder(const std::string& folder) {
+  if (!OpensFolders()) return false;
+  // The system opens a file address with its file manager.
+  if (SDL_OpenURL(("file://" + folder).c_str()) == 0) return true;
+  Log::Error("The folder " + folder + " could not be shown: " + SDL_GetError());
+  return false;
+}
+
 void SdlBackend::SetFontFolder(std::string folder) {
   fontFolder_ = WithSeparator(std::move(folder));
   for (auto& [key, open] : fonts_)

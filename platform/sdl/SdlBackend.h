@@ -70,6 +70,8 @@ class SdlBackend : public Backend {
   void StopTextInput() override;
 
   void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+  bool OpensFolders() const override;
+  bool OpenFolder(const std::string& folder) override;
   std::string DataFolder() override { return dataFolder_; }
 
   // Seconds on SDL's high-resolution clock.

@@ -197,6 +197,30 @@ TEST_F(ExportTest, TheBackKeyClosesTheSheetBeforeItLeavesTheScreen) {
   EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
 }
 
+// Where a file manager can show folders (a desktop) the sheet offers to open the exports folder,
+// made first if nothing was exported yet; where files become downloads (a browser) it offers
+// nothing of the kind.
+TEST_F(ExportTest, TheSheetOffersToOpenTheExportsFolderWhereThePlatformCan) {
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens ? "a desktop" : "a browser");
+    h.backend().SetOpensFolders(opens);
+    OpenEditor();
+    Paint(4, 4);
+    h.Tap("ExportButton");
+    ASSERT_TRUE(Find<ExportSheet>("ExportSheetHolder").isOpen());
+    EXPECT_EQ(SceneManager::Get().Find("OpenExportsButton") != nullptr, opens);
+    if (!opens) continue;
+    const size_t before = h.backend().OpenedFolders().size();
+    h.Tap("OpenExportsButton");
+    ASSERT_EQ(h.backend().OpenedFolders().size(), before + 1);
+    const fs::path folder = h.backend().OpenedFolders().back();
+    EXPECT_EQ(folder.parent_path().filename(), "exports");
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(Find<ExportSheet>("ExportSheetHolder").isOpen()) << "the player may still export";
+    h.Key(KeyCode::Escape);
+  }
+}
+
 TEST(ExportFileNameTest, NamesAreSafeOnEveryFileSystem) {
   const std::string png = "same bytes";
   const std::string tag = picture::ExportFileName("", png).substr(std::string("画").size());
