@@ -20,7 +20,16 @@
 
 Game* Game::current_ = nullptr;
 
-Game::Game(Backend& backend) : backend_(backend) {
+namespace {
+
+double SteadySeconds() {
+  using clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Game::Game(Backend& backend) : backend_(backend), clock_(SteadySeconds) {
   current_ = this;
   Clipboard::SetBackend(&backend_);
   Downloads::SetBackend(&backend_);
@@ -50,12 +59,10 @@ Game::~Game() {
 
 double Game::NextDelta() {
   if (fixedStep_ > 0.0) return fixedStep_;
-  using clock = std::chrono::steady_clock;
-  const double now = std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+  const double now = clock_();
   double dt = lastClock_ < 0.0 ? 1.0 / 60.0 : now - lastClock_;
   lastClock_ = now;
-  // A long stall (the app was in the background) must not make sequences jump far ahead.
-  if (dt > 0.1) dt = 0.1;
+  if (dt > kLongestFrame) dt = kLongestFrame;
   return dt;
 }
 

@@ -19,6 +19,7 @@
 // same frame looks at it (an edit history that compares at the release sees the button's edit).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,11 @@ class Game {
   // A fixed step (tests and replays) or the real clock (step <= 0).
   void SetFixedStep(double step) { fixedStep_ = step; }
   double fixedStep() const { return fixedStep_; }
+  // The real clock, in seconds from any fixed start; a test puts a clock of its own here.
+  void SetClock(std::function<double()> secondsNow) { clock_ = std::move(secondsNow); }
+  // The longest frame the game time advances by: a longer stall (the app was in the background)
+  // must not make sequences jump far ahead.
+  static constexpr double kLongestFrame = 0.1;
   // Whether frames are turned into draw calls (a replay without screenshots skips drawing).
   bool drawEnabled = true;
 
@@ -61,6 +67,7 @@ class Game {
   int64_t keptFrames_ = 0;
   std::vector<Component*> updateList_;
   double fixedStep_ = 1.0 / 60.0;
+  std::function<double()> clock_;
   double lastClock_ = -1.0;
   static Game* current_;
 };
