@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Clipboard.h"
 #include "engine/Downloads.h"
+#include "engine/EngineContext.h"
 #include "engine/EventSystem.h"
 #include "engine/GlyphCache.h"
 #include "engine/Input.h"
@@ -29,15 +30,17 @@ double SteadySeconds() {
 
 }  // namespace
 
+EngineContext& Game::World() {
+  static EngineContext world;
+  return world;
+}
+
 Game::Game(Backend& backend) : backend_(backend), clock_(SteadySeconds) {
   current_ = this;
   Clipboard::SetBackend(&backend_);
   Downloads::SetBackend(&backend_);
-  GlyphCache::Get().SetBackend(&backend_);
   Storage::SetFolder(backend_.DataFolder());
-  const Int2 size = backend_.ScreenSize();
-  Screen::width = size.x;
-  Screen::height = size.y;
+  Attach();
   // The whole atlas goes up once; later frames send only the rows that changed.
   // Room for a busy frame from the start, so a frame whose particles reach a new largest count
   // late in a scene does not have to grow the lists then.
@@ -48,6 +51,13 @@ Game::Game(Backend& backend) : backend_(backend), clock_(SteadySeconds) {
   presented_.indices.reserve(kQuads * 6);
   SpriteAtlas& atlas = Resources::Atlas();
   atlas.MarkDirty(0, atlas.image().height - 1);
+}
+
+void Game::Attach() {
+  GlyphCache::Get().SetBackend(&backend_);
+  const Int2 size = backend_.ScreenSize();
+  Screen::width = size.x;
+  Screen::height = size.y;
 }
 
 Game::~Game() {
@@ -140,13 +150,6 @@ void Game::DrawNow() {
 }
 
 void Game::ResetWorld() {
-  // The event system forgets its press and selection while the widgets still exist.
-  EventSystem::Reset();
-  WorldPointer::Reset();
-  SceneManager::Get().Reset();
-  RoutineScheduler::Get().Clear();
-  Renderer::Get().Clear();
-  AudioMixer::StopAll();
-  Time::Reset();
-  Input::State() = InputState{};
+  World() = EngineContext{};
+  if (current_) current_->Attach();
 }

@@ -27,6 +27,7 @@
 #include "engine/RenderList.h"
 
 class Component;
+struct EngineContext;
 
 class Game {
  public:
@@ -34,6 +35,10 @@ class Game {
   ~Game();
 
   static Game* Current() { return current_; }
+  // The one world the engine runs: clock, screen, pointer, scenes, sequences, drawing lists,
+  // glyphs, voices, storage faults (engine/EngineContext.h). It is there before any Game is
+  // made, for the tools and the tests that use parts of the engine on their own.
+  static EngineContext& World();
   Backend& backend() { return backend_; }
   const RenderList& lastFrame() const { return renderList_; }
   // Frames not drawn again because they were the same as the one on screen.
@@ -55,11 +60,14 @@ class Game {
   // Draws the world as it stands, without running a frame (a headless run that skips drawing
   // takes its screenshots this way).
   void DrawNow();
-  // Forgets every scene, object and sequence and resets the clock (tests start afresh).
+  // Replaces the world with a fresh one (tests start afresh, the game restarts); the running
+  // game's backend stays attached.
   static void ResetWorld();
 
  private:
   double NextDelta();
+  // Hands the backend's services and screen size to the world.
+  void Attach();
   Backend& backend_;
   RenderList renderList_;
   RenderList presented_;  // what the backend drew last
