@@ -11,6 +11,11 @@
 //                         (1..256), empty cells transparent, with a 1-pixel grid on request.
 //                         At 32 it is the same file, byte for byte, as the game's export.
 //                         A refused key or a failed write is told on standard error, exit 1.
+//   tessera-keys card OUT.png [BASE]
+//                         one key in; its picture card written as a PNG, the same file as the
+//                         game's card: the QR code holds the link after BASE, or the key when
+//                         no BASE is given. A refused key or a failed write is told on standard
+//                         error, exit 1; the QR code's version is told on standard output.
 //   tessera-keys link [BASE]
 //                         one key per line in; its link form per line out, after BASE and "#"
 //                         when a base address is given (keys/KeyLink.h has the layout)
@@ -30,12 +35,15 @@
 #include <string>
 #include <string_view>
 
+#include <SDL.h>
+
 #include "core/Records.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 #include "keys/KeyImport.h"
 #include "keys/KeyLink.h"
 #include "keys/KeyManager.h"
+#include "keys/PictureCard.h"
 #include "keys/PictureImage.h"
 #include "platform/sdl/Png.h"
 
@@ -136,7 +144,8 @@ EncodeOutcome EncodeLine(std::string_view line) {
 int Usage() {
   std::cerr << "usage: tessera-keys decode|encode|unlink < lines\n"
                "       tessera-keys link [BASE] < keys\n"
-               "       tessera-keys render SCALE OUT.png [--grid] < key\n";
+               "       tessera-keys render SCALE OUT.png [--grid] < key\n"
+               "       tessera-keys card OUT.png [BASE] < key\n";
   return 2;
 }
 
@@ -178,10 +187,39 @@ int Render(int argc, char** argv) {
   return 0;
 }
 
+std::string ReadOneKey() {
+  std::string key;
+  std::getline(std::cin, key);
+  return std::string(KeyImport::Trimmed(key));
+}
+
+int Card(int argc, char** argv) {
+  if (argc < 3 || argc > 4) return Usage();
+  // The text face beside the binary, as the game finds it beside its own.
+  char* basePath = SDL_GetBasePath();
+  card::SetFontFile(std::string(basePath ? basePath : "") + "fonts/wqy-microhei.ttc");
+  SDL_free(basePath);
+  ColorsData& palettes = ColorsData::BuiltIn();
+  palettes.ResetToBuiltIn();
+  const card::Card c = card::Make(ReadOneKey(), argc == 4 ? argv[3] : "", palettes);
+  if (c.status != KeyManager::noError) {
+    std::cerr << c.status << "\n";
+    return 1;
+  }
+  std::string png;
+  if (!EncodePng(c.image, png) || !Storage::WriteAllText(argv[2], png)) {
+    std::cerr << "could not write " << argv[2] << "\n";
+    return 1;
+  }
+  std::cout << "QR version " << c.qrVersion << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "render") return Render(argc, argv);
+  if (argc >= 2 && std::string_view(argv[1]) == "card") return Card(argc, argv);
   const std::string_view command = argc >= 2 ? argv[1] : "";
   if (argc != 2 && !(argc == 3 && command == "link")) return Usage();
   if (command != "decode" && command != "encode" && command != "link" && command != "unlink") {
