@@ -190,6 +190,14 @@ struct Code {
 
 // Nothing when the text does not fit the largest code, or when this build has no encoder.
 std::optional<Code> Encode(const std::string& text) {
+  // The most bytes the largest code holds at this error correction (version 40, level M: 2334
+  // data codewords, less the segment headers and the UTF-8 mark). Checked here rather than
+  // left to the encoder's exception, which the browser build cannot catch.
+  constexpr size_t kMostBytes = 2330;
+  if (text.size() > kMostBytes) {
+    Log::Error("card: the text does not fit the largest QR code");
+    return std::nullopt;
+  }
 #if TESSERA_CARD_QR
   using qrcodegen::QrCode;
   using qrcodegen::QrSegment;

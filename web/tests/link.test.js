@@ -1,4 +1,5 @@
-// A picture's link between two phones: made by saving a drawing in one page, opened in a fresh
+// A picture's link between two phones: made by saving a drawing in one page (whose picture card
+// scans back to it), opened in a fresh
 // browser profile, where the first-time player gives a name and lands on the import; the
 // address bar no longer shows the link, and a damaged link is refused with its reason.
 'use strict';
@@ -61,6 +62,19 @@ test('a saved drawing is copied as a link that starts with the page\'s address',
   key = execFileSync(KEYS_TOOL, ['unlink'], { input: link + '\n', encoding: 'utf8' }).trim();
   const stored = JSON.parse(await phone.readFile('KeysData0.json'));
   assert.equal(stored.drawData[0].key, key, 'the link holds the saved key, byte for byte');
+
+  // The picture card reaches the downloads, and its code scans back to the same link.
+  await phone.page.waitForFunction(() => TesseraPage.stats.fullFontsMs !== null);
+  await phone.tap('ExportButton');
+  await phone.waitGameTime(0.4);
+  const download = phone.page.waitForEvent('download', { timeout: 15000 });
+  await phone.tap('ExportCard');
+  const file = await download;
+  assert.match(file.suggestedFilename(), /^fish 卡片-[0-9a-f]{6}\.png$/);
+  const scanned = execFileSync('zbarimg', ['--quiet', '--raw', await file.path()],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
+  assert.equal(scanned, link);
+  await phone.shot('19-card-exported');
 });
 
 test('the link opens in a fresh profile: name first, then the picture is imported', async () => {
