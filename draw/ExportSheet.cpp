@@ -1,7 +1,10 @@
 // Asking how to export a picture, and exporting it.
 #include "draw/ExportSheet.h"
 
+#include "draw/CardExport.h"
+
 #include "content/Content.h"
+#include "core/DataManager.h"
 #include "core/ShowTip.h"
 #include "engine/Downloads.h"
 #include "engine/Input.h"
@@ -25,7 +28,7 @@ void ExportSheet::Update() {
 }
 
 void ExportSheet::Open(const Grid2<int>& map, const std::vector<Rgba>& colors,
-                       const std::string& name) {
+                       const std::string& name, const std::string& key) {
   if (!picture::HasPaintedCell(map)) {
     // Asked before anything is written: an empty board would only make a blank file.
     last_ = PictureExportResult{false, {}, picture::kNothingToExport};
@@ -36,6 +39,7 @@ void ExportSheet::Open(const Grid2<int>& map, const std::vector<Rgba>& colors,
   colors_ = colors;
   name_ = name;
   if (openFolder) openFolder->SetActive(Downloads::OpensFolders());
+  key_ = key;
   if (sheet) sheet->SetActive(true);
 }
 
@@ -51,6 +55,15 @@ void ExportSheet::OpenFolder() {
   // Made if nothing was exported yet, so the player sees where the pictures will go.
   if (!Storage::CreateFolder(folder) || !Downloads::OpenFolder(folder))
     Tell(std::string("没能打开") + picture::kExportFolderInWords);
+}
+
+void ExportSheet::ChooseCard() {
+  if (!isOpen()) return;
+  Close();
+  DataManager* dm = DataManager::Instance;
+  last_ = dm ? picture::ExportCard(key_, *dm->colorsData)
+             : PictureExportResult{false, {}, picture::kSaveBeforeCard};
+  Tell(last_.message);
 }
 
 void ExportSheet::Close() {
@@ -89,12 +102,16 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
                   Float2(0.5f, 1.0f), Float2(0, -290), Float2(400, 90), link);
   const kit::ButtonStyle plain = kit::FaceStyle(theme::kMint, 44);
   const kit::ButtonStyle gridded = kit::FaceStyle(theme::kSky, 44);
+  const kit::ButtonStyle carded = kit::FaceStyle(theme::kHoney, 44);
   UI::Button& plainB =
       kit::Button(scene, panel.gameObject(), "ExportPlain", "无网格", kit::icon::kImage,
-                  Float2(0.5f, 0.0f), Float2(-195, 110), Float2(350, 130), plain);
+                  Float2(0.5f, 0.0f), Float2(-270, 110), Float2(250, 130), plain);
   UI::Button& gridB =
       kit::Button(scene, panel.gameObject(), "ExportGrid", "带网格", kit::icon::kGrid,
-                  Float2(0.5f, 0.0f), Float2(195, 110), Float2(350, 130), gridded);
+                  Float2(0.5f, 0.0f), Float2(0, 110), Float2(250, 130), gridded);
+  // The card: the picture, its name and a code to scan, for chats that show pictures.
+  UI::Button& cardB = kit::Button(scene, panel.gameObject(), "ExportCard", "卡片", kit::icon::kCard,
+                                  Float2(0.5f, 0.0f), Float2(270, 110), Float2(250, 130), carded);
 
   ExportSheet& s = holder.AddComponent<ExportSheet>();
   s.sheet = &sheet;
@@ -104,6 +121,7 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   s.Awake();
   plainB.onClick.AddListener([&s] { s.Choose(false); });
   gridB.onClick.AddListener([&s] { s.Choose(true); });
+  cardB.onClick.AddListener([&s] { s.ChooseCard(); });
   away.onClick.AddListener([&s] { s.Close(); });
   return s;
 }
