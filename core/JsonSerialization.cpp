@@ -7,8 +7,6 @@
 #include "engine/Storage.h"
 #include "engine/ui/Utf8.h"
 
-uint32_t JsonSerialization::serialNumber = 0;
-
 namespace {
 
 // What each file holds, as last read or written, for Revert.
@@ -46,7 +44,7 @@ std::string AsideName(const std::string& path) {
 std::string JsonSerialization::Path(const std::string& name) {
   std::string folder = Storage::Folder();
   if (!folder.empty() && folder.back() == '/') folder.pop_back();
-  return folder + "/" + name + std::to_string(serialNumber) + ".json";
+  return folder + "/" + name + "0.json";
 }
 
 bool JsonSerialization::Serialize(const ISerializableData& data) {

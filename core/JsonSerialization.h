@@ -1,7 +1,6 @@
 // Reads and writes the records' files in the private data folder.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,7 @@
 
 class JsonSerialization {
  public:
-  // Never set, so every file name ends in "0.json".
-  static uint32_t serialNumber;
-
-  // The folder's full path, "/", the name, the serial number, ".json".
+  // The folder's full path, "/", the name, "0.json" (the names the save files have always had).
   static std::string Path(const std::string& name);
   // Writes the record to its file and says whether the file now holds it. A failed write leaves
   // the previous file whole (when there was one) and is logged. Whoever changed the record must

@@ -54,14 +54,13 @@ std::string JigsawFinishText(int releases, const PuzzleBest& best, bool newBest)
 }
 
 PuzzleBest Of(const KeysData& data, int entry) {
-  if (entry < 0 || entry >= static_cast<int>(data.bests.size())) return PuzzleBest();
-  return data.bests[entry];
+  const LibraryEntry* e = data.Entry(entry);
+  return e ? e->best : PuzzleBest();
 }
 
 PuzzleBest* For(KeysData& data, int entry) {
-  if (entry < 0 || entry >= static_cast<int>(data.jigsawData.size())) return nullptr;
-  if (data.bests.size() < data.jigsawData.size()) data.bests.resize(data.jigsawData.size());
-  return &data.bests[entry];
+  LibraryEntry* e = data.Entry(entry);
+  return e ? &e->best : nullptr;
 }
 
 bool PintuFinished(KeysData& data, int entry, int seconds) {

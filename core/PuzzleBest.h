@@ -1,7 +1,7 @@
 // A library entry's best results in the two puzzles: the fill-in puzzle's shortest finishing
-// time and the colour-class puzzle's fewest releases to reach 100 %. They are kept in the
-// library record beside the entries ("bests", one per entry); a file written without them loads
-// as before, with no best for any entry. A reset of the entry's progress keeps its bests (they
+// time and the colour-class puzzle's fewest releases to reach 100 %. Each library entry
+// keeps its own (saved as "bests", one per entry); a file written without them loads as
+// before, with no best for any entry. A reset of the entry's progress keeps its bests (they
 // are what the player tries to beat); a renewed key, which brings a new picture, clears them.
 #pragma once
 
@@ -48,10 +48,9 @@ std::string LineText(const PuzzleBest& best);
 std::string PintuFinishText(int seconds, const PuzzleBest& best, bool newBest);
 std::string JigsawFinishText(int releases, const PuzzleBest& best, bool newBest);
 
-// Entry `entry`'s bests; no bests for an entry the list does not reach.
+// Entry `entry`'s bests; no bests for an index outside the library.
 PuzzleBest Of(const KeysData& data, int entry);
-// The bests of entry `entry` to change, the list grown to reach it; nothing for an index
-// outside the library.
+// The bests of entry `entry` to change; nothing for an index outside the library.
 PuzzleBest* For(KeysData& data, int entry);
 
 // The fill-in puzzle's last piece went in after `seconds` of playing: true when that is the

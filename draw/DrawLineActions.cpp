@@ -11,7 +11,7 @@
 
 namespace {
 
-const KeyVessel* Drawing(const GoDrawLine* line) {
+const KeyRecord* Drawing(const GoDrawLine* line) {
   DataManager* dm = DataManager::Instance;
   if (!dm || !line) return nullptr;
   const auto& drawings = dm->data->drawData;
@@ -22,14 +22,14 @@ const KeyVessel* Drawing(const GoDrawLine* line) {
 }  // namespace
 
 void DrawLineActions::CopyKey() {
-  const KeyVessel* d = Drawing(line);
+  const KeyRecord* d = Drawing(line);
   if (!d || d->key.empty()) return;
   Clipboard::SetText(d->key);
   Tell("“" + UI::Text::EscapeRichText(d->name) + "”的密匙已复制到剪贴板");
 }
 
 void DrawLineActions::Export() {
-  const KeyVessel* d = Drawing(line);
+  const KeyRecord* d = Drawing(line);
   if (!d || !sheet) return;
   const DecodedKey k = KeyManager::Decode(d->key);
   const auto& vessels = DataManager::Instance->colorsData->vessels;

@@ -18,12 +18,12 @@ bool BlockManager::Initialize(std::string* tip) {
   colors.Fill(defaultColor);
   DataManager* dm = DataManager::Instance;
   const int i = dm ? dm->dataIndex : -1;
-  if (!dm || i < 0 || i >= static_cast<int>(dm->data->jigsawData.size())) {
+  if (!dm || i < 0 || i >= dm->data->EntryCount()) {
     Log::Error("DataIndexError");
     if (tip) *tip = "还未选择目标";
     return false;
   }
-  const DecodedKey d = KeyManager::Decode(dm->data->jigsawData[i].key);
+  const DecodedKey d = KeyManager::Decode(dm->data->entries[i].key);
   if (d.status != KeyManager::noError || !d.map) {
     if (tip) *tip = d.status;
     return false;

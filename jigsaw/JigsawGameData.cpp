@@ -18,8 +18,7 @@ bool EntryIndex(int& i) {
   if (!dm) return false;
   KeysData& data = *dm->data;
   i = dm->dataIndex;
-  if (i < 0 || i >= static_cast<int>(data.jigsawData.size())) return false;
-  data.AlignJigsawLists();
+  if (i < 0 || i >= data.EntryCount()) return false;
   return true;
 }
 
@@ -31,7 +30,7 @@ void JigsawGameData::Initialize(const std::vector<std::vector<Int2>>& catalogue)
   isNew = true;
   int i = 0;
   if (!EntryIndex(i)) return;
-  const std::string& s = DataManager::Instance->data->jigsawOutlineData[i];
+  const std::string& s = DataManager::Instance->data->entries[i].colourClass.state;
   if (s.empty()) return;
   std::string why;
   if (jigsaw::ReadState(s, catalogue, state, &why)) {
@@ -65,7 +64,7 @@ bool JigsawGameData::SaveData() {
   int i = 0;
   if (!EntryIndex(i)) return false;
   KeysData& data = *DataManager::Instance->data;
-  data.jigsawOutlineData[i] = jigsaw::WriteState(state);
+  data.entries[i].colourClass.state = jigsaw::WriteState(state);
   if (JsonSerialization::Serialize(data)) return true;
   // The record goes back to what the file holds (the progress and best of this release too);
   // the board on the screen stays, and the next release saves it whole.

@@ -27,9 +27,8 @@ int* Completeness() {
   if (!dm) return nullptr;
   KeysData& data = *dm->data;
   const int i = dm->dataIndex;
-  if (i < 0 || i >= static_cast<int>(data.jigsawData.size())) return nullptr;
-  data.AlignJigsawLists();
-  return &data.jigsawCompleteness[i];
+  if (i < 0 || i >= data.EntryCount()) return nullptr;
+  return &data.entries[i].colourClass.progress;
 }
 
 }  // namespace

@@ -26,11 +26,5 @@ void AdditionJigsaw::AddJigsawData() {
     return;
   }
   if (toast) toast->Show(KeyImport::Announcement(*dm, check));
-  if (scroll) {
-    scroll->AddContent();
-  } else {
-    // Without a list nothing would move dataIndex off one past the end, where the start
-    // buttons would read past the library.
-    dm->dataIndex = entry;
-  }
+  if (scroll) scroll->AddContent();
 }

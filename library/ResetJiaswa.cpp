@@ -2,6 +2,7 @@
 #include "library/ResetJiaswa.h"
 
 #include "core/DataManager.h"
+#include "core/SaveTransaction.h"
 #include "core/ShowTip.h"
 #include "core/StaticUtils.h"
 #include "engine/Clipboard.h"
@@ -18,10 +19,7 @@ constexpr const char* kNothingSelected = "还未选择目标";
 constexpr const char* kNotSaved = "没能存档，未改动";
 
 bool HasEntry(const KeysData& data, int i) {
-  if (i >= 0 && i < static_cast<int>(data.jigsawData.size()) &&
-      i < static_cast<int>(data.outlineData.size()) &&
-      i < static_cast<int>(data.completeness.size()))
-    return true;
+  if (data.Entry(i)) return true;
   Log::Error("ResetJiaswa: no library entry " + std::to_string(i));
   return false;
 }
@@ -68,20 +66,18 @@ void ResetJiaswa::ResetComleteness() {
   if (!dm || !data || !tip) return;
   const int i = dm->dataIndex;
   if (!HasEntry(*data, i)) return;
-  KeysData before = *data;
-  data->completeness[i] = 0;
-  data->outlineData[i].clear();
-  // Both puzzles start this entry afresh.
-  data->AlignJigsawLists();
-  data->jigsawCompleteness[i] = 0;
-  data->jigsawOutlineData[i].clear();
-  if (!data->Save()) {
-    // The file still holds the progress of both puzzles, and so does memory again.
-    *data = std::move(before);
-    tip->Show(Shown(data->jigsawData[i].name) + "的成绩" + kNotSaved);
+  const bool saved = SaveChange(*data, [i](KeysData& record) {
+    // Both puzzles start this entry afresh; the bests stay, to be beaten.
+    LibraryEntry& entry = record.entries[i];
+    entry.fillIn = {};
+    entry.colourClass = {};
+  });
+  const std::string name = Shown(data->entries[i].name);
+  if (!saved) {
+    tip->Show(name + "的成绩" + kNotSaved);
     return;
   }
-  tip->Show(Shown(data->jigsawData[i].name) + "的成绩已重置");
+  tip->Show(name + "的成绩已重置");
   if (scroll) scroll->RefreshEntry(i);
   isReset = false;
   ShowFaceLater(false);
@@ -97,21 +93,19 @@ void ResetJiaswa::RenewaiKey() {
     tip->Show(check.tip);
     return;
   }
-  KeyVessel& entry = data->jigsawData[i];
-  const KeyVessel before = entry;
-  PuzzleBest* best = puzzlebest::For(*data, i);
-  const PuzzleBest bestBefore = best ? *best : PuzzleBest();
-  entry.AddKey(check.key, check.decoded.name);
-  // The new key brings a new picture: the bests of the old one do not count for it.
-  if (best) *best = PuzzleBest();
-  if (!data->Save()) {
+  const bool saved = SaveChange(*data, [&](KeysData& record) {
+    LibraryEntry& entry = record.entries[i];
+    entry.AddKey(check.key, check.decoded.name);
+    // The new key brings a new picture: the bests of the old one do not count for it.
+    entry.best = PuzzleBest();
+  });
+  const std::string name = Shown(data->entries[i].name);
+  if (!saved) {
     // Still in renew mode, so the player may try again.
-    entry = before;
-    if (best) *best = bestBefore;
-    tip->Show(Shown(entry.name) + "的密匙" + kNotSaved);
+    tip->Show(name + "的密匙" + kNotSaved);
     return;
   }
-  tip->Show(Shown(entry.name) + "的密匙已更新");
+  tip->Show(name + "的密匙已更新");
   if (scroll) scroll->RefreshEntry(i);
   isReset = true;
   ShowFaceLater(true);

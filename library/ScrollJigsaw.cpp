@@ -31,16 +31,14 @@ void ScrollJigsaw::Start() {
 int ScrollJigsaw::BackgroundOf(int index) const {
   if (!DataManager::Instance) return 0;
   const KeysData& data = *DataManager::Instance->data;
-  const int n = static_cast<int>(data.jigsawData.size());
-  const int stripe = (n - 1 - index) % 2;
-  const bool done =
-      index < static_cast<int>(data.completeness.size()) && data.completeness[index] >= 1000;
+  const int stripe = (data.EntryCount() - 1 - index) % 2;
+  const LibraryEntry* entry = data.Entry(index);
+  const bool done = entry && entry->fillIn.progress >= 1000;
   return stripe + (done ? 2 : 0);
 }
 
 void ScrollJigsaw::Bind(GameObject& object, int position) {
-  const int n =
-      DataManager::Instance ? static_cast<int>(DataManager::Instance->data->jigsawData.size()) : 0;
+  const int n = DataManager::Instance ? DataManager::Instance->data->EntryCount() : 0;
   const int index = n - 1 - position;
   // The replays find a line by the entry it shows: "JigsawLine<index>".
   char name[32];
@@ -61,16 +59,16 @@ void ScrollJigsaw::Fill(SeletJigsawLine& line) {
   const DataManager& dm = *DataManager::Instance;
   const KeysData& data = *dm.data;
   const int i = line.index;
-  if (i < 0 || i >= static_cast<int>(data.jigsawData.size())) return;
+  const LibraryEntry* entry = data.Entry(i);
+  if (!entry) return;
   if (!line.text) line.text = line.gameObject().GetComponentInChildren<UI::Text>();
   // Another player's name: markup inside it shows as typed, and a long one is fitted from the
   // line's first frame.
-  if (line.text) ShowName(*line.text, data.jigsawData[i].name, nameScratch_);
-  line.ShowProgress(i < static_cast<int>(data.completeness.size()) ? data.completeness[i] : 0);
-  line.ShowJigsawProgress(
-      i < static_cast<int>(data.jigsawCompleteness.size()) ? data.jigsawCompleteness[i] : 0);
-  if (auto* best = line.GetComponent<LineBest>()) best->Show(puzzlebest::Of(data, i));
-  if (line.picture) pictures_.Show(*line.picture, i, data.jigsawData[i].key, *dm.colorsData);
+  if (line.text) ShowName(*line.text, entry->name, nameScratch_);
+  line.ShowProgress(entry->fillIn.progress);
+  line.ShowJigsawProgress(entry->colourClass.progress);
+  if (auto* best = line.GetComponent<LineBest>()) best->Show(entry->best);
+  if (line.picture) pictures_.Show(*line.picture, i, entry->key, *dm.colorsData);
   Stripe(line);
 }
 
@@ -90,8 +88,8 @@ void ScrollJigsaw::CreatContent() {
   recycled_->line = jigsawLine;
   recycled_->bind = [this](GameObject& o, int position) { Bind(o, position); };
   shownIndex_ = DataManager::Instance->dataIndex;
-  pictures_.Reset(DataManager::Instance->data->jigsawData.size());
-  recycled_->SetCount(static_cast<int>(DataManager::Instance->data->jigsawData.size()));
+  pictures_.Reset(DataManager::Instance->data->entries.size());
+  recycled_->SetCount(DataManager::Instance->data->EntryCount());
   recycled_->Rebind();
   recycled_->Layout();
   ShowCount();
@@ -101,7 +99,7 @@ void ScrollJigsaw::CreatContent() {
 void ScrollJigsaw::AddContent() {
   DataManager* dm = DataManager::Instance;
   if (!dm || !content || !jigsawLine || !recycled_) return;
-  const int n = static_cast<int>(dm->data->jigsawData.size());
+  const int n = dm->data->EntryCount();
   if (n == 0) return;
   // Every place now shows the entry one older than before, and the stripes follow the places:
   // the whole view is bound again, with the new entry's line on top. The top comes into view,
@@ -111,11 +109,9 @@ void ScrollJigsaw::AddContent() {
   recycled_->SetCount(n);
   recycled_->Rebind();
   recycled_->Layout();
-  if (GameObject* top = recycled_->LineAt(0)) {
-    auto* line = top->GetComponent<SeletJigsawLine>();
+  // The import has selected the new entry; its line takes the button selection too.
+  if (GameObject* top = recycled_->LineAt(0))
     if (auto* b = top->GetComponent<UI::Button>()) b->Select();
-    if (line) line->SetIndex();
-  }
   ShowCount();
   refresh_ = true;
 }
@@ -180,15 +176,13 @@ void ScrollJigsaw::ShowSelection(int selected) {
       l->Deselect();
   }
   if (selectedKey && DataManager::Instance) {
-    const auto& entries = DataManager::Instance->data->jigsawData;
-    const bool valid = selected >= 0 && selected < static_cast<int>(entries.size());
-    selectedKey->text = valid ? entries[selected].key : std::string();
+    const LibraryEntry* entry = DataManager::Instance->data->Entry(selected);
+    selectedKey->text = entry ? entry->key : std::string();
   }
 }
 
 void ScrollJigsaw::ShowCount() {
-  const int n =
-      DataManager::Instance ? static_cast<int>(DataManager::Instance->data->jigsawData.size()) : 0;
+  const int n = DataManager::Instance ? DataManager::Instance->data->EntryCount() : 0;
   if (emptyHint) emptyHint->SetActive(n == 0);
   if (countText) countText->text = std::to_string(n) + " 幅";
 }

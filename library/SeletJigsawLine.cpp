@@ -36,14 +36,13 @@ std::string SeletJigsawLine::CompletenessText(int v) {
 void SeletJigsawLine::ShowCompleteness() {
   DataManager* dm = DataManager::Instance;
   if (!dm || !ShowTip::Instance) return;
-  const auto& progress = dm->data->completeness;
-  if (index < 0 || index >= static_cast<int>(progress.size())) return;
-  ShowTip::Instance->Show("完成度：" + CompletenessText(progress[index]));
+  const LibraryEntry* entry = dm->data->Entry(index);
+  if (!entry) return;
+  ShowTip::Instance->Show("完成度：" + CompletenessText(entry->fillIn.progress));
 }
 
 void SeletJigsawLine::Select() {
-  const int n =
-      DataManager::Instance ? static_cast<int>(DataManager::Instance->data->jigsawData.size()) : 0;
+  const int n = DataManager::Instance ? DataManager::Instance->data->EntryCount() : 0;
   // Stripe 0 is where the entry count and the index differ in parity.
   if (text) text->color = (n - index) % 2 != 0 ? B : C;
   if (highlight) highlight->SetActive(true);

@@ -49,7 +49,7 @@ std::string Greeting(const std::string& name) {
 std::string Invitation() {
   std::string text = "来 Tessera 一起画像素画、拼朋友的画吧！";
   if (DataManager::Instance && !DataManager::Instance->data->drawData.empty()) {
-    const KeyVessel& latest = DataManager::Instance->data->drawData.back();
+    const KeyRecord& latest = DataManager::Instance->data->drawData.back();
     text += "\n我的画「" + latest.name + "」的密匙：\n" + latest.key;
   }
   return text;

@@ -44,9 +44,9 @@ TEST(PuzzleBestTest, AnOldLibraryFileLoadsAndPlaysWithNoBests) {
   ASSERT_EQ(file.find("bests"), std::string::npos);
   OpenLibrary(h, file);
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file) << "loading alone writes nothing";
-  EXPECT_EQ(Data().jigsawData.size(), 3u);
-  EXPECT_EQ(Data().completeness, (std::vector<int>{0, 520, 1000}));
-  EXPECT_EQ(Data().bests, std::vector<PuzzleBest>(3));
+  EXPECT_EQ(Data().entries.size(), 3u);
+  EXPECT_EQ(columns::FillInProgress(Data()), (std::vector<int>{0, 520, 1000}));
+  EXPECT_EQ(columns::Bests(Data()), std::vector<PuzzleBest>(3));
   for (int i = 0; i < 3; ++i)
     EXPECT_FALSE(Line(h, i)->GetComponent<LineBest>()->pill->activeSelf()) << i;
   // The puzzle starts from the line as before.
@@ -65,8 +65,8 @@ TEST(PuzzleBestTest, AnOldLibraryFileLoadsAndPlaysWithNoBests) {
   EXPECT_EQ(saved["bests"][0]["pintuSeconds"], -1);
   KeysData reread;
   ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
-  EXPECT_EQ(reread.bests, Data().bests);
-  EXPECT_EQ(reread.jigsawData, Data().jigsawData);
+  EXPECT_EQ(columns::Bests(reread), columns::Bests(Data()));
+  EXPECT_EQ(columns::Pictures(reread), columns::Pictures(Data()));
 }
 
 TEST(PuzzleBestTest, LinesShowTheBestsAResetKeepsThemAndARenewalClearsThem) {
@@ -75,7 +75,7 @@ TEST(PuzzleBestTest, LinesShowTheBestsAResetKeepsThemAndARenewalClearsThem) {
   // A list shorter than the library: the entry past its end has no best.
   file["bests"] = {{{"pintuSeconds", 192}, {"jigsawReleases", 14}}};
   OpenLibrary(h, file.dump());
-  ASSERT_EQ(Data().bests.size(), 2u);
+  ASSERT_EQ(columns::Bests(Data()).size(), 2u);
   LineBest& first = *Line(h, 0)->GetComponent<LineBest>();
   EXPECT_TRUE(first.pill->activeSelf());
   EXPECT_EQ(first.text->text, "最佳 03:12\n最少 14 次");
@@ -87,13 +87,13 @@ TEST(PuzzleBestTest, LinesShowTheBestsAResetKeepsThemAndARenewalClearsThem) {
   EXPECT_FALSE(first.pill->activeSelf());
 
   h.Tap("ResetButton");
-  EXPECT_EQ(Data().completeness[0], 0);
-  EXPECT_EQ(Data().bests[0], (PuzzleBest{192, 14}));
+  EXPECT_EQ(Data().entries[0].fillIn.progress, 0);
+  EXPECT_EQ(Data().entries[0].best, (PuzzleBest{192, 14}));
 
   h.backend().SetClipboardText(Key(2, "新的画", Picture({5, 5}), KeySeeds{40, 9}));
   h.Tap("ResetButton");
-  ASSERT_EQ(Data().jigsawData[0].name, "新的画");
-  EXPECT_EQ(Data().bests[0], PuzzleBest());
+  ASSERT_EQ(Data().entries[0].name, "新的画");
+  EXPECT_EQ(Data().entries[0].best, PuzzleBest());
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(saved["bests"][0]["pintuSeconds"], -1);
   h.Load("Library");
@@ -106,8 +106,7 @@ namespace {
 
 TEST(PuzzleBestTest, TheColourClassBoardCountsReleasesFromAFreshBoardToItsFirstHundred) {
   KeysData data;
-  data.jigsawData.resize(2);
-  data.AlignJigsawLists();
+  data.entries.resize(2);
   using puzzlebest::JigsawReleased;
   puzzlebest::JigsawStarted(data, 1, true);
   EXPECT_FALSE(JigsawReleased(data, 1, 0, 300));
@@ -115,10 +114,10 @@ TEST(PuzzleBestTest, TheColourClassBoardCountsReleasesFromAFreshBoardToItsFirstH
   // A later visit to the same board goes on counting.
   puzzlebest::JigsawStarted(data, 1, false);
   EXPECT_TRUE(JigsawReleased(data, 1, 900, 1000));
-  EXPECT_EQ(data.bests[1].jigsawReleases, 3);
+  EXPECT_EQ(data.entries[1].best.jigsawReleases, 3);
   // Releases past 100 % change nothing.
   EXPECT_FALSE(JigsawReleased(data, 1, 1000, 1010));
-  EXPECT_EQ(data.bests[1].jigsawReleases, 3);
+  EXPECT_EQ(data.entries[1].best.jigsawReleases, 3);
   // A worse run keeps the best, a better one replaces it.
   puzzlebest::JigsawStarted(data, 1, true);
   for (int i = 0; i < 4; ++i)
@@ -126,14 +125,14 @@ TEST(PuzzleBestTest, TheColourClassBoardCountsReleasesFromAFreshBoardToItsFirstH
   EXPECT_FALSE(JigsawReleased(data, 1, 0, 1000));
   puzzlebest::JigsawStarted(data, 1, true);
   EXPECT_TRUE(JigsawReleased(data, 1, 0, 1000));
-  EXPECT_EQ(data.bests[1].jigsawReleases, 1);
-  EXPECT_EQ(data.bests[0], PuzzleBest()) << "other entries are untouched";
+  EXPECT_EQ(data.entries[1].best.jigsawReleases, 1);
+  EXPECT_EQ(data.entries[0].best, PuzzleBest()) << "other entries are untouched";
   EXPECT_FALSE(JigsawReleased(data, 2, 0, 1000)) << "no such entry";
 
   EXPECT_TRUE(puzzlebest::PintuFinished(data, 0, 200));
   EXPECT_FALSE(puzzlebest::PintuFinished(data, 0, 201));
   EXPECT_TRUE(puzzlebest::PintuFinished(data, 0, 199));
-  EXPECT_EQ(data.bests[0].pintuSeconds, 199);
+  EXPECT_EQ(data.entries[0].best.pintuSeconds, 199);
 }
 
 }  // namespace

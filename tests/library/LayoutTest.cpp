@@ -62,7 +62,7 @@ void ExpectNamesFitted(Harness& h) {
     if (shown.size() >= dots.size() && shown.ends_with(dots))
       shown.resize(shown.size() - dots.size());
     EXPECT_FALSE(shown.empty());
-    EXPECT_TRUE(Data().jigsawData[line->index].name.starts_with(shown)) << label.text;
+    EXPECT_TRUE(Data().entries[line->index].name.starts_with(shown)) << label.text;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "library/ScrollJigsaw.h"
 #include "library/SeletJigsawLine.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LibraryColumns.h"
 
 namespace libtest {
 
