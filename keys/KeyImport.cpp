@@ -7,7 +7,7 @@
 #include "core/DataManager.h"
 #include "core/SaveTransaction.h"
 #include "engine/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Utf8.h"
 
 namespace {
@@ -97,7 +97,7 @@ int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
 }
 
 std::string KeyImport::NotSaved(const DecodedKey& decoded) {
-  return UI::Text::EscapeRichText(DisplayName(decoded.name)) + std::string(kNotSavedTip);
+  return UI::RichTextParser::Escape(DisplayName(decoded.name)) + std::string(kNotSavedTip);
 }
 
 int KeyImport::DominantColor(const Grid2<int>& map) {
@@ -122,7 +122,7 @@ std::string KeyImport::Announcement(std::string_view paletteName, Rgba color,
   text += "的<color=#";
   text += ColorToHex(color);
   text += ">";
-  text += UI::Text::EscapeRichText(DisplayName(name));
+  text += UI::RichTextParser::Escape(DisplayName(name));
   text += "</color>加入";
   return text;
 }
@@ -142,8 +142,8 @@ std::string KeyImport::Announcement(const DataManager& dm, const KeyCheck& check
 }
 
 std::string KeyImport::ShortLiteral(std::string_view text, int maxChars) {
-  if (UI::Utf8::CountCodePoints(text) <= maxChars) return UI::Text::EscapeRichText(text);
-  return UI::Text::EscapeRichText(FirstCodePoints(text, maxChars - 1)) + "…";
+  if (UI::Utf8::CountCodePoints(text) <= maxChars) return UI::RichTextParser::Escape(text);
+  return UI::RichTextParser::Escape(FirstCodePoints(text, maxChars - 1)) + "…";
 }
 
 std::string KeyImport::Preview(const DataManager& dm, std::string_view clipboardText) {

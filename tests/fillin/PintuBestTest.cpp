@@ -3,9 +3,9 @@
 #include "core/PuzzleBest.h"
 #include "core/ShowTip.h"
 #include "engine/ui/Text.h"
+#include "library/LibraryLine.h"
+#include "library/LibraryList.h"
 #include "library/LineBest.h"
-#include "library/ScrollJigsaw.h"
-#include "library/SeletJigsawLine.h"
 #include "tests/fillin/PintuTestSupport.h"
 
 namespace {
@@ -61,8 +61,8 @@ TEST(PintuBest, FinishingAgainKeepsTheBetterTime) {
 
   // The library line shows it.
   h.Load("Library");
-  SeletJigsawLine* line = nullptr;
-  for (SeletJigsawLine* l : h.Get("JigsawList").GetComponent<ScrollJigsaw>()->lines())
+  LibraryLine* line = nullptr;
+  for (LibraryLine* l : h.Get("JigsawList").GetComponent<LibraryList>()->lines())
     if (l->index == 0) line = l;
   ASSERT_NE(line, nullptr);
   LineBest& best = *line->GetComponent<LineBest>();

@@ -36,9 +36,9 @@ TEST(JigsawLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
   EXPECT_EQ(columns::ColourClassStates(Data()), (std::vector<std::string>{"{\"isNew\":true}", ""}));
   EXPECT_EQ(columns::ColourClassProgress(Data()), (std::vector<int>{1010, 500}));
   // Each line shows this puzzle's progress beside the shared one.
-  EXPECT_TRUE(Line(h, 0)->jigsawChip->activeSelf());
-  EXPECT_EQ(Line(h, 0)->jigsawProgressText->text, "100%");
-  EXPECT_EQ(Line(h, 1)->jigsawProgressText->text, "50.0%");
+  EXPECT_TRUE(Line(h, 0)->colourClassChip->activeSelf());
+  EXPECT_EQ(Line(h, 0)->colourClassProgressText->text, "100%");
+  EXPECT_EQ(Line(h, 1)->colourClassProgressText->text, "50.0%");
   EXPECT_EQ(Line(h, 1)->progressText->text, "4.0%");
   EXPECT_FALSE(Line(h, 1)->picture->silhouette) << "played in this puzzle, so shown";
 
@@ -48,7 +48,7 @@ TEST(JigsawLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
   EXPECT_EQ(Data().entries[0].colourClass.progress, 0);
   EXPECT_EQ(Data().entries[0].colourClass.state, "");
   EXPECT_EQ(Data().entries[1].colourClass.progress, 500) << "the other entry keeps its progress";
-  EXPECT_FALSE(Line(h, 0)->jigsawChip->activeSelf());
+  EXPECT_FALSE(Line(h, 0)->colourClassChip->activeSelf());
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 500}));
 }

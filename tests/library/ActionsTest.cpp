@@ -8,9 +8,9 @@
 
 #include "engine/Storage.h"
 #include "engine/ui/Button.h"
-#include "keys/CtrlCV.h"
-#include "keys/JigsawNameText.h"
-#include "library/ResetJiaswa.h"
+#include "library/ClipboardLabels.h"
+#include "library/ResetRenewButton.h"
+#include "scenes/EntryNameLabel.h"
 #include "scenes/LoadScene.h"
 #include "tests/library/LibraryTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -27,8 +27,8 @@ bool Interactable(Harness& h, const char* name) {
   return h.Get(name).GetComponent<UI::Button>()->interactable;
 }
 
-ResetJiaswa& Reset(Harness& h) {
-  return *h.Get("ResetButton").GetComponent<ResetJiaswa>();
+ResetRenewButton& Reset(Harness& h) {
+  return *h.Get("ResetButton").GetComponent<ResetRenewButton>();
 }
 
 // Which face the reset/renew button shows.
@@ -234,23 +234,23 @@ TEST(LibraryActions, TheCopyButtonPassesTheSelectedKeyOn) {
 
 TEST(LibraryActions, PastedTextShowsLiterallyAndCut) {
   Harness h;
-  CtrlCV* ctrl = nullptr;
+  ClipboardLabels* ctrl = nullptr;
   UI::Text* label = nullptr;
   SceneManager::Get().Register("PasteProbe", [&](Scene& s) {
     GameObject& canvas = uitest::MakeCanvas(s);
     label =
         &uitest::MakeWidget(s, canvas, "Pasted", UI::Rect(0, 0, 600, 100)).AddComponent<UI::Text>();
-    ctrl = &canvas.AddComponent<CtrlCV>();
-    ctrl->pastetext = label;
-    ctrl->copytext = label;
+    ctrl = &canvas.AddComponent<ClipboardLabels>();
+    ctrl->pasteTarget = label;
+    ctrl->copySource = label;
   });
   h.Load("PasteProbe");
   const std::string markup = "<color=#FF0000>红</color>";
   h.backend().SetClipboardText(markup + std::string(1 << 20, 'z'));
-  ctrl->Paster();
+  ctrl->Paste();
   const std::string shown = Shown(*label);
   EXPECT_EQ(shown.substr(0, markup.size()), markup);
-  EXPECT_EQ(UI::Utf8::CountCodePoints(shown), CtrlCV::kPasteChars);
+  EXPECT_EQ(UI::Utf8::CountCodePoints(shown), ClipboardLabels::kPasteChars);
   EXPECT_EQ(shown.substr(shown.size() - 3), "…");
 }
 
@@ -263,7 +263,7 @@ class NameText : public ::testing::Test {
       label =
           &uitest::MakeWidget(s, canvas, "Name", UI::Rect(0, 0, 600, 100)).AddComponent<UI::Text>();
       label->alignment = UI::TextAnchor::UpperLeft;
-      label->gameObject().AddComponent<JigsawNameText>();
+      label->gameObject().AddComponent<EntryNameLabel>();
     });
     h.Load("Library");  // brings the data manager up with the library file
     DataManager::Instance->dataIndex = dataIndex;

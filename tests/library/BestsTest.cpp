@@ -53,7 +53,7 @@ TEST(PuzzleBestTest, AnOldLibraryFileLoadsAndPlaysWithNoBests) {
   h.Tap("JigsawLine1");
   h.Tap("JigsawLine1");
   h.Step(kTransition + 0.5f);
-  EXPECT_EQ(SceneManager::Get().activeScene()->name(), SeletJigsawLine::kPuzzleScene);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), LibraryLine::kPuzzleScene);
 
   // The next save writes the bests beside the entries, and they read back the same.
   PuzzleBest* best = puzzlebest::For(Data(), 2);

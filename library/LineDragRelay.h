@@ -8,7 +8,7 @@ namespace UI {
 class ScrollRect;
 }
 
-class ChatLinkListener : public UI::PointerHandler {
+class LineDragRelay : public UI::PointerHandler {
  public:
   UI::ScrollRect* Scroll = nullptr;  // set by the list when it makes the line
 

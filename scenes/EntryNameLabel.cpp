@@ -1,5 +1,5 @@
 // Showing the selected entry's name on a puzzle screen.
-#include "keys/JigsawNameText.h"
+#include "scenes/EntryNameLabel.h"
 
 #include "core/DataManager.h"
 #include "engine/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/Utf8.h"
 #include "keys/KeyManager.h"
 
-void JigsawNameText::Start() {
+void EntryNameLabel::Start() {
   auto* label = GetComponent<UI::Text>();
   DataManager* dm = DataManager::Instance;
   if (!label || !dm) return;
@@ -15,7 +15,7 @@ void JigsawNameText::Start() {
   // A puzzle opened without a selected entry (only a test or a replay can do that) shows no
   // name rather than reading past the list.
   if (!entry) {
-    Log::Error("JigsawNameText: no library entry " + std::to_string(dm->dataIndex));
+    Log::Error("EntryNameLabel: no library entry " + std::to_string(dm->dataIndex));
     return;
   }
   const DecodedKey decoded = KeyManager::Decode(entry->key);

@@ -1,18 +1,19 @@
 // Building and extending the library list, its stripes and its selection.
-#include "library/ScrollJigsaw.h"
+#include "library/LibraryList.h"
 
 #include <cstdio>
 
 #include "core/DataManager.h"
+#include "core/ShowTip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "library/ChatLinkListener.h"
+#include "library/LibraryLine.h"
 #include "library/LineBest.h"
-#include "library/SeletJigsawLine.h"
+#include "library/LineDragRelay.h"
 #include "scenes/FitText.h"
 #include "scenes/PicturePreview.h"
 
@@ -23,31 +24,32 @@ constexpr float kScrollClears = 0.001f;
 
 }  // namespace
 
-void ScrollJigsaw::Start() {
+void LibraryList::Start() {
   scroll_ = GetComponent<UI::ScrollRect>();
-  CreatContent();
+  ShowEntries();
 }
 
-int ScrollJigsaw::BackgroundOf(int index) const {
-  if (!DataManager::Instance) return 0;
-  const KeysData& data = *DataManager::Instance->data;
-  const int stripe = (data.EntryCount() - 1 - index) % 2;
-  const LibraryEntry* entry = data.Entry(index);
+int LibraryList::BackgroundOf(int index) const {
+  if (!data) return 0;
+  const KeysData& record = *data->data;
+  const int stripe = (record.EntryCount() - 1 - index) % 2;
+  const LibraryEntry* entry = record.Entry(index);
   const bool done = entry && entry->fillIn.progress >= 1000;
   return stripe + (done ? 2 : 0);
 }
 
-void ScrollJigsaw::Bind(GameObject& object, int position) {
-  const int n = DataManager::Instance ? DataManager::Instance->data->EntryCount() : 0;
+void LibraryList::Bind(GameObject& object, int position) {
+  const int n = EntryCount();
   const int index = n - 1 - position;
   // The replays find a line by the entry it shows: "JigsawLine<index>".
   char name[32];
   std::snprintf(name, sizeof name, "JigsawLine%d", index);
   object.name.assign(name);
-  auto* line = object.GetComponent<SeletJigsawLine>();
-  if (!line) line = &object.AddComponent<SeletJigsawLine>();
+  auto* line = object.GetComponent<LibraryLine>();
+  if (!line) line = &object.AddComponent<LibraryLine>();
   line->index = index;
-  if (auto* link = object.GetComponent<ChatLinkListener>()) link->Scroll = scroll_;
+  if (!line->onTap) line->onTap = [this](int tapped) { Tapped(tapped); };
+  if (auto* link = object.GetComponent<LineDragRelay>()) link->Scroll = scroll_;
   Fill(*line);
   if (index == shownIndex_)
     line->Select();
@@ -55,51 +57,50 @@ void ScrollJigsaw::Bind(GameObject& object, int position) {
     line->Deselect();
 }
 
-void ScrollJigsaw::Fill(SeletJigsawLine& line) {
-  const DataManager& dm = *DataManager::Instance;
-  const KeysData& data = *dm.data;
+void LibraryList::Fill(LibraryLine& line) {
+  if (!data) return;
   const int i = line.index;
-  const LibraryEntry* entry = data.Entry(i);
+  const LibraryEntry* entry = data->data->Entry(i);
   if (!entry) return;
   if (!line.text) line.text = line.gameObject().GetComponentInChildren<UI::Text>();
   // Another player's name: markup inside it shows as typed, and a long one is fitted from the
   // line's first frame.
   if (line.text) ShowName(*line.text, entry->name, nameScratch_);
   line.ShowProgress(entry->fillIn.progress);
-  line.ShowJigsawProgress(entry->colourClass.progress);
+  line.ShowColourClassProgress(entry->colourClass.progress);
   if (auto* best = line.GetComponent<LineBest>()) best->Show(entry->best);
-  if (line.picture) pictures_.Show(*line.picture, i, entry->key, *dm.colorsData);
+  if (line.picture) pictures_.Show(*line.picture, i, entry->key, *data->colorsData);
   Stripe(line);
 }
 
-void ScrollJigsaw::Stripe(SeletJigsawLine& line) {
+void LibraryList::Stripe(LibraryLine& line) {
+  const int look = BackgroundOf(line.index);
+  line.stripe = look % 2;
   auto* image = line.GetComponent<UI::Image>();
   if (!image) return;
-  const int look = BackgroundOf(line.index);
   if (look < static_cast<int>(sprites.size())) image->sprite = sprites[look];
   if (look < static_cast<int>(colors.size())) image->color = colors[look];
 }
 
-void ScrollJigsaw::CreatContent() {
-  if (!DataManager::Instance || !content || !jigsawLine) return;
+void LibraryList::ShowEntries() {
+  if (!data || !content || !linePrefab) return;
   GameObject& c = content->gameObject();
   recycled_ = c.GetComponent<UI::RecycledList>();
   if (!recycled_) recycled_ = &c.AddComponent<UI::RecycledList>();
-  recycled_->line = jigsawLine;
+  recycled_->line = linePrefab;
   recycled_->bind = [this](GameObject& o, int position) { Bind(o, position); };
-  shownIndex_ = DataManager::Instance->dataIndex;
-  pictures_.Reset(DataManager::Instance->data->entries.size());
-  recycled_->SetCount(DataManager::Instance->data->EntryCount());
+  shownIndex_ = data->dataIndex;
+  pictures_.Reset(data->data->entries.size());
+  recycled_->SetCount(EntryCount());
   recycled_->Rebind();
   recycled_->Layout();
   ShowCount();
   refresh_ = true;
 }
 
-void ScrollJigsaw::AddContent() {
-  DataManager* dm = DataManager::Instance;
-  if (!dm || !content || !jigsawLine || !recycled_) return;
-  const int n = dm->data->EntryCount();
+void LibraryList::ShowNewEntry() {
+  if (!data || !content || !linePrefab || !recycled_) return;
+  const int n = EntryCount();
   if (n == 0) return;
   // Every place now shows the entry one older than before, and the stripes follow the places:
   // the whole view is bound again, with the new entry's line on top. The top comes into view,
@@ -116,31 +117,31 @@ void ScrollJigsaw::AddContent() {
   refresh_ = true;
 }
 
-const std::vector<SeletJigsawLine*>& ScrollJigsaw::lines() const {
+const std::vector<LibraryLine*>& LibraryList::lines() const {
   lines_.clear();
   if (recycled_)
     for (GameObject* o : recycled_->shown())
-      if (auto* line = o->GetComponent<SeletJigsawLine>()) lines_.push_back(line);
+      if (auto* line = o->GetComponent<LibraryLine>()) lines_.push_back(line);
   return lines_;
 }
 
-SeletJigsawLine* ScrollJigsaw::LineOf(int index) const {
-  for (SeletJigsawLine* l : lines())
+LibraryLine* LibraryList::LineOf(int index) const {
+  for (LibraryLine* l : lines())
     if (l->index == index) return l;
   return nullptr;
 }
 
-void ScrollJigsaw::RefreshEntry(int index) {
+void LibraryList::RefreshEntry(int index) {
   pictures_.Forget(index);
-  if (SeletJigsawLine* l = LineOf(index)) Fill(*l);
+  if (LibraryLine* l = LineOf(index)) Fill(*l);
   refresh_ = true;
 }
 
-bool ScrollJigsaw::PlayerScrolling() const {
+bool LibraryList::PlayerScrolling() const {
   return scroll_ && (scroll_->dragging() || scroll_->velocity() != 0.0f);
 }
 
-void ScrollJigsaw::OnScroll(Float2 position) {
+void LibraryList::OnScroll(Float2 position) {
   // Only the player's scrolling counts (a drag, or the coasting after one): the list also moves
   // when it grows or when an import brings its top into view, and that must not drop the entry
   // the import just selected. A scroll is measured from where it began, so a slow drag, whose
@@ -152,37 +153,53 @@ void ScrollJigsaw::OnScroll(Float2 position) {
   const Float2 d = position - old;
   if (glm::dot(d, d) <= kScrollClears) return;
   old = position;
-  if (DataManager::Instance) DataManager::Instance->dataIndex = -1;
+  if (data) data->dataIndex = -1;
 }
 
-void ScrollJigsaw::LateUpdate() {
+void LibraryList::LateUpdate() {
   // Once the player's scrolling comes to rest, the next one is measured from here.
   const bool scrolling = PlayerScrolling();
   if (scrollingBefore_ && !scrolling && scroll_) old = Float2(0.0f, scroll_->normalizedPosition());
   scrollingBefore_ = scrolling;
 
-  const int selected = DataManager::Instance ? DataManager::Instance->dataIndex : -1;
+  const int selected = data ? data->dataIndex : -1;
   if (selected == shownIndex_ && !refresh_) return;
   ShowSelection(selected);
 }
 
-void ScrollJigsaw::ShowSelection(int selected) {
+void LibraryList::ShowSelection(int selected) {
   refresh_ = false;
   shownIndex_ = selected;
-  for (SeletJigsawLine* l : lines()) {
+  for (LibraryLine* l : lines()) {
     if (l->index == selected)
       l->Select();
     else
       l->Deselect();
   }
-  if (selectedKey && DataManager::Instance) {
-    const LibraryEntry* entry = DataManager::Instance->data->Entry(selected);
+  if (selectedKey && data) {
+    const LibraryEntry* entry = data->data->Entry(selected);
     selectedKey->text = entry ? entry->key : std::string();
   }
 }
 
-void ScrollJigsaw::ShowCount() {
-  const int n = DataManager::Instance ? DataManager::Instance->data->EntryCount() : 0;
+void LibraryList::ShowCount() {
+  const int n = EntryCount();
   if (emptyHint) emptyHint->SetActive(n == 0);
   if (countText) countText->text = std::to_string(n) + " 幅";
+}
+
+int LibraryList::EntryCount() const {
+  return data ? data->data->EntryCount() : 0;
+}
+
+void LibraryList::Tapped(int index) {
+  if (!data) return;
+  if (index == data->dataIndex) {
+    if (startScene) startScene(LibraryLine::kPuzzleScene);
+    return;
+  }
+  // The first tap tells how far the puzzle got; the second one starts it.
+  const LibraryEntry* entry = data->data->Entry(index);
+  if (tip && entry) tip->Show("完成度：" + LibraryLine::ProgressText(entry->fillIn.progress));
+  data->dataIndex = index;
 }
