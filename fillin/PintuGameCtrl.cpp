@@ -140,10 +140,10 @@ void PintuGameCtrl::TakeFinishingTime() {
   DataManager& dm = *DataManager::Instance;
   if (!PintuData::Instance) return;
   const int seconds = PintuData::Instance->m * 60 + PintuData::Instance->s;
-  const bool newBest = puzzlebest::PintuFinished(*dm.data, dm.dataIndex, seconds);
+  const bool newBest = puzzlebest::FillInFinished(*dm.data, dm.dataIndex, seconds);
   if (ShowTip::Instance) {
     ShowTip::Instance->Show(
-        puzzlebest::PintuFinishText(seconds, puzzlebest::Of(*dm.data, dm.dataIndex), newBest));
+        puzzlebest::FillInFinishText(seconds, puzzlebest::Of(*dm.data, dm.dataIndex), newBest));
   }
 }
 

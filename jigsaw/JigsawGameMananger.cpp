@@ -36,7 +36,7 @@ void JigsawGameMananger::Start() {
   changeCtrl->Creat();
   // A fresh board counts its releases toward the entry's best from none.
   if (DataManager* dm = DataManager::Instance)
-    puzzlebest::JigsawStarted(*dm->data, dm->dataIndex, gamedata->isNew);
+    puzzlebest::ColourClassStarted(*dm->data, dm->dataIndex, gamedata->isNew);
   if (!gamedata->SaveData()) {
     if (tip) tip->Show("存档失败：这块拼板没有保存下来");
   } else if (gamedata->isNew && tip) {

@@ -132,12 +132,12 @@ void JigsawShape::Close() {
   const bool finishedNow = progress && before < 1000 && *progress >= 1000;
   DataManager* dm = DataManager::Instance;
   if (progress && dm)
-    best = puzzlebest::JigsawReleased(*dm->data, dm->dataIndex, before, *progress);
+    best = puzzlebest::ColourClassReleased(*dm->data, dm->dataIndex, before, *progress);
   if (JigsawGameData::Instance && !JigsawGameData::Instance->SaveData()) {
     if (tip) tip->Show("存档失败：这一步没有保存下来");
   } else if (finishedNow && dm && tip) {
     const PuzzleBest b = puzzlebest::Of(*dm->data, dm->dataIndex);
-    tip->Show(puzzlebest::JigsawFinishText(b.jigsawCount, b, best));
+    tip->Show(puzzlebest::ColourClassFinishText(b.releasesSoFar, b, best));
   }
   Hide();
 }

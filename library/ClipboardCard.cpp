@@ -10,16 +10,16 @@
 
 void ClipboardCard::Start() {
   if (!text) text = GetComponent<UI::Text>();
-  Renewal();
+  Refresh();
 }
 
 void ClipboardCard::Update() {
-  if (++cnt < kRefreshFrames) return;
-  cnt = 0;
+  if (++framesSinceLook < kRefreshFrames) return;
+  framesSinceLook = 0;
   Show(::Clipboard::GetText(), false);
 }
 
-void ClipboardCard::Renewal() {
+void ClipboardCard::Refresh() {
   Show(::Clipboard::GetText(), true);
 }
 

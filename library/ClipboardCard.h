@@ -19,7 +19,7 @@ class ClipboardCard : public Component {
   static constexpr int kRefreshFrames = 121;
 
   UI::Text* text = nullptr;  // its own label, looked up when the scene starts
-  int cnt = 0;
+  int framesSinceLook = 0;
   // Optional: the label that gets the import's verdict on the same text, judged against the
   // player's data.
   UI::Text* verdict = nullptr;
@@ -31,10 +31,10 @@ class ClipboardCard : public Component {
   void Start() override;
   void Update() override;
   // Shows what the clipboard holds now.
-  void Renewal();
+  void Refresh();
 
  private:
-  // The periodic look works the verdict out only when the text changed; Renewal always does,
+  // The periodic look works the verdict out only when the text changed; Refresh always does,
   // because the library may have changed since (an import, a renewal).
   void Show(std::string now, bool always);
   std::string seen_;

@@ -25,12 +25,12 @@ std::string LibraryLine::ProgressText(int v) {
 }
 
 void LibraryLine::Select() {
-  if (text) text->color = stripe == 0 ? B : C;
+  if (text) text->color = stripe == 0 ? selectedColour : selectedShadedColour;
   if (highlight) highlight->SetActive(true);
 }
 
 void LibraryLine::Deselect() {
-  if (text) text->color = A;
+  if (text) text->color = nameColour;
   if (highlight) highlight->SetActive(false);
 }
 

@@ -22,10 +22,10 @@ class LibraryLine : public Component {
   int index = 0;   // the library entry this line shows
   int stripe = 0;  // 0 or 1, set by the list with the background
   UI::Text* text = nullptr;
-  // Name colours: A unselected, B selected on stripe 0, C selected on stripe 1.
-  Rgba A{0.0f, 0.0f, 0.0f, 1.0f};
-  Rgba B{1.0f, 0.0f, 0.0f, 1.0f};
-  Rgba C{1.0f, 0.0f, 0.0f, 1.0f};
+  // Name colours: unselected, selected on stripe 0, selected on stripe 1.
+  Rgba nameColour{0.0f, 0.0f, 0.0f, 1.0f};
+  Rgba selectedColour{1.0f, 0.0f, 0.0f, 1.0f};
+  Rgba selectedShadedColour{1.0f, 0.0f, 0.0f, 1.0f};
   UI::Button* button = nullptr;  // its own, looked up when the scene starts
 
   // Dressing the scene may add; the list fills them from the entry. The fill of the progress

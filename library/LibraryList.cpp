@@ -49,7 +49,7 @@ void LibraryList::Bind(GameObject& object, int position) {
   if (!line) line = &object.AddComponent<LibraryLine>();
   line->index = index;
   if (!line->onTap) line->onTap = [this](int tapped) { Tapped(tapped); };
-  if (auto* link = object.GetComponent<LineDragRelay>()) link->Scroll = scroll_;
+  if (auto* link = object.GetComponent<LineDragRelay>()) link->scroll = scroll_;
   Fill(*line);
   if (index == shownIndex_)
     line->Select();
@@ -147,19 +147,20 @@ void LibraryList::OnScroll(Float2 position) {
   // the import just selected. A scroll is measured from where it began, so a slow drag, whose
   // every step is small, clears the selection as surely as a quick one.
   if (!PlayerScrolling()) {
-    old = position;
+    scrollStart = position;
     return;
   }
-  const Float2 d = position - old;
+  const Float2 d = position - scrollStart;
   if (glm::dot(d, d) <= kScrollClears) return;
-  old = position;
+  scrollStart = position;
   if (data) data->dataIndex = -1;
 }
 
 void LibraryList::LateUpdate() {
   // Once the player's scrolling comes to rest, the next one is measured from here.
   const bool scrolling = PlayerScrolling();
-  if (scrollingBefore_ && !scrolling && scroll_) old = Float2(0.0f, scroll_->normalizedPosition());
+  if (scrollingBefore_ && !scrolling && scroll_)
+    scrollStart = Float2(0.0f, scroll_->normalizedPosition());
   scrollingBefore_ = scrolling;
 
   const int selected = data ? data->dataIndex : -1;

@@ -40,7 +40,7 @@ class LibraryList : public Component {
   UI::RectTransform* content = nullptr;  // its children are the lines, top first
   // Where the list stood when the player's current scroll began (the position last reported
   // while the player was not scrolling).
-  Float2 old{0.0f};
+  Float2 scrollStart{0.0f};
 
   // Dressing the scene may add: shown while the library is empty; the number of entries; a
   // label that holds the selected entry's key (empty while none is), for the copy button.

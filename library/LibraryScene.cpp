@@ -58,9 +58,9 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
       kit::CardLine(scene, parent, "JigsawLine", kLineHeight, art::kListLine[0], kStripe[0]);
   GameObject& line = button.gameObject();
   LibraryLine& select = line.AddComponent<LibraryLine>();
-  select.A = kNameA;
-  select.B = kNameB;
-  select.C = kNameC;
+  select.nameColour = kNameA;
+  select.selectedColour = kNameB;
+  select.selectedShadedColour = kNameC;
   line.AddComponent<LineDragRelay>();
   button.onClick.AddListener([&select] { select.Tap(); });
 
@@ -203,7 +203,7 @@ ClipboardCard& MakeClipboardCard(Scene& scene, GameObject& canvas, DataManager& 
   add.list = &list;
   import.onClick.AddListener([&add, &watch] {
     add.Import();
-  watch.Renewal();
+  watch.Refresh();
 });
 return watch;
 }  // namespace
@@ -317,7 +317,7 @@ void BuildLibraryScene(Scene& scene) {
   reset.renewFace->SetActive(false);
   resetB.onClick.AddListener([&reset, &watch] {
     reset.Press();
-    watch.Renewal();
+    watch.Refresh();
   });
   resetB.onDeselect.AddListener([&reset] { reset.Deselect(); });
 

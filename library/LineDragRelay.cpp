@@ -8,16 +8,16 @@
 void LineDragRelay::OnBeginDrag(const UI::PointerEventData& e) {
   // The line lets go of its highlight while the list moves under the finger.
   if (auto* line = GetComponent<LibraryLine>()) line->Deselect();
-  if (Scroll) Scroll->OnBeginDrag(e);
+  if (scroll) scroll->OnBeginDrag(e);
 }
 
 void LineDragRelay::OnDrag(const UI::PointerEventData& e) {
-  if (Scroll) Scroll->OnDrag(e);
+  if (scroll) scroll->OnDrag(e);
 }
 
 void LineDragRelay::OnEndDrag(const UI::PointerEventData& e) {
-  if (!Scroll) return;
-  Scroll->OnEndDrag(e);
+  if (!scroll) return;
+  scroll->OnEndDrag(e);
   // A drag too small to clear the selection gives the selected line its highlight back.
-  if (auto* list = Scroll->GetComponent<LibraryList>()) list->RefreshSelection();
+  if (auto* list = scroll->GetComponent<LibraryList>()) list->RefreshSelection();
 }

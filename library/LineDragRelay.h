@@ -10,7 +10,7 @@ class ScrollRect;
 
 class LineDragRelay : public UI::PointerHandler {
  public:
-  UI::ScrollRect* Scroll = nullptr;  // set by the list when it makes the line
+  UI::ScrollRect* scroll = nullptr;  // set by the list when it makes the line
 
   void OnBeginDrag(const UI::PointerEventData& e) override;
   void OnDrag(const UI::PointerEventData& e) override;

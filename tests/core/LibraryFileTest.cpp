@@ -72,15 +72,15 @@ TEST(LibraryFile, EachListOfTheFileIsOneFieldOfTheEntries) {
     EXPECT_EQ(e.fillIn.progress, file["completeness"][i]);
     EXPECT_EQ(e.colourClass.state, file["jigsawOutlineData"][i]);
     EXPECT_EQ(e.colourClass.progress, file["jigsawCompleteness"][i]);
-    EXPECT_EQ(e.best.pintuSeconds, file["bests"][i]["pintuSeconds"]);
-    EXPECT_EQ(e.best.jigsawReleases, file["bests"][i]["jigsawReleases"]);
-    EXPECT_EQ(e.best.jigsawCount, file["bests"][i]["jigsawCount"]);
+    EXPECT_EQ(e.best.fillInSeconds, file["bests"][i]["pintuSeconds"]);
+    EXPECT_EQ(e.best.colourClassReleases, file["bests"][i]["jigsawReleases"]);
+    EXPECT_EQ(e.best.releasesSoFar, file["bests"][i]["jigsawCount"]);
   }
   // The fixture holds what the cases below tell apart.
   EXPECT_EQ(data.entries[2].fillIn.progress, 1000);
-  EXPECT_EQ(data.entries[2].best.pintuSeconds, 192);
+  EXPECT_EQ(data.entries[2].best.fillInSeconds, 192);
   EXPECT_EQ(data.entries[1].colourClass.progress, 10);
-  EXPECT_EQ(data.entries[1].best.jigsawReleases, 13);
+  EXPECT_EQ(data.entries[1].best.colourClassReleases, 13);
   EXPECT_FALSE(data.entries[5].history.empty());
   EXPECT_NE(data.entries[1].fillIn.state, data.entries[1].colourClass.state);
 
@@ -88,7 +88,7 @@ TEST(LibraryFile, EachListOfTheFileIsOneFieldOfTheEntries) {
     LibraryEntry& e = r.entries[3];
     e.fillIn = {"{\"fill\":1}", 104};
     e.colourClass = {"{\"colour\":1}", 33};
-    e.best.jigsawReleases = 7;
+    e.best.colourClassReleases = 7;
     e.AddKey("new-key", "新名字");
   }));
   nlohmann::json expected = file;

@@ -54,7 +54,7 @@ TEST(PintuBest, FinishingAgainKeepsTheBetterTime) {
     SCOPED_TRACE(f.toast);
     FinishAt(h, file, f.m, f.s);
     EXPECT_EQ(Toast(), f.toast);
-    EXPECT_EQ(DataManager::Instance->data->entries[0].best.pintuSeconds, f.best);
+    EXPECT_EQ(DataManager::Instance->data->entries[0].best.fillInSeconds, f.best);
     EXPECT_EQ(file["bests"][0]["pintuSeconds"], f.best) << "saved with the last drop";
     EXPECT_EQ(nlohmann::json::parse(file["outlineData"][0].get<std::string>())["pintuEnd"], true);
   }

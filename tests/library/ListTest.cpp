@@ -64,7 +64,9 @@ TEST(LibraryList, ATapSelectsAndShowsProgressAndASecondTapStartsTheFillInPuzzle)
     // Only the selected line shows selected: stripe 0 in B, stripe 1 in C.
     for (LibraryLine* line : List(h).lines()) {
       const bool stripe0 = (4 - 1 - line->index) % 2 == 0;
-      const Rgba want = line->index != c.entry ? line->A : stripe0 ? line->B : line->C;
+      const Rgba want = line->index != c.entry ? line->nameColour
+                        : stripe0              ? line->selectedColour
+                                               : line->selectedShadedColour;
       EXPECT_EQ(line->text->color, want) << "line of entry " << line->index;
       EXPECT_EQ(line->highlight->activeSelf(), line->index == c.entry);
     }
@@ -92,7 +94,7 @@ TEST(LibraryList, AnImportAddsItsLineOnTopSelectedAndRestripesTheOthers) {
   EXPECT_EQ(BackgroundOf(h, 2), 3);
   EXPECT_EQ(BackgroundOf(h, 1), 2);
   EXPECT_EQ(BackgroundOf(h, 0), 1);
-  EXPECT_EQ(Line(h, 3)->text->color, Line(h, 3)->B);
+  EXPECT_EQ(Line(h, 3)->text->color, Line(h, 3)->selectedColour);
   EXPECT_FLOAT_EQ(List(h).content->anchoredPosition.y, 0.0f);
   EXPECT_EQ(h.Get("LibraryCount").GetComponent<UI::Text>()->text, "4 幅");
 
