@@ -1,0 +1,59 @@
+#include "jigsaw/ColourEntry.h"
+
+#include "core/DataManager.h"
+#include "core/SaveTransaction.h"
+#include "jigsaw/ColourGame.h"
+
+namespace colour {
+
+namespace {
+
+// The selected entry's index; -1 for none.
+int Selected() {
+  DataManager* dm = DataManager::Instance;
+  if (!dm) return -1;
+  const int i = dm->dataIndex;
+  if (!dm->data->Entry(i)) return -1;
+  return i;
+}
+
+}  // namespace
+
+bool ReadEntry(Entry& out) {
+  const int i = Selected();
+  if (i < 0) return false;
+  const KeysData& data = *DataManager::Instance->data;
+  const LibraryEntry& entry = data.entries[i];
+  out.key = entry.key;
+  out.storedBoard = entry.colourClass.state;
+  out.progress = entry.colourClass.progress;
+  out.best = entry.best;
+  return true;
+}
+
+const std::vector<Rgba>* Palette(int number) {
+  DataManager* dm = DataManager::Instance;
+  if (!dm || number < 0 || number >= static_cast<int>(dm->colorsData->vessels.size()))
+    return nullptr;
+  return &dm->colorsData->vessels[number].colors;
+}
+
+SaveOutcome SaveEntry(const Game& game, bool finishedNow) {
+  SaveOutcome out;
+  const int i = Selected();
+  if (i < 0) return out;
+  KeysData& data = *DataManager::Instance->data;
+  out.saved = SaveChange(data, [&](KeysData& r) {
+    LibraryEntry& entry = r.entries[i];
+    entry.colourClass = {WriteBoard(ToRecord(game)), game.progress};
+    PuzzleBest* best = &entry.best;
+    best->releasesSoFar = game.releases;
+    out.newBest = finishedNow && best->OfferColourClassReleases(game.releases);
+    return true;
+  });
+  if (!out.saved) out.newBest = false;
+  out.best = puzzlebest::Of(data, i);
+  return out;
+}
+
+}  // namespace colour
