@@ -22,14 +22,6 @@ class JsonSerialization {
   // says where, and KeptAside() remembers it for the first screen) and the record starts from
   // its built-in values, which are written in its place.
   static void Deserialize(ISerializableData& data);
-  // Puts the record back to what its file holds (the text last read from it or written to it;
-  // the built-in values when there is none), after a save that failed:
-  //
-  //   if (!JsonSerialization::Serialize(data)) { JsonSerialization::Revert(data); tell the player;
-  //   }
-  //
-  // Pointers into the record's lists do not survive it.
-  static void Revert(ISerializableData& data);
   // The file names of the damaged files set aside since the last call, to tell the player once.
   static std::vector<std::string> TakeKeptAside();
 

@@ -210,6 +210,28 @@ TEST_F(Import, AMarkupNameShowsLiterallyOnItsLine) {
     EXPECT_NE(Int3(v.r, v.g, v.b), Int3(255, 0, 0)) << "part of the name turned red";
 }
 
+// The import rules select the entry they add, with or without a list on the screen to show it;
+// an import that cannot be saved leaves the selection where it was.
+TEST_F(Import, TheImportSelectsTheEntryItAddsAndAFailedOneKeepsTheSelection) {
+  DataManager& dm = *DataManager::Instance;
+  dm.dataIndex = 0;
+  const KeyCheck first = KeyImport::Check(dm, Key(3, "一", Picture({1, 2}), KeySeeds{9, 1}));
+  ASSERT_TRUE(first.accepted()) << first.tip;
+  Storage::faults = Storage::Faults{Storage::Step::Write};
+  EXPECT_EQ(KeyImport::Append(dm, first), -1);
+  Storage::faults = {};
+  EXPECT_EQ(dm.dataIndex, 0);
+  EXPECT_EQ(Data().EntryCount(), 1);
+
+  EXPECT_EQ(KeyImport::Append(dm, first), 1);
+  EXPECT_EQ(dm.dataIndex, 1);
+  const KeyCheck second = KeyImport::Check(dm, Key(3, "二", Picture({2, 1}), KeySeeds{9, 2}));
+  ASSERT_TRUE(second.accepted()) << second.tip;
+  EXPECT_EQ(KeyImport::Append(dm, second), 2);
+  EXPECT_EQ(dm.dataIndex, 2);
+  EXPECT_EQ(Data().entries[2].name, "二");
+}
+
 TEST(ImportFirst, TheThreeListsStayAlignedFromTheFirstImport) {
   Harness h;
   h.Load("Library");  // no file yet: the library starts empty
