@@ -202,7 +202,7 @@ ClipboardCard& MakeClipboardCard(Scene& scene, GameObject& canvas, DataManager& 
   add.tip = &toast;
   add.list = &list;
   import.onClick.AddListener([&add, &watch] {
-    add.Import();
+    add.ImportClipboard();
   watch.Refresh();
 });
 return watch;
