@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 #include "engine/ui/Utf8.h"
@@ -9,8 +11,7 @@
 namespace {
 
 std::vector<std::string>& KeptAsideStore() {
-  static std::vector<std::string> names;
-  return names;
+  return Game::World().saveFiles.keptAside;
 }
 
 std::string FileNameOf(const std::string& path) {
