@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Utf8.h"
 #include "keys/KeyImport.h"
-#include "library/ResetJiaswa.h"
+#include "library/ResetRenewButton.h"
 #include "scenes/ConfirmSheet.h"
 #include "scenes/Icons.h"
 #include "scenes/Theme.h"
@@ -28,27 +28,27 @@ void ResetQuestion::GiveSelectionBack() {
 }
 
 void ResetQuestion::Ask() {
-  DataManager* dm = DataManager::Instance;
+  DataManager* dm = button ? button->data : nullptr;
   const int i = dm ? dm->dataIndex : -1;
-  if (!button || !sheet || !dm || i < 0 || i >= static_cast<int>(dm->data->jigsawData.size())) {
+  if (!button || !sheet || !dm || i < 0 || i >= dm->data->EntryCount()) {
     // Nothing selected (the button says so), or nothing to ask about.
-    if (button) button->Clike();
+    if (button) button->Press();
     return;
   }
-  const std::string name = "「" + NameInSentence(dm->data->jigsawData[i].name) + "」";
+  const std::string name = "「" + NameInSentence(dm->data->Entry(i)->name) + "」";
   if (button->isReset) {
     sheet->Open("从头再拼这幅画？",
                 name + "的两种拼图都会清空：\n拼好的块和完成度归零，最好成绩留着。",
                 [this](int choice) {
                   GiveSelectionBack();
-                  if (choice == kConfirm) button->ResetComleteness();
+                  if (choice == kConfirm) button->ResetProgress();
                 });
     return;
   }
   // A key the renewal would refuse is answered at once, as before, with nothing to confirm.
   const KeyCheck check = KeyImport::Check(*dm, Clipboard::GetText(), true);
   if (!check.accepted()) {
-    button->Clike();
+    button->Press();
     return;
   }
   sheet->Open("换成新版的画？",
@@ -56,7 +56,7 @@ void ResetQuestion::Ask() {
                   "」。\n进度留着，最好成绩重新算。",
               [this](int choice) {
                 GiveSelectionBack();
-                if (choice == kConfirm) button->RenewaiKey();
+                if (choice == kConfirm) button->RenewKey();
               });
 }
 

@@ -9,14 +9,14 @@
 #include "engine/Scene.h"
 
 class ConfirmSheet;
-class ResetJiaswa;
+class ResetRenewButton;
 
 class ResetQuestion : public Component {
  public:
   // The sheet's choices, in the order of its buttons.
   enum Choice { kConfirm = 0, kCancel = 1 };
 
-  ResetJiaswa* button = nullptr;
+  ResetRenewButton* button = nullptr;
   ConfirmSheet* sheet = nullptr;
 
   // The reset/renew button's press action.

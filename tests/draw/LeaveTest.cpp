@@ -17,7 +17,7 @@ class LeaveTest : public EditorTest {
  protected:
   ConfirmSheet& sheet() { return Find<ConfirmSheet>("LeaveSheetHolder"); }
   std::string scene() { return SceneManager::Get().activeScene()->name(); }
-  const std::vector<KeyVessel>& bank() { return DataManager::Instance->data->drawData; }
+  const std::vector<KeyRecord>& bank() { return DataManager::Instance->data->drawData; }
   // An empty bank for the next case, on the same run of the game.
   void Fresh() {
     OpenBankServices();
