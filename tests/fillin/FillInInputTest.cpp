@@ -43,6 +43,38 @@ TEST(FillInInput, APressMustBeginOnThePad) {
   EXPECT_EQ(InPlay().point, start + Int2(0, 1));
 }
 
+// A quick click, its press and release arriving together between two frames (as a mouse click
+// in a window often does), steps once toward the marker it lands on or drops once; so does a
+// tap whose release comes in the next frame.
+TEST(FillInInput, AQuickClickStepsOrDropsExactlyOnce) {
+  Harness h;
+  OpenSmallBoard(h);
+  for (bool together : {true, false})
+    for (Int2 dir : fillin::kPadSteps) {
+      SCOPED_TRACE(std::string(Marker(dir)) + (together ? " in one frame" : " over two frames"));
+      InPlay().transform().localPosition = Float3(7, 7, 6);
+      InPlay().point = Int2(7, 7);
+      if (together)
+        h.TapTogether(Marker(dir));
+      else
+        h.Tap(Marker(dir));
+      h.Step(0.5f);  // nothing more comes of it later
+      EXPECT_EQ(InPlay().point, Int2(7, 7) + dir);
+      EXPECT_FALSE(Pad().pressed());
+      EXPECT_EQ(PadPicture(h), Pad().restSprite);
+    }
+  // Home for piece 0, then one click on the drop button: placed, and the next piece is in play.
+  WalkTo(h, Int2(4, 4));
+  h.TapTogether("DropButton");
+  EXPECT_TRUE(Board().placed[0]);
+  EXPECT_EQ(StoredState(h)["isDowns"][0], true);
+  ASSERT_NE(Controller().inPlay(), nullptr);
+  EXPECT_EQ(InPlay().index, 1);
+  const Int2 entered = InPlay().point;
+  h.Step(0.5f);
+  EXPECT_EQ(InPlay().point, entered);
+}
+
 TEST(FillInInput, AHeldDirectionStepsAtOnceThenEveryQuarterSecond) {
   Harness h;
   OpenSmallBoard(h);
