@@ -3,6 +3,31 @@
 #include "core/Records.h"
 #include "keys/KeyManager.h"
 
+namespace {
+
+bool SameColour(Rgba a, Rgba b) {
+  const Rgba d = a - b;
+  return glm::dot(d, d) < 1e-10f;
+}
+
+}  // namespace
+
+bool BoardColours::ShowsWrongColour(const fillin::Board& board, int x, int y) const {
+  const int j = board.cells[fillin::Cell(Int2(x, y))];
+  if (j < 0) return false;
+  const Int2 from = board.homes[j] + (Int2(x, y) - Int2(board.placedAt[j].x, board.placedAt[j].y));
+  if (!fillin::OnBoard(from)) return true;
+  return IsBlank(from.x, from.y) != IsBlank(x, y) ||
+         !SameColour(Shown(from.x, from.y), Shown(x, y));
+}
+
+bool BoardColours::PictureIsRight(const fillin::Board& board) const {
+  for (int x = 0; x < 16; ++x)
+    for (int y = 0; y < 16; ++y)
+      if (ShowsWrongColour(board, x, y)) return false;
+  return true;
+}
+
 std::string BoardColours::ReadPicture(const std::string& key, const ColorsData& palettes) {
   picture.fill(blankCell);
   blank.fill(true);

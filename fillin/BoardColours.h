@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "fillin/FillInRules.h"
 
 struct ColorsData;
 
@@ -30,4 +31,11 @@ class BoardColours : public Component {
   std::string ReadPicture(const std::string& key, const ColorsData& palettes);
   Rgba Shown(int x, int y) const { return shown[x * 16 + y]; }
   bool IsBlank(int x, int y) const { return blank[x * 16 + y]; }
+
+  // Whether cell (x, y), covered by a placed piece, shows another colour than its own: the
+  // piece's cell keeps its home's colour wherever the piece stands, and blank counts as a colour
+  // of its own. False for a cell no piece covers.
+  bool ShowsWrongColour(const fillin::Board& board, int x, int y) const;
+  // Whether every cell shows its own colour (a board with nothing placed over a wrong cell).
+  bool PictureIsRight(const fillin::Board& board) const;
 };

@@ -57,6 +57,9 @@ void FillInController::Start() {
   ShowStatus();
   StartRoutine(Clock());
   board->Build(game_.board);
+  // The hint button started before the game was read: it shows the entry's count from the
+  // first frame drawn, not the count a new entry has.
+  if (hints) hints->ShowCount();
   if (game_.Ended())
     Finish();
   else
@@ -158,8 +161,10 @@ void FillInController::Drop() {
   board->TintPlaced(game_.board, nullptr);
   EnterFirstUnplaced();
   // The last piece went in: the finishing time may be the entry's best, which the save writes
-  // with the board.
-  Save(true, game_.Ended() ? game_.playedSeconds() : -1);
+  // with the board. Only a right picture sets a record: a board whose pieces of one shape lie in
+  // each other's homes with other colours is full but not solved.
+  const bool solved = game_.Ended() && colours->PictureIsRight(game_.board);
+  Save(true, solved ? game_.playedSeconds() : -1);
 }
 
 void FillInController::ChangePiece() {

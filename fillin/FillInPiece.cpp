@@ -39,6 +39,7 @@ void FillInPiece::Enter(Int2 cell, Rgba tint) {
 
 void FillInPiece::Park() {
   FinishQuarter();
+  flashLeft_ = 0.0f;
   transform().localPosition = Float3(fillin::kParked);
 }
 
@@ -57,6 +58,8 @@ void FillInPiece::StepBy(Int2 step) {
 
 void FillInPiece::Settle() {
   FinishQuarter();
+  // The drop wins over a flash still running: the tint it gives stays.
+  flashLeft_ = 0.0f;
   transform().localPosition = Float3(point.x, point.y, 0.0f);
 }
 

@@ -139,17 +139,6 @@ Int2 CutStep(const std::vector<Int2>& shape, Int2 at, Int2 dir) {
   return step;
 }
 
-std::array<int, 256> HomeOwners(const Board& board, const TetrisBag& bag) {
-  std::array<int, 256> owner;
-  owner.fill(-1);
-  for (size_t i = 0; i < board.shapes.size(); ++i)
-    for (Int2 p : bag.tetrisDatas[board.shapes[i]].points) {
-      const Int2 c = board.homes[i] + p;
-      if (OnBoard(c)) owner[Cell(c)] = static_cast<int>(i);
-    }
-  return owner;
-}
-
 int PadDirection(Float2 finger, Float2 centre) {
   // The nearest of markers at equal distance from the centre is the one with the largest
   // projection of the finger's offset on its direction.

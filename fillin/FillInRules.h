@@ -7,7 +7,6 @@
 // piece placed over the cell.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,9 +80,6 @@ int FirstUnplaced(const Board& board);
 // axis where any of its cells would leave the board, so a diagonal step along an edge becomes a
 // straight one. (0, 0) when it is blocked both ways.
 Int2 CutStep(const std::vector<Int2>& shape, Int2 at, Int2 dir);
-
-// Which piece's home each cell is (index x * 16 + y), -1 for a fixed cell.
-std::array<int, 256> HomeOwners(const Board& board, const TetrisBag& bag);
 
 // The pad's eight steps, in the order of its markers: right first, then counter-clockwise.
 inline constexpr Int2 kPadSteps[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},

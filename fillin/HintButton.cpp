@@ -11,15 +11,6 @@
 #include "fillin/FillInGame.h"
 #include "fillin/FillInSounds.h"
 
-namespace {
-
-bool SameColour(Rgba a, Rgba b) {
-  const Rgba d = a - b;
-  return glm::dot(d, d) < 1e-10f;
-}
-
-}  // namespace
-
 void HintButton::Start() {
   if (!text) text = GetComponentInChildren<UI::Text>();
   if (!image) image = GetComponent<UI::Image>();
@@ -37,32 +28,18 @@ void HintButton::ShowCount() {
   if (auto* b = GetComponent<UI::Button>()) b->interactable = false;
 }
 
-// The colour condition: the cell shows the colour of the home cell of the piece over it (the
-// piece's cell keeps its home's colour wherever the piece stands); it is a fault when that is
-// not the cell's own colour, blank counting as a colour of its own.
-bool HintButton::IsFault(int x, int y, const std::array<int, 256>& homeOwners) const {
-  const fillin::Board& board = game->board;
-  const int j = board.cells[fillin::Cell(Int2(x, y))];
-  if (j < 0) return false;
-  const int home = homeOwners[fillin::Cell(Int2(x, y))];
-  if (home < 0) return false;
-  const Int2 shownFrom =
-      board.homes[j] + (Int2(x, y) - Int2(board.placedAt[j].x, board.placedAt[j].y));
-  const bool wrongColour =
-      colours->IsBlank(shownFrom.x, shownFrom.y) != colours->IsBlank(x, y) ||
-      !SameColour(colours->Shown(shownFrom.x, shownFrom.y), colours->Shown(x, y));
-  return wrongColour && board.shapes[j] != board.shapes[home];
+bool HintButton::IsFault(int x, int y) const {
+  return colours->ShowsWrongColour(game->board, x, y);
 }
 
 void HintButton::Click() {
   if (!game || !colours || game->hintsLeft <= 0 || !ready) return;
-  const std::array<int, 256> owners = fillin::HomeOwners(game->board, *bag);
   found_.clear();
   auto markers = std::make_shared<std::vector<GameObject*>>();
   Scene& scene = gameObject().scene();
   for (int x = 0; x < 16; ++x)
     for (int y = 0; y < 16; ++y) {
-      if (!IsFault(x, y, owners)) continue;
+      if (!IsFault(x, y)) continue;
       const int j = game->board.cells[fillin::Cell(Int2(x, y))];
       if (std::find(found_.begin(), found_.end(), j) == found_.end()) found_.push_back(j);
       markers->push_back(&Instantiate(boardMarker, scene, markerParent, Float3(x, y, 0.0f)));

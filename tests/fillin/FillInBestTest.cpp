@@ -70,6 +70,22 @@ TEST(FillInBest, FinishingAgainKeepsTheBetterTime) {
   EXPECT_EQ(best.text->text, "最佳 01:05");
 }
 
+// A full board whose single cells lie in each other's homes with other colours is not the
+// picture: no finishing time is kept or told.
+TEST(FillInBest, AFullBoardWithAWrongPictureSetsNoRecord) {
+  fillin::Board b = MakeBoard({{kMono, {5, 5}}, {kMono, {6, 7}}});
+  Place(b, 0, Int2(6, 7));
+  Harness h;
+  Open(h, LibraryFile(Key(), State(b, 0, 30, 2)));
+  WalkTo(h, Int2(5, 5));
+  Drop(h);
+  ASSERT_TRUE(Controller().game().Ended());
+  EXPECT_EQ(DataManager::Instance->data->bests[0], PuzzleBest());
+  const nlohmann::json bests = Saved(h)["bests"];
+  EXPECT_TRUE(bests.empty() || bests[0]["pintuSeconds"] == -1) << bests.dump();
+  EXPECT_EQ(Toast().rfind("用时", 0), std::string::npos);
+}
+
 TEST(FillInBest, AnEndedGameOpenedAgainRecordsNothing) {
   Harness h;
   fillin::Board b = MakeBoard({{kMono, {5, 5}}});

@@ -56,16 +56,33 @@ TEST(FillInHints, AUseMarksTheWrongCellsOnTheBoardAndTheLittlePicture) {
   EXPECT_EQ(Controller().game().hintsLeft, 1);
 }
 
-TEST(FillInHints, NothingWrongIsNotCountedAndASameShapeSwapIsNoFault) {
-  fillin::Board b =
-      MakeBoard({{kDomino, {4, 4}}, {kMono, {6, 4}}, {kMono, {7, 4}}, {kMono, {9, 9}}});
-  Place(b, 0, {4, 4});
-  Place(b, 1, {7, 4});  // a single cell on another single cell's home
-  Harness h;
-  Open(h, LibraryFile(Key(), State(b)));
-  h.Tap("HintButton");
-  EXPECT_EQ(Controller().game().hintsLeft, 3);
-  EXPECT_TRUE(Markers("FaultA").empty());
+// Homes of one shape: (6, 4) and (12, 4) show the same colour, (7, 4) another one.
+TEST(FillInHints, ASameShapeSwapIsAFaultOnlyWhereTheColoursDiffer) {
+  {
+    // Nothing wrong is not counted: the two cells of one colour swapped show the picture.
+    fillin::Board b =
+        MakeBoard({{kDomino, {4, 4}}, {kMono, {6, 4}}, {kMono, {12, 4}}, {kMono, {9, 9}}});
+    Place(b, 0, {4, 4});
+    Place(b, 1, {12, 4});
+    Place(b, 2, {6, 4});
+    Harness h;
+    Open(h, LibraryFile(Key(), State(b)));
+    h.Tap("HintButton");
+    EXPECT_EQ(Controller().game().hintsLeft, 3);
+    EXPECT_TRUE(Markers("FaultA").empty());
+  }
+  {
+    // A single cell on another single cell's home of another colour is found, and counted.
+    fillin::Board b =
+        MakeBoard({{kDomino, {4, 4}}, {kMono, {6, 4}}, {kMono, {7, 4}}, {kMono, {9, 9}}});
+    Place(b, 0, {4, 4});
+    Place(b, 1, {7, 4});
+    Harness h;
+    Open(h, LibraryFile(Key(), State(b)));
+    h.Tap("HintButton");
+    EXPECT_EQ(Controller().game().hintsLeft, 2);
+    EXPECT_EQ(Markers("FaultA"), (std::vector<Float3>{{7, 4, 0}}));
+  }
 }
 
 TEST(FillInHints, ThreeUsesPerEntryAcrossVisits) {
@@ -95,6 +112,23 @@ TEST(FillInHints, ThreeUsesPerEntryAcrossVisits) {
   h.Tap("HintButton");
   EXPECT_EQ(Controller().game().hintsLeft, 0);
   EXPECT_EQ(StoredState(h)["findCnt"], 3);
+}
+
+// The button shows the entry's own count from the first frame the screen draws.
+TEST(FillInHints, TheCountIsRightFromTheFirstFrame) {
+  const struct {
+    int used;
+    const char* label;
+    bool enabled;
+  } cases[] = {{0, "3", true}, {2, "1", true}, {3, "", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.used);
+    Harness h;
+    Open(h, LibraryFile(Key(), State(Wrong(), c.used)));
+    GameObject& button = h.Get("HintButton");
+    EXPECT_EQ(HintLabel(h), c.label);
+    EXPECT_EQ(button.GetComponent<UI::Button>()->interactable, c.enabled);
+  }
 }
 
 TEST(FillInHints, PicturePanelOpensClosesAndOpensAgain) {

@@ -192,6 +192,17 @@ TEST(FillInInput, AFastDiagonalRunDropsWhereThePieceIsDrawn) {
   EXPECT_EQ(Board().cells[fillin::Cell({2, 2})], 0);
 }
 
+// A drop that comes while the last step's flash still runs keeps the placed piece's tint.
+TEST(FillInInput, ADropDuringTheFlashLeavesThePlacedTint) {
+  Harness h;
+  OpenSmallBoard(h);
+  WalkTo(h, Int2(4, 4));
+  Drop(h);  // two frames after the step, within its 0.12 s flash
+  ASSERT_TRUE(Board().placed[0]);
+  h.Step(0.3f);
+  EXPECT_EQ(h.Get("Piece0").GetComponent<FillInPiece>()->Look()->color, Colours().placed);
+}
+
 TEST(FillInInput, StepsLeaveFadingTrailsInTheColourOfTheCellLeft) {
   Harness h;
   OpenSmallBoard(h);
