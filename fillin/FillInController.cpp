@@ -200,7 +200,7 @@ bool FillInController::Save(bool progress, int finishSeconds) {
   change.finishSeconds = finishSeconds;
   const FillInEntry::Result result = entry_.Save(change);
   if (finishSeconds >= 0 && tip)
-    tip->Show(puzzlebest::PintuFinishText(finishSeconds, result.best, result.newBest));
+    tip->Show(puzzlebest::FillInFinishText(finishSeconds, result.best, result.newBest));
   ShowStatus();
   if (result.saved) {
     stored_ = game_;

@@ -8,22 +8,22 @@ FillInEntry FillInEntry::Current() {
   DataManager* dm = DataManager::Instance;
   if (!dm) return e;
   e.palettes_ = dm->colorsData;
-  if (dm->dataIndex < 0 || dm->dataIndex >= static_cast<int>(dm->data->jigsawData.size())) return e;
+  if (dm->dataIndex < 0 || dm->dataIndex >= dm->data->EntryCount()) return e;
   e.data_ = dm->data;
   e.index_ = dm->dataIndex;
   return e;
 }
 
 std::string FillInEntry::key() const {
-  return exists() ? data_->jigsawData[index_].key : std::string();
+  return exists() ? data_->entries[index_].key : std::string();
 }
 
 std::string FillInEntry::storedState() const {
-  return exists() ? data_->outlineData[index_] : std::string();
+  return exists() ? data_->entries[index_].fillIn.state : std::string();
 }
 
 int FillInEntry::completeness() const {
-  return exists() ? data_->completeness[index_] : 0;
+  return exists() ? data_->entries[index_].fillIn.progress : 0;
 }
 
 const ColorsData& FillInEntry::palettes() const {
@@ -34,11 +34,11 @@ FillInEntry::Result FillInEntry::Save(const Change& change) {
   Result r;
   if (!exists()) return r;
   r.saved = SaveChange(*data_, [&](KeysData& d) {
-    d.outlineData[index_] = change.state;
-    int& progress = d.completeness[index_];
+    d.entries[index_].fillIn.state = change.state;
+    int& progress = d.entries[index_].fillIn.progress;
     if (change.completeness && progress < 1000) progress = *change.completeness;
     if (change.finishSeconds >= 0) {
-      r.newBest = puzzlebest::PintuFinished(d, index_, change.finishSeconds);
+      r.newBest = puzzlebest::FillInFinished(d, index_, change.finishSeconds);
       r.best = puzzlebest::Of(d, index_);
     }
   });

@@ -27,7 +27,7 @@
 #include "fillin/PictureView.h"
 #include "fillin/StatusLabel.h"
 #include "fillin/TrailPiece.h"
-#include "keys/JigsawNameText.h"
+#include "scenes/EntryNameLabel.h"
 #include "scenes/LoadScene.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
@@ -320,7 +320,7 @@ void BuildFillInScene(Scene& scene) {
   UI::Text& name =
       kit::Label(scene, canvas, "EntryName", "", 40, theme::kTextOnDarkSoft,
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, kNameY), Float2(900, 70));
-  name.gameObject().AddComponent<JigsawNameText>();
+  name.gameObject().AddComponent<EntryNameLabel>();
 
   Pad(scene, canvas, parts);
 
