@@ -2,7 +2,7 @@
 // the stroke, and the modes switching off when the brush is chosen again.
 #include <algorithm>
 
-#include "draw/Symmetry.h"
+#include "draw/BrushModeButton.h"
 #include "engine/ui/Image.h"
 #include "tests/draw/EditorTestSupport.h"
 
@@ -61,7 +61,7 @@ TEST_F(BrushTest, MirrorsPaintInOrder) {
 TEST_F(BrushTest, PixelPerfectDropsTheCornerOfAnLStep) {
   OpenEditor();
   h.Tap("PixelPerfect");
-  ASSERT_TRUE(brush().PPixel);
+  ASSERT_TRUE(brush().pixelPerfect);
   Stroke({{0, 0}, {1, 0}, {1, 1}, {1, 1}});
   EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{0, 0}, {1, 1}}));
 }
@@ -198,16 +198,16 @@ TEST_F(BrushTest, ChoosingTheBrushAgainSwitchesEveryModeOff) {
   OpenEditor();
   for (const char* mode : {"MirrorX", "MirrorY", "PixelPerfect"})
     h.Tap(mode);
-  EXPECT_TRUE(brush().symmetryX && brush().symmetryY && brush().PPixel);
+  EXPECT_TRUE(brush().symmetryX && brush().symmetryY && brush().pixelPerfect);
   h.Tap("MirrorY");  // a second press turns one off again
   EXPECT_FALSE(brush().symmetryY);
   h.Tap("Eraser");
   EXPECT_EQ(SceneManager::Get().Find("MirrorX"), nullptr) << "the modes hide with the brush";
   h.Tap("Brush");
-  EXPECT_TRUE(brush().on_off);
-  EXPECT_FALSE(brush().symmetryX || brush().symmetryY || brush().PPixel);
+  EXPECT_TRUE(brush().isOpen);
+  EXPECT_FALSE(brush().symmetryX || brush().symmetryY || brush().pixelPerfect);
   for (const char* mode : {"MirrorX", "MirrorY", "PixelPerfect"}) {
-    Symmetry& s = Find<Symmetry>(mode);
+    BrushModeButton& s = Find<BrushModeButton>(mode);
     EXPECT_FALSE(s.isOpen);
     EXPECT_EQ(h.Get(mode).GetComponent<UI::Image>()->sprite, s.sprite0);
   }

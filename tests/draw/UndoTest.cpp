@@ -89,8 +89,8 @@ TEST_F(UndoTest, UndoDuringAFloodOpensTheBrushAndRestoresThePictureBeforeIt) {
   ASSERT_TRUE(bucket().pause);
   ASSERT_GT(Painted(picture()).size(), 3u);
   h.Tap("UndoButton");
-  EXPECT_TRUE(brush().on_off);
-  EXPECT_FALSE(bucket().on_off);
+  EXPECT_TRUE(brush().isOpen);
+  EXPECT_FALSE(bucket().isOpen);
   EXPECT_EQ(picture(), before);
   h.Step(1.0f);
   EXPECT_FALSE(bucket().pause);
@@ -164,8 +164,8 @@ TEST_F(UndoTest, UndoAfterAPaletteSwitchShowsTheIndicesInTheCurrentPalette) {
   h.Step(1.0f);
   EXPECT_EQ(picture()(6, 6), 2);
   EXPECT_EQ(picture()(7, 6), -1);
-  EXPECT_EQ(colors().door->index, 1);
-  EXPECT_TRUE(BumfColor::SameColor(Shown(6, 6), colors().GetColor(2)));
+  EXPECT_EQ(colors().palette->index, 1);
+  EXPECT_TRUE(CanvasCell::SameColor(Shown(6, 6), colors().GetColor(2)));
 }
 
 class RedoTest : public EditorTest {
@@ -202,7 +202,7 @@ TEST_F(RedoTest, UndoThreeRedoTwoThenAnEditEmptiesRedo) {
   EXPECT_EQ(undo().olds.size(), 3);
   EXPECT_EQ(undo().redos.size(), 1);
   // Restored cells show their colour at once.
-  EXPECT_TRUE(BumfColor::SameColor(Shown(2, 6), colors().GetColor(2)));
+  EXPECT_TRUE(CanvasCell::SameColor(Shown(2, 6), colors().GetColor(2)));
 
   Paint(12, 12);
   EXPECT_TRUE(undo().redos.empty());
