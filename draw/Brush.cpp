@@ -80,10 +80,10 @@ void Brush::LateUpdate() {
   } else {
     strokeHeld = false;
   }
-  if (!WorldPointer::Held() && audioSource && audioSource->isPlaying() && isAudioPlay) {
-    isAudioPlay = false;
+  if (!WorldPointer::Held() && audioSource && audioSource->isPlaying() && soundStarted) {
+    soundStarted = false;
     StaticUtils::DelayToDo(*this, 0.25f, [this] {
-      if (!isAudioPlay && audioSource) audioSource->Stop();
+      if (!soundStarted && audioSource) audioSource->Stop();
     });
   }
   if (WorldPointer::Up() && pixelPerfect && filter.first != PixelPerfectFilter::dead) {
@@ -114,10 +114,10 @@ void Brush::Paint(int x, int y) {
   if (audioSource && !audioSource->isPlaying()) {
     if (!clips.empty()) audioSource->clip = clips[Random::Range(0, static_cast<int>(clips.size()))];
     audioSource->Play();
-    isAudioPlay = true;
+    soundStarted = true;
   }
   // Mirrored copies turn relative to the copy painted just before them, and a stroke's first
   // cell relative to the last cell of the stroke before.
-  if (CanvasCell* c = canvas->Cell(x, y)) c->SetRotation(oldPos.x, oldPos.y, 0.5f);
-  oldPos = Int2(x, y);
+  if (CanvasCell* c = canvas->Cell(x, y)) c->SetRotation(lastCell.x, lastCell.y, 0.5f);
+  lastCell = Int2(x, y);
 }

@@ -19,7 +19,7 @@ class Brush : public Component, public EditorTool {
   bool isOpen = false;
   EditorCanvas* canvas = nullptr;
   // The cell painted last; not reset between strokes.
-  Int2 oldPos{0, 0};
+  Int2 lastCell{0, 0};
   bool symmetryX = false;  // row y also paints row 15 - y
   bool symmetryY = false;  // column x also paints column 15 - x
   BrushModeButton* mirrorXButton = nullptr;
@@ -28,7 +28,7 @@ class Brush : public Component, public EditorTool {
   bool pixelPerfect = false;
   PixelPerfectFilter filter;
   AudioSource* audioSource = nullptr;
-  bool isAudioPlay = false;
+  bool soundStarted = false;
   // The painting sound's variants; each time the sound starts it takes one at random, so a
   // stroke does not repeat one note.
   std::vector<const AudioClip*> clips;

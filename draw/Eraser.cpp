@@ -96,10 +96,10 @@ void Eraser::Update() {
   if (WorldPointer::Held()) {
     if (const auto cell = board::CellAtWorldPoint(WorldPointer::Position()))
       Scrape(cell->x, cell->y);
-  } else if (audioSource && audioSource->isPlaying() && isAudioPlay) {
-    isAudioPlay = false;
+  } else if (audioSource && audioSource->isPlaying() && soundStarted) {
+    soundStarted = false;
     StaticUtils::DelayToDo(*this, 0.25f, [this] {
-      if (!isAudioPlay && audioSource) audioSource->Stop();
+      if (!soundStarted && audioSource) audioSource->Stop();
     });
   }
 }
@@ -108,7 +108,7 @@ void Eraser::Scrape(int x, int y) {
   if (canvas->indexList(x, y) == -1) return;
   if (audioSource && !audioSource->isPlaying()) {
     audioSource->Play();
-    isAudioPlay = true;
+    soundStarted = true;
   }
   Scrape(x, y, 0.5f);
 }

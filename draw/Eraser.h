@@ -26,7 +26,7 @@ class Eraser : public Component, public EditorTool {
   Rgba alpha{1.0f};
   bool isOpen = false;
   AudioSource* audioSource = nullptr;
-  bool isAudioPlay = false;
+  bool soundStarted = false;
   GameObject* dirs = nullptr;
 
   void Awake() override;

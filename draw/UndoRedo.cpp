@@ -11,67 +11,68 @@
 #include "engine/ui/Button.h"
 
 void UndoRedo::Awake() {
-  olds.SetMax(max);
+  undos.SetMax(max);
   redos.SetMax(max);
 }
 
 void UndoRedo::Update() {
   if (!canvas) return;
   DropStaleRedos();
-  if (me && can) {
-    can = false;
+  if (undoPressed && undoPressClearable) {
+    undoPressClearable = false;
     StaticUtils::DelayToDo(*this, 0.1f, [this] {
-      me = false;
-      can = true;
+      undoPressed = false;
+      undoPressClearable = true;
     });
     return;
   }
   // Every press counts, on the board and on the buttons alike (a direction button shifts the
   // picture), so the history reads the whole pointer rather than the world's share of it.
   if (Input::GetMouseButtonDown(0)) {
-    if (!olds.empty() && SamePicture(olds.Newest(), canvas->indexList)) {
-      old.reset();
+    if (!undos.empty() && SamePicture(undos.Newest(), canvas->indexList)) {
+      pressCopy.reset();
       return;
     }
-    old = canvas->indexList;
+    pressCopy = canvas->indexList;
   }
-  if (Input::GetMouseButtonUp(0) && old && !SamePicture(*old, canvas->indexList)) Store(*old);
+  if (Input::GetMouseButtonUp(0) && pressCopy && !SamePicture(*pressCopy, canvas->indexList))
+    Store(*pressCopy);
 }
 
 void UndoRedo::Store(const Grid2<int>& arr) {
-  if (me) {
-    me = false;
+  if (undoPressed) {
+    undoPressed = false;
     Log::Info("撤回键回避");
     return;
   }
-  if (olds.max() != max) olds.SetMax(max);
-  olds.Push(arr);
-  // A new step: what was undone before it can no longer be redone.
+  if (undos.max() != max) undos.SetMax(max);
+  undos.Push(arr);
+  // A new step: what was undone before it undoPressClearable no longer be redone.
   redos.Clear();
   ShowButtons();
 }
 
 void UndoRedo::Undo() {
-  me = true;
-  if (olds.empty() || !canvas || !canvas->built()) return;
+  undoPressed = true;
+  if (undos.empty() || !canvas || !canvas->built()) return;
   DropStaleRedos();
   if (redos.max() != max) redos.SetMax(max);
   redos.Push(canvas->indexList);
-  const Grid2<int> s = olds.Newest();
-  olds.PopNewest();
+  const Grid2<int> s = undos.Newest();
+  undos.PopNewest();
   Restore(s);
 }
 
 void UndoRedo::Redo() {
   // Like undo, the redo button's own release must not become a step.
-  me = true;
+  undoPressed = true;
   if (!canvas || !canvas->built()) return;
   DropStaleRedos();
   if (redos.empty()) return;
   // The picture before the redo becomes an undo step again. It goes straight onto the history:
   // it is no new edit, so the other redo steps stay.
-  if (olds.max() != max) olds.SetMax(max);
-  olds.Push(canvas->indexList);
+  if (undos.max() != max) undos.SetMax(max);
+  undos.Push(canvas->indexList);
   const Grid2<int> s = redos.Newest();
   redos.PopNewest();
   Restore(s);
@@ -103,5 +104,5 @@ void UndoRedo::DropStaleRedos() {
 
 void UndoRedo::ShowButtons() {
   if (redoButton) redoButton->interactable = !redos.empty();
-  if (undoButton) undoButton->interactable = !olds.empty();
+  if (undoButton) undoButton->interactable = !undos.empty();
 }

@@ -26,17 +26,17 @@ class UndoRedo : public Component {
 
   EditorCanvas* canvas = nullptr;
   Eraser* eraser = nullptr;
-  UndoHistory olds;
-  std::optional<Grid2<int>> old;
+  UndoHistory undos;
+  std::optional<Grid2<int>> pressCopy;
   int max = 9;
-  bool can = true;
+  bool undoPressClearable = true;
   PaintBucket* bucket = nullptr;
   // The brush tool's button, pressed when undo interrupts a flood.
   UI::Button* brush = nullptr;
   // Set by an undo press: the snapshot its own release would offer is dropped.
-  bool me = false;
+  bool undoPressed = false;
   AudioSource* audioSource = nullptr;
-  // The pictures undo took away, newest last. Undo and redo move one picture between `olds` and
+  // The pictures undo took away, newest last. Undo and redo move one picture between `undos` and
   // `redos`, and an edit empties `redos`, so together they never hold more than the ten steps.
   UndoHistory redos;
   // Shown dimmed while there is nothing to redo, and undo while there is nothing to undo.

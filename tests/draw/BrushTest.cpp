@@ -54,7 +54,7 @@ TEST_F(BrushTest, MirrorsPaintInOrder) {
     EXPECT_EQ(Painted(picture()), expected);
     for (size_t i = 0; i < c.cells.size(); ++i)
       EXPECT_EQ(Angle(c.cells[i].x, c.cells[i].y), c.angles[i]) << i;
-    EXPECT_EQ(brush().oldPos, c.cells.back());
+    EXPECT_EQ(brush().lastCell, c.cells.back());
   }
 }
 
@@ -170,7 +170,7 @@ TEST_F(BrushTest, FilledInCellsFaceTheStroke) {
     EXPECT_EQ(Angle(x, 2), 270.0f) << x;  // moving right
   for (int y = 3; y <= 6; ++y)
     EXPECT_EQ(Angle(6, y), 0.0f) << y;  // up
-  EXPECT_EQ(brush().oldPos, Int2(6, 6));
+  EXPECT_EQ(brush().lastCell, Int2(6, 6));
 }
 
 TEST_F(BrushTest, CellsTurnToFaceTheStroke) {
@@ -220,9 +220,9 @@ TEST_F(BrushTest, PaintingPlaysTheSoundAndItStopsAfterTheRelease) {
   AudioSource& sound = *brush().audioSource;
   h.PointerDown(h.WorldToScreen({0, 0}));
   EXPECT_TRUE(sound.isPlaying());
-  EXPECT_TRUE(brush().isAudioPlay);
+  EXPECT_TRUE(brush().soundStarted);
   h.PointerUp();
-  EXPECT_FALSE(brush().isAudioPlay);
+  EXPECT_FALSE(brush().soundStarted);
   h.Step(0.3f);
   EXPECT_FALSE(sound.isPlaying());
   // A cell that already has the colour starts no sound.

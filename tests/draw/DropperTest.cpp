@@ -22,7 +22,7 @@ TEST_F(DropperTest, PicksEachOfTheSixSwatchesAndGoesBackToTheBrush) {
     Paint(i, 3);
   }
   const Grid2<int> before = picture();
-  const int steps = undo().olds.size();
+  const int steps = undo().undos.size();
   // From the last swatch to the first, so every pick changes the selection.
   for (int i = 5; i >= 0; --i) {
     SCOPED_TRACE(i);
@@ -37,7 +37,7 @@ TEST_F(DropperTest, PicksEachOfTheSixSwatchesAndGoesBackToTheBrush) {
     EXPECT_FALSE(dropper().isOpen);
   }
   EXPECT_EQ(picture(), before) << "picking paints nothing";
-  EXPECT_EQ(undo().olds.size(), steps) << "and makes no undo step";
+  EXPECT_EQ(undo().undos.size(), steps) << "and makes no undo step";
 }
 
 TEST_F(DropperTest, AnEmptyCellPicksNothingAndSaysSo) {
