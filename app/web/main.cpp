@@ -23,6 +23,14 @@
 #include "platform/web/WebBackend.h"
 #include "scenes/LoadScene.h"
 
+// The page's side of the saves (web/page/page.js): carries one file of the save folder, or its
+// absence, to the browser's lasting storage; 0 when the storage refused it.
+// clang-format off
+EM_JS(int, PageCarry, (const char* path), {
+  return TesseraPage.carry(UTF8ToString(path)) ? 1 : 0;
+});
+// clang-format on
+
 namespace {
 
 WebBackend* backend = nullptr;
@@ -144,8 +152,10 @@ int main() {
   o.fontFolderOverride = "/fonts/";
   backend = new WebBackend(o);
   if (!backend->Ready()) return 1;
-  // Every save goes on to the browser's storage as soon as it is in the folder.
-  Storage::afterChange = [] { EM_ASM(TesseraPage.persist()); };
+  // Every save goes on to the browser's lasting storage before the write reports, so the game
+  // says "saved" only for what a reload will find, and a refused save runs the game's own
+  // failure path (memory put back, the player told).
+  Storage::afterChange = [](const std::string& path) { return PageCarry(path.c_str()) != 0; };
   RegisterGame();
   game = new Game(*backend);
   game->SetFixedStep(0.0);  // the real clock

@@ -37,6 +37,9 @@ EM_JS(int, PageOfferDownload, (const char* path), {
 EM_JS(void, PageTextInput, (int on), {
   TesseraPage.textInput(!!on);
 });
+EM_JS(void, PageGlyphMissing, (int codepoint), {
+  TesseraPage.glyphMissing(codepoint);
+});
 EM_JS(void, PageFirstFrame, (), {
   TesseraPage.firstFrame();
 });
@@ -211,6 +214,7 @@ bool WebBackend::RenderGlyph(FontFace face, int pixelSize, uint32_t codepoint, G
   if (fullFonts_ || face == FontFace::Icons) return false;
   // Not in the first faces: a blank for now, redrawn when the full faces are in.
   blankGlyphs_ = true;
+  PageGlyphMissing(static_cast<int>(codepoint));
   out = GlyphBitmap{};
   out.advance = pixelSize;
   return true;
