@@ -1,11 +1,18 @@
 #include "fillin/LitimgButton.h"
 
+#include "engine/Input.h"
 #include "engine/ui/Image.h"
 #include "fillin/TianbuAudioCtrl.h"
 
 void LitimgButton::Start() {
   if (!image) image = GetComponent<UI::Image>();
   cnt = 0;
+}
+
+void LitimgButton::Update() {
+  if (cnt % 2 == 0 || !Input::GetKeyDown(KeyCode::Escape)) return;
+  Click();
+  Input::State().keyDown[static_cast<int>(KeyCode::Escape)] = false;
 }
 
 void LitimgButton::Click() {

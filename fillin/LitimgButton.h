@@ -19,6 +19,9 @@ class LitimgButton : public Component {
   int cnt = 0;
 
   void Start() override;
+  // The back key closes the open panel and is taken, so the screen's back button (made after
+  // this button, so updated later in the frame) stays where it is.
+  void Update() override;
   void Click();
 
  private:
