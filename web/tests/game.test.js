@@ -80,7 +80,7 @@ test('the page loads small and shows its first frame', async () => {
   if (!process.env.TESSERA_WEB_ANY_SIZE) assert.ok(report.firstDownload.gzip < 3 * 1024 * 1024, JSON.stringify(report.firstDownload));
 
   report.firstFrameMs = await phone.start();
-  report.firstFrameBytesSent = site.stats.bytes - before;
+  report.bytesSentWhileStarting = site.stats.bytes - before;
   await phone.page.waitForFunction(() => TesseraPage.stats.fullFontsMs !== null);
   report.firstStartFullFontsMs = await phone.page.evaluate(() => TesseraPage.stats.fullFontsMs);
   await phone.shot('01-loading-done');

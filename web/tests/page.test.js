@@ -75,7 +75,7 @@ test('a returning player whose browser cleared its cache starts without the full
     await phone.reload();
     const stats = await phone.page.evaluate(() => TesseraPage.stats);
     report.cacheClearedFirstFrameMs = stats.firstFrameMs;
-    report.cacheClearedBytesBeforeFirstFrame = site.stats.bytes - sent;
+    report.cacheClearedBytesWhileStarting = site.stats.bytes - sent;
     // The name needs nothing beyond the first faces: the first frame did not wait for the rest.
     assert.ok(stats.fullFontsMs === null || stats.fullFontsMs > stats.firstFrameMs, JSON.stringify(stats));
     await phone.waitScene('Start', 'DrawButton', { settle: false });
