@@ -5,7 +5,7 @@
 #include "draw/DrawScene.h"
 #include "engine/SceneManager.h"
 #include "fillin/PintuScene.h"
-#include "jigsaw/JigsawScene.h"
+#include "jigsaw/ColourScene.h"
 #include "library/LibraryScene.h"
 #include "menu/StartScene.h"
 #include "platform/sdl/Png.h"
@@ -23,6 +23,6 @@ void RegisterGame() {
   scenes.Register("Draw", BuildDrawScene);
   scenes.Register("Library", BuildLibraryScene);
   scenes.Register("Pintu", BuildPintuScene);
-  scenes.Register("Jigsaw", BuildJigsawScene);
+  scenes.Register("Jigsaw", BuildColourScene);
   scenes.Register("Diagnostics", BuildDiagnosticsScene);
 }

@@ -16,8 +16,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
-#include "jigsaw/JigsawState.h"
-#include "jigsaw/TetrisManager.h"
+#include "jigsaw/BoardRecord.h"
+#include "jigsaw/ColourPuzzle.h"
 #include "keys/KeyManager.h"
 
 namespace {
@@ -42,17 +42,17 @@ std::string BusyBoard() {
   const auto& shapes = TetrisBag::BuiltIn().tetrisDatas;
   for (size_t k = 0; k < shapes.size(); ++k)
     if (shapes[k].points.size() == 1) single = static_cast<int>(k);
-  jigsaw::StateRecord r;
-  r.blockActivate.assign(256, true);
-  r.lums.assign(256, 3);
-  r.sats.assign(256, -2);
+  colour::BoardRecord r;
+  r.active.assign(256, true);
+  r.lightness.assign(256, 3);
+  r.saturation.assign(256, -2);
   for (int x = 0; x < 16; ++x)
     for (int y = x % 2; y < 16; y += 2) {
-      r.tetrisPoints.emplace_back(x, y);
-      r.tetrisNumbers.push_back(single);
-      r.tetrisColors.push_back(0);
+      r.anchors.emplace_back(x, y);
+      r.shapes.push_back(single);
+      r.classes.push_back(0);
     }
-  return jigsaw::WriteState(r);
+  return colour::WriteBoard(r);
 }
 
 void JigsawFrame(benchmark::State& state) {
@@ -74,7 +74,8 @@ void JigsawFrame(benchmark::State& state) {
   bench::MeasureFrames(state, rig);
   jigsawNanosPerFrame = NanosPerFrame(start, state);
   jigsawQuads = static_cast<int>(rig.game().lastFrame().vertices.size() / 4);
-  state.counters["pieces"] = static_cast<double>(TetrisManager::Instance->tetrisList.size());
+  state.counters["pieces"] = static_cast<double>(
+      SceneManager::Get().Find("ColourPuzzle")->GetComponent<ColourPuzzle>()->game().pieces.size());
   state.counters["quads"] = jigsawQuads;
 }
 

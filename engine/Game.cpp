@@ -109,6 +109,14 @@ bool Game::Frame() {
 
 void Game::DrawNow() {
   Renderer::Get().BuildFrame(renderList_);
+  // A label found the glyph region full: rather than show a frame with glyphs missing (a new
+  // screen's first frame after a long session), the region starts over and the frame is built
+  // once more, every label packing only what it shows. A screen that needs more than the whole
+  // region still gets what fits.
+  if (GlyphCache::Get().full()) {
+    GlyphCache::Get().Clear();
+    Renderer::Get().BuildFrame(renderList_);
+  }
   int top = 0, bottom = 0;
   const bool atlasChanged = Resources::Atlas().TakeDirty(top, bottom);
   if (atlasChanged) backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);

@@ -71,6 +71,8 @@ void Renderer::BuildFrame(RenderList& out) {
     for (WorldDrawable* d : sortedWorld_)
       if (!d->overInterface) d->Draw(out, view);
   }
+  // The printer look covers the world; a screen's backdrop moves the mark past itself.
+  out.post.printer.printedIndexEnd = static_cast<int>(out.indices.size());
   sortedOverlays_.assign(overlays_.begin(), overlays_.end());
   std::sort(sortedOverlays_.begin(), sortedOverlays_.end(),
             [](const OverlayDrawable* a, const OverlayDrawable* b) {

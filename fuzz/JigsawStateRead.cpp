@@ -8,8 +8,8 @@
 
 #include "content/TetrisBag.h"
 #include "engine/Log.h"
-#include "jigsaw/JigsawRules.h"
-#include "jigsaw/JigsawState.h"
+#include "jigsaw/BoardRecord.h"
+#include "jigsaw/ColourRules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetEcho(false);
@@ -20,28 +20,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return shapes;
   }();
   const std::string text(reinterpret_cast<const char*>(data), size);
-  jigsaw::StateRecord out;
-  if (!jigsaw::ReadState(text, catalogue, out)) {
-    if (!(out == jigsaw::StateRecord{})) __builtin_trap();
+  colour::BoardRecord out;
+  if (!colour::ReadBoard(text, catalogue, out)) {
+    if (!(out == colour::BoardRecord{})) __builtin_trap();
     return 0;
   }
-  const size_t n = out.tetrisNumbers.size();
-  if (out.tetrisPoints.size() != n || out.tetrisColors.size() != n || n > 256) __builtin_trap();
-  if (out.lums.size() != 256 || out.sats.size() != 256 || out.blockActivate.size() != 256)
+  const size_t n = out.shapes.size();
+  if (out.anchors.size() != n || out.classes.size() != n || n > 256) __builtin_trap();
+  if (out.lightness.size() != 256 || out.saturation.size() != 256 || out.active.size() != 256)
     __builtin_trap();
   std::array<bool, 256> covered{};
   for (size_t k = 0; k < n; ++k) {
-    if (out.tetrisColors[k] < 0 || out.tetrisColors[k] > 4) __builtin_trap();
-    for (Int2 o : catalogue.at(out.tetrisNumbers[k])) {
-      const Int2 p = out.tetrisPoints[k] + o;
-      if (!jigsaw::OnBoard(p)) __builtin_trap();
-      bool& c = covered[jigsaw::CellIndex(p.x, p.y)];
+    if (out.classes[k] < 0 || out.classes[k] > 4) __builtin_trap();
+    for (Int2 o : catalogue.at(out.shapes[k])) {
+      const Int2 p = out.anchors[k] + o;
+      if (!colour::OnBoard(p)) __builtin_trap();
+      bool& c = covered[colour::CellIndex(p.x, p.y)];
       if (c) __builtin_trap();
       c = true;
     }
   }
-  jigsaw::StateRecord again;
-  if (!jigsaw::ReadState(jigsaw::WriteState(out), catalogue, again) || !(again == out))
+  colour::BoardRecord again;
+  if (!colour::ReadBoard(colour::WriteBoard(out), catalogue, again) || !(again == out))
     __builtin_trap();
   return 0;
 }

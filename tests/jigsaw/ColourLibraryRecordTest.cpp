@@ -1,0 +1,54 @@
+// The colour-class puzzle keeps its own progress in the library record: two lists aligned with
+// the library, appended by an import, cleared by a reset, and missing from older files.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/PicturePreview.h"
+#include "tests/library/LibraryTestSupport.h"
+
+using namespace libtest;
+
+TEST(ColourLibraryRecord, OlderFilesHaveNoProgressAndImportsAppend) {
+  Harness h;
+  std::vector<Entry> entries = Entries({300, 1000});
+  entries[0].state = "{\"Indexs\":[1]}";
+  OpenLibrary(h, LibraryFile(entries));  // written before the lists existed
+  EXPECT_EQ(Data().jigsawOutlineData, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(Data().jigsawCompleteness, (std::vector<int>{0, 0}));
+  EXPECT_EQ(Data().completeness, (std::vector<int>{300, 1000}));
+
+  h.backend().SetClipboardText(Key(2, "新来的", KeySeeds{91, 5}));
+  h.Tap("ImportButton");
+  ASSERT_EQ(Data().jigsawData.size(), 3u);
+  const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  EXPECT_EQ(saved["jigsawOutlineData"], nlohmann::json::array({"", "", ""}));
+  EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 0, 0}));
+}
+
+TEST(ColourLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
+  Harness h;
+  auto file = nlohmann::ordered_json::parse(LibraryFile(Entries({1010, 40})));
+  // One entry too many and one too few: the record keeps one per library entry.
+  file["jigsawOutlineData"] = {"{\"isNew\":true}"};
+  file["jigsawCompleteness"] = {1010, 500, 77};
+  OpenLibrary(h, file.dump());
+  EXPECT_EQ(Data().jigsawOutlineData, (std::vector<std::string>{"{\"isNew\":true}", ""}));
+  EXPECT_EQ(Data().jigsawCompleteness, (std::vector<int>{1010, 500}));
+  // Each line shows this puzzle's progress beside the shared one.
+  EXPECT_TRUE(Line(h, 0)->jigsawChip->activeSelf());
+  EXPECT_EQ(Line(h, 0)->jigsawProgressText->text, "100%");
+  EXPECT_EQ(Line(h, 1)->jigsawProgressText->text, "50.0%");
+  EXPECT_EQ(Line(h, 1)->progressText->text, "4.0%");
+  EXPECT_FALSE(Line(h, 1)->picture->silhouette) << "played in this puzzle, so shown";
+
+  h.Tap("JigsawLine0");
+  h.Tap("ResetButton");
+  EXPECT_EQ(Data().completeness[0], 0);
+  EXPECT_EQ(Data().jigsawCompleteness[0], 0);
+  EXPECT_EQ(Data().jigsawOutlineData[0], "");
+  EXPECT_EQ(Data().jigsawCompleteness[1], 500) << "the other entry keeps its progress";
+  EXPECT_FALSE(Line(h, 0)->jigsawChip->activeSelf());
+  const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 500}));
+}
