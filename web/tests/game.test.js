@@ -127,6 +127,7 @@ test('first start: the name is typed on the phone keyboard through an input meth
 });
 
 let savedKey;
+let savedLink;
 
 test('a drawing made with taps and a drag is saved, and its key is on the clipboard', async () => {
   await phone.tap('DrawButton');
@@ -162,6 +163,7 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
   const copied = await phone.clipboard();
   assert.ok(copied.startsWith(site.url + '#'), copied);
   savedKey = keysTool('unlink', copied);
+  savedLink = copied;
   const decoded = JSON.parse(keysTool('decode', savedKey));
   assert.equal(decoded.status, 'no');
   assert.equal(decoded.name, '猫猫');
@@ -246,7 +248,7 @@ test('a save is told as saved only once it is stored: a storage error is a faile
   // notice claims anything.
   assert.equal(await phone.readFile('KeysData0.json'), file);
   assert.deepEqual(await storedCells(), before);
-  assert.equal(await phone.clipboard(), savedKey);
+  assert.equal(await phone.clipboard(), savedLink);
   assert.equal(await phone.page.evaluate(() => document.getElementById('notice').hidden), true);
 
   // With room again the same picture saves, and a page loaded right after "保存成功" finds
