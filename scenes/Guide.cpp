@@ -97,7 +97,16 @@ void Guide::LateUpdate() {
     arrow->anchoredPosition = centre - middle + Float2(0.0f, y);
     arrow->gameObject().transform.localScale = Float3(1.0f, fromBelow ? -1.0f : 1.0f, 1.0f);
   }
-  card->anchoredPosition = Float2(0.0f, area.height * (s.cardHeight - 0.5f));
+  Float2 cardAt(0.0f, area.height * (s.cardHeight - 0.5f));
+  if (s.cardOver && s.cardOver->activeInHierarchy()) {
+    float overScale = 1.0f;
+    const UI::Rect over = UI::RectTransform::LayoutOf(*s.cardOver, overScale).rect;
+    cardAt = Float2(0.0f, over.y + over.height * 0.5f - middle.y);
+  } else if (s.cardAtWorld && Camera::main()) {
+    const Float3 p = Camera::main()->WorldToScreenPoint(s.cardWorldPoint);
+    cardAt = Float2(0.0f, p.y / std::max(scale, 1e-6f) - middle.y);
+  }
+  card->anchoredPosition = cardAt;
 }
 
 bool GuideSeen(const DrawQuality& settings, std::string_view puzzle) {
@@ -113,7 +122,7 @@ bool MarkGuideSeen(DrawQuality& settings, std::string_view puzzle) {
 namespace kit {
 
 Guide& MakeGuide(Scene& scene, GameObject& canvas, std::vector<GuideStep> steps,
-                 const std::string& puzzle) {
+                 const std::string& puzzle, const GuideButtons& buttons) {
   GameObject& root = Fill(scene, canvas, "Guide");
   Guide& guide = root.AddComponent<Guide>();
   guide.steps = std::move(steps);
@@ -140,23 +149,37 @@ Guide& MakeGuide(Scene& scene, GameObject& canvas, std::vector<GuideStep> steps,
   guide.arrow = arrow.gameObject().GetComponent<UI::RectTransform>();
 
   // The card: its face lets taps through; only its two buttons take them.
-  GameObject& card = Rect(scene, root, "GuideCard", Float2(0.5f), Float2(0), Float2(960, 300));
+  GameObject& card = Rect(scene, root, "GuideCard", Float2(0.5f), Float2(0), Float2(960, 340));
   Image(scene, card, "Face", art::kPanel, theme::Hex(0x2A2140, 0.94f), Float2(0.5f), Float2(0),
-        Float2(960, 300), true)
+        Float2(960, 340), true)
       .raycastTarget = false;
   guide.text = &Label(scene, card, "GuideText", "", 42, theme::kTextOnDark,
-                      UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(-90, 20), Float2(720, 240));
+                      UI::TextAnchor::MiddleLeft, Float2(0.5f), Float2(-90, 20), Float2(720, 280));
   guide.counter =
       &Label(scene, card, "GuideCount", "", 30, theme::kTextOnDarkSoft,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(-360, -115), Float2(160, 50));
+             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(-400, -140), Float2(120, 44));
   guide.card = card.GetComponent<UI::RectTransform>();
-  UI::Button& next = Button(scene, card, "GuideNext", "继续", 0, Float2(0.5f), Float2(365, 55),
-                            Float2(170, 100), FaceStyle(theme::kMint, 40));
+  GameObject* row = &card;
+  Float2 nextAt(365, 55), skipAt(365, -75);
+  if (!buttons.inCard) {
+    row = &Rect(scene, root, "GuideButtons", buttons.anchor, buttons.pos, Float2(300, 100));
+    nextAt = Float2(75, 0);
+    skipAt = Float2(-75, 0);
+  }
+  const Float2 size = buttons.inCard ? Float2(170, 100) : Float2(140, 100);
+  UI::Button& next = Button(scene, *row, "GuideNext", "继续", 0, Float2(0.5f), nextAt, size,
+                            FaceStyle(theme::kMint, 40));
   next.onClick.AddListener([&guide] { guide.Next(); });
   guide.next = &next.gameObject();
-  UI::Button& skip = Button(scene, card, "GuideSkip", "跳过", 0, Float2(0.5f), Float2(365, -75),
-                            Float2(170, 90), FaceStyle(theme::kPaperShade, 36));
+  UI::Button& skip = Button(scene, *row, "GuideSkip", "跳过", 0, Float2(0.5f), skipAt, size,
+                            FaceStyle(theme::kPaperShade, 36));
   skip.onClick.AddListener([&guide] { guide.Skip(); });
+  if (!buttons.inCard) {
+    // The text takes the card's whole width.
+    UI::RectTransform& t = *guide.text->rectTransform();
+    t.sizeDelta.x = 900.0f;
+    t.anchoredPosition = Float2(0.0f, 18.0f);
+  }
 
   guide.onEnd = [puzzle](bool) { MarkGuideSeen(DrawQuality::BuiltIn(), puzzle); };
   root.SetActive(false);

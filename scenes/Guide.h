@@ -33,9 +33,21 @@ struct GuideStep {
   Float2 worldSize{200.0f};
   // Empty: answered by a tap on 继续. Otherwise the step waits for Did(action) and shows no 继续.
   std::string action;
-  // The text card's centre, as a fraction of the screen's height from its lower edge; the
-  // puzzle places it where it covers nothing the step asks for.
+  // Where the text card stands, so that it covers nothing the step asks for: centred over a
+  // widget, or else over a world point, or else at a fraction of the screen's height from its
+  // lower edge.
+  GameObject* cardOver = nullptr;
+  bool cardAtWorld = false;
+  Float3 cardWorldPoint{0.0f};
   float cardHeight = 0.5f;
+};
+
+// Where 继续 and 跳过 stand: on the text card, or (inCard false) side by side at a fixed place of
+// the screen that holds no control, so that they never cover one, wherever the card goes.
+struct GuideButtons {
+  bool inCard = true;
+  Float2 anchor{0.5f, 1.0f};
+  Float2 pos{0.0f, -100.0f};
 };
 
 class Guide : public Component {
@@ -85,7 +97,7 @@ namespace kit {
 // Builds the guide over `canvas` (hidden until Begin). `puzzle` names the puzzle in the settings
 // record: when the guide ends, by its last step or by 跳过, it is marked seen.
 Guide& MakeGuide(Scene& scene, GameObject& canvas, std::vector<GuideStep> steps,
-                 const std::string& puzzle);
+                 const std::string& puzzle, const GuideButtons& buttons = {});
 // Begins the guide when the settings record says the player has not seen it; true when it began.
 bool BeginGuideOnFirstVisit(Guide& guide, const std::string& puzzle);
 
