@@ -328,4 +328,11 @@ std::string CompletenessText(int v) {
   return std::to_string(v / 10) + "." + std::to_string(v % 10) + "%";
 }
 
+std::string ShareText(int complete, int pieces, bool finished) {
+  if (finished || pieces <= 0) return CompletenessText(1000);
+  const int tenths = static_cast<int>(
+      std::clamp<int64_t>(static_cast<int64_t>(std::max(complete, 0)) * 1000 / pieces, 0, 999));
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
+}
+
 }  // namespace colour

@@ -158,5 +158,9 @@ float CompleteShare(std::vector<Piece>& pieces, const OwnerMap& owner,
 int CompletenessOf(float share);
 // The completeness label: "100%完成度达成" from 1000 on, else "52.3%".
 std::string CompletenessText(int v);
+// The completeness pill: the share of complete pieces, `complete` of `pieces`, in tenths of a
+// percent rounded down ("37.5%"), and "100%完成度达成" once the board is finished. Unlike the
+// stored completeness it has no floor: a board with nothing complete shows 0.0%.
+std::string ShareText(int complete, int pieces, bool finished);
 
 }  // namespace colour

@@ -5,6 +5,7 @@
 #include "jigsaw/ColourScene.h"
 
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/JigsawArt.h"
@@ -16,6 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "jigsaw/CellSigns.h"
 #include "jigsaw/ColourPuzzle.h"
+#include "jigsaw/ColourTeaching.h"
 #include "jigsaw/ConditionPanel.h"
 #include "jigsaw/DepthSprite.h"
 #include "jigsaw/OperationPanel.h"
@@ -26,6 +28,8 @@
 #include "jigsaw/SignLayer.h"
 #include "jigsaw/StepControl.h"
 #include "keys/JigsawNameText.h"
+#include "scenes/FinishCard.h"
+#include "scenes/Guide.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldScreen.h"
@@ -188,9 +192,13 @@ StepControl& StepRow(Scene& scene, GameObject& canvas, const std::string& prefix
   step.minus = &minus;
   plus.onClick.AddListener([&step] { step.Press(1); });
   minus.onClick.AddListener([&step] { step.Press(0); });
-  kit::Label(scene, group, "Icon", kit::Utf8(icon), 64, ink, UI::TextAnchor::MiddleCenter,
-             Float2(0.5f), Float2(0, 18), Float2(110, 80), FontFace::Icons)
+  // The value's icon and, beside it, its chosen step as a number.
+  kit::Label(scene, group, "Icon", kit::Utf8(icon), 60, ink, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f), Float2(-28, 18), Float2(70, 80), FontFace::Icons)
       .raycastTarget = false;
+  step.value =
+      &kit::Label(scene, group, prefix + "Value", "0", 46, ink, UI::TextAnchor::MiddleCenter,
+                  Float2(0.5f), Float2(30, 16), Float2(70, 70), FontFace::Title);
   kit::Label(scene, group, "Word", word, 34, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f), Float2(0, -40), Float2(140, 50));
   return step;
@@ -342,5 +350,33 @@ void BuildColourScene(Scene& scene) {
   puzzle.undoClip = Resources::FindClip(sfx::kUndo);
 
   puzzle.finishedRibbon = &FinishedRibbon(scene, canvas);
+
+  // The rules any time, the guided start of a first visit, and the card a finish ends on.
+  ColourRulesPanel(scene, canvas);
+  Guide& guide = ColourGuide(scene, canvas);
+  puzzle.guide = &guide;
+  // Every press of a control the guide asks for tells it so.
+  const struct {
+    const char* action;
+    std::vector<const char*> buttons;
+  } deeds[] = {
+      {"step", {"LumPlus", "LumMinus", "SatPlus", "SatMinus"}},
+      {"shape", {"ShapeLine", "ShapeTriangle", "ShapeSquare", "ShapeCircle"}},
+      {"operation", {"OpAdd", "OpSub", "OpRev", "OpZer"}},
+      {"condition", {"IfFei", "IfQuan", "IfYu", "IfHuo", "IfTong"}},
+  };
+  for (const auto& deed : deeds)
+    for (const char* name : deed.buttons)
+      if (GameObject* o = scene.Find(name, true))
+        if (UI::Button* b = o->GetComponent<UI::Button>()) {
+          const std::string action = deed.action;
+          b->onClick.AddListener([&guide, action] { guide.Did(action); });
+        }
+  FinishCard& card = kit::MakeFinishCard(scene, canvas, "拖动");
+  card.onAgain = [&puzzle] { puzzle.Again(); };
+  card.onLibrary = [&puzzle] {
+    if (puzzle.backButton) puzzle.backButton->Press();
+  };
+  puzzle.finishCard = &card;
   toastRoot.transform.SetAsLastSibling();
 }
