@@ -14,6 +14,7 @@
 #include "jigsaw/ColourTeaching.h"
 #include "jigsaw/ConditionPanel.h"
 #include "jigsaw/DepthSprite.h"
+#include "jigsaw/FaultMarks.h"
 #include "jigsaw/OperationPanel.h"
 #include "jigsaw/PictureBoard.h"
 #include "jigsaw/PieceLayer.h"
@@ -162,6 +163,12 @@ void ColourPuzzle::Release() {
     play(pieceClip);
   // The release that finishes the board tells its count beside the best, on the card that
   // follows the picture revealed.
+  if (faults && faults->shown()) {
+    if (game_.finished())
+      faults->Hide();
+    else
+      faults->Show(game_);
+  }
   if (out.finishedNow) {
     if (tip) tip->Show(puzzlebest::JigsawFinishText(game_.releases, saved.best, saved.newBest));
     Reveal(saved);
@@ -175,8 +182,7 @@ void ColourPuzzle::Reveal(const colour::SaveOutcome& saved) {
       const int i = colour::CellIndex(x, y);
       // The picture's own colour, as no lightness or saturation tints it, and no sign over it.
       const Rgba clean = picture->Show(x, y, true, colour::CellValues(0, 0));
-      signs->Show(x, y, game_.values[i], colour::CellValues(0, 0),
-                  colour::SignTint(picture->picture()(x, y), clean));
+      signs->Show(x, y, game_.values[i], colour::CellValues(0, 0), colour::ReadableSignTint(clean));
     }
   revealed_ = 0.0f;
   if (!finishCard) return;
@@ -242,7 +248,22 @@ void ColourPuzzle::Undo() {
   pieces->ShowClasses(game_);
   ShowProgress();
   ShowUndo();
+  if (faults && faults->shown()) faults->Show(game_);
   if (audioSource && undoClip) audioSource->PlayOneShot(undoClip);
+}
+
+void ColourPuzzle::ToggleFaults() {
+  if (!playable_ || !faults) return;
+  if (faults->shown()) {
+    faults->Hide();
+    return;
+  }
+  if (game_.finished()) {
+    if (tip) tip->Show("每一块都完成了");
+    return;
+  }
+  faults->Show(game_);
+  if (tip) tip->Show("红圈：颜色不对的格子　黄点：挨着它的同类格子");
 }
 
 void ColourPuzzle::ShowUndo() {
@@ -256,7 +277,7 @@ void ColourPuzzle::ShowCells(const colour::Game& before, bool all) {
       const colour::CellValues from = before.values[i], to = game_.values[i];
       if (!all && from == to && before.active[i] == game_.active[i]) continue;
       const Rgba tinted = picture->Show(x, y, game_.active[i], to);
-      signs->Show(x, y, from, to, colour::SignTint(picture->picture()(x, y), tinted));
+      signs->Show(x, y, from, to, colour::ReadableSignTint(tinted));
     }
 }
 

@@ -23,6 +23,7 @@ class StepControl;
 class ShowTip;
 class Guide;
 class FinishCard;
+class FaultMarks;
 class AudioSource;
 struct AudioClip;
 namespace UI {
@@ -60,6 +61,8 @@ class ColourPuzzle : public Component {
   // The guided start (told of every release), and the card a finish ends on.
   Guide* guide = nullptr;
   FinishCard* finishCard = nullptr;
+  // The marks of why pieces are not complete, shown and hidden by a tap on the pill.
+  FaultMarks* faults = nullptr;
   // Seconds from the finishing release to the card: the picture is revealed meanwhile.
   static constexpr float kRevealSeconds = 1.6f;
 
@@ -76,6 +79,9 @@ class ColourPuzzle : public Component {
   // The finish card's 再来一局: a fresh board of this puzzle for this entry (its best is kept),
   // stored, and the screen opened on it again.
   void Again();
+  // Shows why the incomplete pieces are not complete yet, or hides it again; while shown, the
+  // marks follow every release and every undo.
+  void ToggleFaults();
   // The share of complete pieces the pill shows, as the pill writes it.
   std::string shareText() const;
 

@@ -20,6 +20,7 @@
 #include "jigsaw/ColourTeaching.h"
 #include "jigsaw/ConditionPanel.h"
 #include "jigsaw/DepthSprite.h"
+#include "jigsaw/FaultMarks.h"
 #include "jigsaw/OperationPanel.h"
 #include "jigsaw/PictureBoard.h"
 #include "jigsaw/PieceLayer.h"
@@ -226,6 +227,27 @@ void TopBar(Scene& scene, GameObject& canvas, ColourPuzzle& puzzle) {
                                UI::TextAnchor::MiddleCenter, Float2(0.5f),
                                Float2(0, ColourPuzzle::kLabelBelowCaption), Float2(390, 60));
   puzzle.progressLabel = &label;
+  // A tap on the pill shows why the pieces are not complete yet.
+  UI::Button& why = pill.AddComponent<UI::Button>();
+  why.targetGraphic = pill.transform.Find("Face")->gameObject().GetComponent<UI::Image>();
+  why.targetGraphic->raycastTarget = true;
+  why.onClick.AddListener([&puzzle] { puzzle.ToggleFaults(); });
+}
+
+// The marks of why a piece is not complete: a ring and a dot for every cell, put away.
+FaultMarks& Faults(Scene& scene) {
+  GameObject& root = scene.CreateObject("FaultMarks");
+  FaultMarks& marks = root.AddComponent<FaultMarks>();
+  for (int x = 0; x < colour::kSize; ++x)
+    for (int y = 0; y < colour::kSize; ++y) {
+      const Float3 at(static_cast<float>(x), static_cast<float>(y), 0.0f);
+      marks.rings.push_back(&kit::WorldSprite(scene, &root, "Wrong", art::kRing, theme::kCoral, at,
+                                              Float2(0.92f), 40));
+      marks.dots.push_back(&kit::WorldSprite(scene, &root, "Clash", art::kCircle, theme::kHoney, at,
+                                             Float2(0.42f), 41));
+    }
+  marks.Hide();
+  return marks;
 }
 
 // The ribbon that tells the board is done, between the board and the panel, so the finished
@@ -350,6 +372,7 @@ void BuildColourScene(Scene& scene) {
   puzzle.undoClip = Resources::FindClip(sfx::kUndo);
 
   puzzle.finishedRibbon = &FinishedRibbon(scene, canvas);
+  puzzle.faults = &Faults(scene);
 
   // The rules any time, the guided start of a first visit, and the card a finish ends on.
   ColourRulesPanel(scene, canvas);

@@ -3,15 +3,21 @@
 // picture revealed clean, then the card with its figures and 再来一局).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/JsonSerialization.h"
 #include "core/Records.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "jigsaw/ColourRules.h"
 #include "jigsaw/ColourTeaching.h"
+#include "jigsaw/FaultMarks.h"
 #include "scenes/FinishCard.h"
 #include "scenes/Guide.h"
+#include "scenes/Theme.h"
 #include "tests/jigsaw/ColourTestSupport.h"
 
 using namespace colourtest;
@@ -213,4 +219,101 @@ TEST(ColourTeaching, TheFinishCardLeadsBackToTheLibrary) {
   h.Step(2.0f);
   EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Library");
   EXPECT_GE(SavedLibrary(h)["jigsawCompleteness"][0], 1000) << "the finished board is kept";
+}
+
+TEST(ColourTeaching, APieceTellsWhichCellsAndNeighboursKeepItIncomplete) {
+  using colour::ColourClass;
+  // A piece of three cells in a row at (5..7, 5), and a neighbour piece at (8, 5).
+  struct Case {
+    const char* what;
+    std::array<ColourClass, 3> own;
+    ColourClass neighbour;
+    ColourClass aim;
+    std::vector<Int2> wrong, clashing;
+  };
+  const ColourClass g = ColourClass::grey, c = ColourClass::cyan, r = ColourClass::red;
+  const Case cases[] = {
+      {"all grey", {g, g, g}, g, g, {{5, 5}, {6, 5}, {7, 5}}, {}},
+      {"two cyan, one red", {c, r, c}, g, c, {{6, 5}}, {}},
+      {"a tie goes to the first", {r, c, g}, g, r, {{6, 5}, {7, 5}}, {}},
+      {"one class, a neighbour shares it", {c, c, c}, c, c, {}, {{8, 5}}},
+      {"complete", {c, c, c}, r, c, {}, {}},
+  };
+  const std::vector<Int2> row = {{0, 0}, {1, 0}, {2, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    colour::Game game;
+    game.AddPiece({5, 5}, 0, row, g);
+    game.AddPiece({8, 5}, 0, {{0, 0}}, g);
+    std::array<ColourClass, colour::kCells> classes{};
+    for (int i = 0; i < 3; ++i)
+      classes[colour::CellIndex(5 + i, 5)] = k.own[i];
+    classes[colour::CellIndex(8, 5)] = k.neighbour;
+    classes[colour::CellIndex(5, 6)] = k.aim;  // a bare cell beside it never counts
+    const colour::PieceFaults f = colour::FaultsOf(game.pieces[0], game.owner, classes);
+    EXPECT_EQ(f.aim, k.aim);
+    EXPECT_EQ(f.wrongCells, k.wrong);
+    EXPECT_EQ(f.clashingNeighbours, k.clashing);
+  }
+}
+
+TEST(ColourTeaching, ATapOnThePillMarksWhyPiecesAreIncompleteAndTheMarksFollowTheBoard) {
+  Harness h;
+  // Two single cells side by side, both cyan: each shares its class with the other.
+  colour::BoardRecord r = EmptyBoard();
+  AddSingle(r, {3, 3});
+  AddSingle(r, {4, 3});
+  AddSingle(r, {10, 10});
+  SetValues(r, {3, 3}, 1, 1);
+  SetValues(r, {4, 3}, 1, 1);
+  OpenPuzzle(h, {colour::WriteBoard(r), 0});
+  h.Tap("GuideSkip");
+  FaultMarks& marks = *h.Get("FaultMarks").GetComponent<FaultMarks>();
+  EXPECT_FALSE(marks.shown());
+  h.Tap("CompletenessPill");
+  ASSERT_TRUE(marks.shown());
+  EXPECT_EQ(marks.ringCount(), 1) << "the grey single at (10, 10)";
+  EXPECT_EQ(marks.dotCount(), 2) << "each cyan single beside the other";
+  EXPECT_TRUE(marks.dots[colour::CellIndex(3, 3)]->gameObject().activeSelf());
+  EXPECT_TRUE(marks.rings[colour::CellIndex(10, 10)]->gameObject().activeSelf());
+  EXPECT_FALSE(marks.rings[colour::CellIndex(3, 3)]->gameObject().activeSelf());
+  const int releases = Board().releases;
+
+  // Setting (4, 3) to zero makes it grey: (3, 3) is complete now, (4, 3) the one to mend.
+  h.Tap("OpZer");
+  h.Tap("ShapeSquare");
+  h.Drag({{4, 3}, {4, 4}});
+  ASSERT_EQ(ClassAt(4, 3), colour::ColourClass::grey);
+  ASSERT_EQ(ClassAt(3, 3), colour::ColourClass::cyan);
+  EXPECT_EQ(marks.dotCount(), 0);
+  EXPECT_EQ(marks.ringCount(), 2);
+  EXPECT_TRUE(marks.rings[colour::CellIndex(4, 3)]->gameObject().activeSelf());
+  h.Tap("UndoButton");
+  EXPECT_EQ(marks.dotCount(), 2) << "the marks follow an undo";
+
+  h.Tap("CompletenessPill");
+  EXPECT_FALSE(marks.shown());
+  EXPECT_FALSE(marks.dots[colour::CellIndex(3, 3)]->gameObject().activeSelf());
+  EXPECT_EQ(Board().releases, releases + 1) << "looking costs no release";
+}
+
+TEST(ColourTeaching, TheSignsStandOutOnEveryCell) {
+  // Light and dark cells, the class tints and grey: the sign's ink is far from the cell's.
+  const Rgba cells[] = {Rgba(1, 1, 1, 1),          Rgba(0, 0, 0, 1),           theme::Hex(0x4FE3F0),
+                        theme::Hex(0xFF4D5E),      theme::Hex(0x54496A),       theme::Hex(0xFFC857),
+                        Rgba(0.5f, 0.5f, 0.5f, 1), Rgba(0.62f, 0.55f, 0.5f, 1)};
+  auto luma = [](Rgba k) { return 0.299f * k.r + 0.587f * k.g + 0.114f * k.b; };
+  for (Rgba cell : cells) {
+    const Rgba ink = colour::ReadableSignTint(cell);
+    EXPECT_GE(ink.a, 0.85f);
+    EXPECT_GE(std::abs(luma(ink) - luma(cell)), 0.4f) << cell.r << " " << cell.g << " " << cell.b;
+  }
+
+  // On the screen a lit cell's signs take that ink over the colour the cell shows.
+  Harness h;
+  OpenPuzzle(h, {colour::WriteBoard(TwoSingles()), 0});
+  ChooseAPlusStroke(h);
+  h.Drag({{2, 2}, {4, 4}});
+  EXPECT_EQ(Signs(3, 3).lightnessIcon->color, colour::ReadableSignTint(Shown(3, 3)));
+  EXPECT_NE(Signs(3, 3).lightnessIcon->sprite, nullptr);
 }
