@@ -4,6 +4,7 @@
 #include "core/StaticUtils.h"
 #include "draw/BumfsManage.h"
 #include "draw/CellGeometry.h"
+#include "draw/CellLine.h"
 #include "draw/MirrorCells.h"
 #include "draw/Symmetry.h"
 #include "engine/Random.h"
@@ -52,19 +53,34 @@ void Brush::CloseMod(char16_t mod) {
 }
 
 void Brush::LateUpdate() {
-  if (!on_off || !bumfs) return;
+  if (!on_off || !bumfs) {
+    strokeHeld = false;
+    return;
+  }
   if (WorldPointer::Held()) {
-    if (const auto cell = board::CellAtWorldPoint(WorldPointer::Position())) {
-      if (PPixel) {
-        const Int2 v = brushP.Add(cell->x, cell->y);
-        if (v != BrushPixel::dead) PaintWithMirrors(v);
-      } else {
-        // Every frame, also when the cell did not change: painting an unchanged cell does
-        // nothing.
-        PaintWithMirrors(*cell);
-      }
+    const Float2 world = WorldPointer::Position();
+    const Int2 here = board::CellNearWorldPoint(world);
+    const bool hereOnBoard = board::CellAtWorldPoint(world).has_value();
+    if (strokeHeld && here != strokeCell) {
+      // A fast swipe moves several cells between two frames; the finger passed over every cell
+      // of the line between them, so each is painted in turn, through the mirrors and the
+      // pixel-perfect filter just as if the stroke had been slow. Cells of the line off the
+      // board are skipped, so a swipe that enters or leaves the board in one frame still paints
+      // the cells up to its edge. A move to a neighbouring cell crosses that cell alone.
+      board::ForEachCellOnLine(strokeCell, here, [&](Int2 c) {
+        if (c == here ? hereOnBoard : board::OnBoard(c)) Cross(c);
+      });
+    } else if (hereOnBoard) {
+      // The stroke's first frame, or the finger still in its cell: painting an unchanged cell
+      // does nothing, and the filter holds it back.
+      Cross(here);
     }
-  } else if (audioSource && audioSource->isPlaying() && isAudioPlay) {
+    strokeCell = here;
+    strokeHeld = true;
+  } else {
+    strokeHeld = false;
+  }
+  if (!WorldPointer::Held() && audioSource && audioSource->isPlaying() && isAudioPlay) {
     isAudioPlay = false;
     StaticUtils::DelayToDo(*this, 0.25f, [this] {
       if (!isAudioPlay && audioSource) audioSource->Stop();
@@ -74,6 +90,15 @@ void Brush::LateUpdate() {
     // The filter holds the stroke's last cell back; the release paints it.
     if (brushP.now != BrushPixel::dead) PaintWithMirrors(brushP.now);
     brushP = BrushPixel();
+  }
+}
+
+void Brush::Cross(Int2 cell) {
+  if (PPixel) {
+    const Int2 v = brushP.Add(cell.x, cell.y);
+    if (v != BrushPixel::dead) PaintWithMirrors(v);
+  } else {
+    PaintWithMirrors(cell);
   }
 }
 

@@ -45,7 +45,15 @@ class Brush : public Component, public ITool {
   void CloseMod(char16_t mod);
 
  private:
+  // One cell the finger crossed: through the pixel-perfect filter when it is on, then painted
+  // with mirrors.
+  void Cross(Int2 cell);
   void PaintWithMirrors(Int2 cell);
   void Tinting(int x, int y);
   void ShowModes(bool on);
+
+  // Where the finger was in the frame before, on or off the board, while a stroke is held: a
+  // move of several cells in one frame paints the line of cells in between.
+  Int2 strokeCell{0, 0};
+  bool strokeHeld = false;
 };

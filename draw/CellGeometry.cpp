@@ -14,6 +14,19 @@ std::optional<Int2> CellAtWorldPoint(Float2 world) {
   return Int2(static_cast<int>(world.x + 0.5f), static_cast<int>(world.y + 0.5f));
 }
 
+Int2 CellNearWorldPoint(Float2 world) {
+  // Within the board this is the cell CellAtWorldPoint gives; outside it counts on in whole
+  // cells. A point that is no number counts as far off the board.
+  const float reach = 4.0f * kSize;
+  auto cell = [reach](float v) {
+    const float c = std::floor(v + 0.5f);
+    if (!(c > -reach)) return static_cast<int>(-reach);
+    if (c > kLast + reach) return static_cast<int>(kLast + reach);
+    return static_cast<int>(c);
+  };
+  return Int2(cell(world.x), cell(world.y));
+}
+
 std::optional<float> FacingAngle(Int2 cell, Int2 previous) {
   const int dx = cell.x - previous.x;
   const int dy = cell.y - previous.y;

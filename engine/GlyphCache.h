@@ -4,8 +4,8 @@
 // When the region is full, nothing already packed moves during the frame: labels drawn earlier
 // in the frame point at those pixels. A glyph that does not fit comes back without ink (its
 // advance kept, so the line does not reflow) and is not remembered; between frames the region is
-// emptied, the generation changes, and in the next frame every label packs again only what it
-// shows.
+// emptied, the generation changes, and every label packs again only what it shows. The frame loop
+// does that at once and builds the frame again, so no frame shows a glyph missing.
 #pragma once
 
 #include <cstdint>

@@ -64,6 +64,10 @@ struct PrinterPost {
   // How much the tiles cover the frame: 1 shows tiles only; less lets the sharp frame show
   // through, so small text stays readable under the tile grid.
   float cover = 1.0f;
+  // The look lies on the frame's first indices only, up to this one: the world and the screens'
+  // backdrops. What comes after (cards, buttons, labels) is drawn sharp over the printed
+  // picture, so every text reads at every quality. -1 prints the whole frame.
+  int printedIndexEnd = -1;
 };
 
 struct PostProcess {

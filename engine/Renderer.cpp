@@ -1,4 +1,6 @@
 #include "engine/Renderer.h"
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 
 #include <algorithm>
 
@@ -20,8 +22,7 @@ void OverlayDrawable::OnDisable() {
 }
 
 Renderer& Renderer::Get() {
-  static Renderer r;
-  return r;
+  return Game::World().renderer;
 }
 
 void Renderer::Add(WorldDrawable* d) {
@@ -38,11 +39,6 @@ void Renderer::Remove(OverlayDrawable* d) {
   auto it = std::find(overlays_.begin(), overlays_.end(), d);
   if (it != overlays_.end()) overlays_.erase(it);
 }
-void Renderer::Clear() {
-  world_.clear();
-  overlays_.clear();
-}
-
 void Renderer::BuildFrame(RenderList& out) {
   out.Clear();
   Camera* cam = Camera::main();
@@ -71,6 +67,8 @@ void Renderer::BuildFrame(RenderList& out) {
     for (WorldDrawable* d : sortedWorld_)
       if (!d->overInterface) d->Draw(out, view);
   }
+  // The printer look covers the world; a screen's backdrop moves the mark past itself.
+  out.post.printer.printedIndexEnd = static_cast<int>(out.indices.size());
   sortedOverlays_.assign(overlays_.begin(), overlays_.end());
   std::sort(sortedOverlays_.begin(), sortedOverlays_.end(),
             [](const OverlayDrawable* a, const OverlayDrawable* b) {

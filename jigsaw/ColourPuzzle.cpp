@@ -52,7 +52,7 @@ void ColourPuzzle::Awake() {
   std::string why;
   if (!entry.storedBoard.empty() && colour::ReadBoard(entry.storedBoard, catalogue, stored, &why)) {
     game_ = colour::FromRecord(stored, catalogue);
-    game_.releases = std::max(entry.best.jigsawCount, 0);
+    game_.releases = std::max(entry.best.releasesSoFar, 0);
   } else {
     if (!entry.storedBoard.empty())
       Log::Error("JigsawStateError: " + why + "; the board starts afresh");
@@ -170,7 +170,8 @@ void ColourPuzzle::Release() {
       faults->Show(game_);
   }
   if (out.finishedNow) {
-    if (tip) tip->Show(puzzlebest::JigsawFinishText(game_.releases, saved.best, saved.newBest));
+    if (tip)
+      tip->Show(puzzlebest::ColourClassFinishText(game_.releases, saved.best, saved.newBest));
     Reveal(saved);
   }
   if (guide) guide->Did("stroke");
@@ -188,7 +189,7 @@ void ColourPuzzle::Reveal(const colour::SaveOutcome& saved) {
   if (!finishCard) return;
   const std::string thisRun = std::to_string(game_.releases);
   const std::string best =
-      saved.best.hasJigsaw() ? std::to_string(saved.best.jigsawReleases) : thisRun;
+      saved.best.hasColourClass() ? std::to_string(saved.best.colourClassReleases) : thisRun;
   const bool newBest = saved.newBest;
   StaticUtils::DelayToDo(*this, kRevealSeconds, [this, thisRun, best, newBest] {
     if (finishCard) finishCard->Show(pictureName_, thisRun, best, newBest);

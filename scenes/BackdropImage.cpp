@@ -52,4 +52,7 @@ void BackdropImage::Populate(RenderList& out, const UI::DrawContext& ctx) {
     };
     EmitQuad(out, quad, ctx, opaque ? BlendMode::Opaque : BlendMode::Alpha);
   }
+  // The printer look of the highest quality lies on the backdrop with the world under it; the
+  // cards and labels drawn after it stay sharp.
+  out.post.printer.printedIndexEnd = static_cast<int>(out.indices.size());
 }

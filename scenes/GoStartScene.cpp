@@ -1,9 +1,11 @@
 #include "scenes/GoStartScene.h"
 
 #include "core/JsonSerialization.h"
+#include "core/SaveTransaction.h"
 #include "core/ShowTip.h"
 #include "core/StaticUtils.h"
 #include "engine/ui/Text.h"
+#include "keys/OpenedLink.h"
 #include "scenes/LoadScene.h"
 
 void GoStartScene::Start() {
@@ -38,7 +40,10 @@ void GoStartScene::TellKeptAside() {
 
 void GoStartScene::MoveOnLater() {
   StaticUtils::DelayToDo(*this, t, [this] {
-    if (can && LoadScene::Instance) LoadScene::Instance->StartLoad("Start");
+    // A link the game was opened with leads to the library, which imports it; the name comes
+    // first, since this call waits for it.
+    if (can && LoadScene::Instance)
+      LoadScene::Instance->StartLoad(OpenedLink::Waiting() ? "Library" : "Start");
   });
 }
 
@@ -47,12 +52,9 @@ void GoStartScene::SetLove() {
 }
 
 void GoStartScene::SaveLove(const std::string& str) {
-  const std::string before = data->lovename;
-  data->lovename = str;
-  if (!JsonSerialization::Serialize(*data)) {
+  if (!SaveChange(*data, [&str](DrawQuality& settings) { settings.lovename = str; })) {
     // The greeting would be gone at the next start; say so now. The game goes on with the name
     // it had, the one the file still holds.
-    data->lovename = before;
     if (tip) tip->Show(kNameNotSaved);
   }
   can = true;

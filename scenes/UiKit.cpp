@@ -63,8 +63,9 @@ QualitySet& DisplayQuality(GameObject& camera) {
   // The picture's pass: plain, or with the steady glow.
   FullScreenPass& image = camera.AddComponent<FullScreenPass>();
   PrinterEffect& printer = camera.AddComponent<PrinterEffect>();
-  // Small beads of twelve steps per channel, laid over the sharp frame at half: the pixel
-  // art reads as tiles and the text stays readable.
+  // Small beads of twelve steps per channel, laid over the sharp world and backdrop at half:
+  // the pixel art reads as tiles and keeps its outline. Cards, buttons and labels are drawn
+  // sharp over the printed picture, so no text breaks into the tiles.
   printer.tileSize = 8;
   printer.displayModeID = 0;
   printer.colorLevel = 12;

@@ -17,9 +17,12 @@
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/ui/InputField.h"
-#include "keys/CtrlCV.h"
-#include "library/AdditionJigsaw.h"
-#include "library/ResetJiaswa.h"
+#include "keys/LinkBase.h"
+#include "keys/OpenedLink.h"
+#include "keys/PictureCard.h"
+#include "library/ClipboardLabels.h"
+#include "library/ImportButton.h"
+#include "library/ResetRenewButton.h"
 #include "platform/web/WebBackend.h"
 #include "scenes/LoadScene.h"
 
@@ -44,10 +47,12 @@ int PressKind(Float2 screen) {
   int kind = 0;
   for (Transform* t = &hits.front().gameObject->transform; t; t = t->parent()) {
     GameObject& o = t->gameObject();
-    if (o.GetComponent<AdditionJigsaw>()) kind |= kReadsClipboard;
-    if (const ResetJiaswa* reset = o.GetComponent<ResetJiaswa>(); reset && !reset->isReset)
+    if (o.GetComponent<ImportButton>()) kind |= kReadsClipboard;
+    if (const ResetRenewButton* reset = o.GetComponent<ResetRenewButton>();
+        reset && !reset->isReset)
       kind |= kReadsClipboard;
-    if (const CtrlCV* paste = o.GetComponent<CtrlCV>(); paste && paste->pastetext)
+    if (const ClipboardLabels* paste = o.GetComponent<ClipboardLabels>();
+        paste && paste->pasteTarget)
       kind |= kReadsClipboard;
     if (o.GetComponent<UI::InputField>()) kind |= kEditsText;
   }
@@ -147,6 +152,12 @@ int main() {
   // Every save goes on to the browser's storage as soon as it is in the folder.
   Storage::afterChange = [] { EM_ASM(TesseraPage.persist()); };
   RegisterGame();
+  // Links the game shares start with the page's own address; a link the page was opened with
+  // waits for the library. Cards write names in the full text face, once it has arrived.
+  LinkBase::Set(std::string(emscripten_run_script_string("TesseraPage.linkBase()")));
+  const std::string opened = emscripten_run_script_string("TesseraPage.takeOpenedLink()");
+  if (!opened.empty()) OpenedLink::Hand(opened);
+  card::SetFontFile("/fonts-full/wqy-microhei.ttc");
   game = new Game(*backend);
   game->SetFixedStep(0.0);  // the real clock
   SceneManager::Get().LoadScene(SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics");

@@ -121,6 +121,20 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
     return;
   }
   initedSubsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  if (!options_.headless) {
+    // With no display SDL falls back on its own to a video driver that opens no window, and the
+    // game would run unseen and silent. Unless that driver was asked for by name, say so and
+    // stop.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+      Log::Error(
+          "No display to open the game's window on: start it from a desktop session (X11 or "
+          "Wayland), or play a replay script without a window with --headless --replay SCRIPT");
+      return;
+    }
+  }
   // Desktop SDL starts with text input on; the game turns it on only while a field is edited,
   // so typing elsewhere produces nothing and phones keep their keyboard down.
   SDL_StopTextInput();
@@ -338,25 +352,41 @@ void SdlBackend::Draw(const RenderList& list) {
 
   const int vertexTotal = static_cast<int>(list.vertices.size());
   const int indexTotal = static_cast<int>(list.indices.size());
-  for (const DrawBatch& b : list.batches) {
-    const bool inside = b.vertexStart >= 0 && b.vertexCount >= 0 && b.indexStart >= 0 &&
-                        b.indexCount >= 0 && b.vertexStart + b.vertexCount <= vertexTotal &&
-                        b.indexStart + b.indexCount <= indexTotal;
-    assert(inside && "A draw batch points outside its render list");
-    if (!inside || b.indexCount == 0) continue;
-    if (atlas_)
-      SDL_SetTextureBlendMode(atlas_, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                                      : b.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
-                                                                     : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, atlas_,
-                       reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.vertexStart),
-                       b.vertexCount, list.indices.data() + b.indexStart, b.indexCount);
-    // The software renderer tints a triangle by setting the texture's colour and alpha mod and
-    // may leave them set, which would tint the next batch; so every batch starts from none.
-    if (atlas_) {
-      SDL_SetTextureColorMod(atlas_, 255, 255, 255);
-      SDL_SetTextureAlphaMod(atlas_, 255);
+  // Draws the part of every batch that lies in the frame's indices [from, to).
+  auto drawIndices = [&](int from, int to) {
+    for (const DrawBatch& b : list.batches) {
+      const bool inside = b.vertexStart >= 0 && b.vertexCount >= 0 && b.indexStart >= 0 &&
+                          b.indexCount >= 0 && b.vertexStart + b.vertexCount <= vertexTotal &&
+                          b.indexStart + b.indexCount <= indexTotal;
+      assert(inside && "A draw batch points outside its render list");
+      const int start = std::max(b.indexStart, from);
+      const int end = std::min(b.indexStart + b.indexCount, to);
+      if (!inside || start >= end) continue;
+      if (atlas_)
+        SDL_SetTextureBlendMode(atlas_, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                        : b.blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                                       : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer_, atlas_,
+                         reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + b.vertexStart),
+                         b.vertexCount, list.indices.data() + start, end - start);
+      // The software renderer tints a triangle by setting the texture's colour and alpha mod
+      // and may leave them set, which would tint the next batch; so every batch starts from
+      // none.
+      if (atlas_) {
+        SDL_SetTextureColorMod(atlas_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(atlas_, 255);
+      }
     }
+  };
+  // With the printer look the frame is drawn in two parts: the world and the backdrop, which
+  // get the look, then the interface, sharp over the printed picture.
+  const int printedEnd = list.post.printer.printedIndexEnd;
+  const bool split = post && list.post.printer.on;
+  const int middle = split && printedEnd >= 0 ? std::min(printedEnd, indexTotal) : indexTotal;
+  drawIndices(0, middle);
+  if (split) {
+    post_->PrintFrame(list.post);
+    drawIndices(middle, indexTotal);
   }
 
   if (post) post_->Finish(list.post);

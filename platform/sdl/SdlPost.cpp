@@ -10,7 +10,9 @@
 //
 // The printer look: the frame is shrunk to one texel per tile, read back (a few thousand texels),
 // its colours cut to a few steps per channel, drawn back as sharp tiles and multiplied by the
-// tile pattern of the display mode.
+// tile pattern of the display mode. It lies on the world and the backdrop only: the interface
+// (cards, buttons, every label) is drawn afterwards over the printed picture, so no text breaks
+// into the tile grid, and the glow is then added over the whole as at the middle quality.
 #include "platform/sdl/SdlPost.h"
 
 #include <SDL.h>
@@ -68,7 +70,7 @@ void Pattern(int mode, float u, float v, float tile, uint8_t out[3]) {
 }  // namespace
 
 SdlPost::~SdlPost() {
-  for (Target* t : {&frame_, &glowed_, &small_[0], &small_[1], &tiles_})
+  for (Target* t : {&frame_, &printed_, &small_[0], &small_[1], &tiles_})
     Release(*t);
   if (levels_) SDL_DestroyTexture(levels_);
   if (mask_) SDL_DestroyTexture(mask_);
@@ -95,28 +97,25 @@ bool SdlPost::Ensure(Target& t, Int2 size, bool linear) {
 }
 
 bool SdlPost::Begin(const PostProcess& post, Int2 screen) {
+  printedFrame_ = false;
   if (!post.any() || screen.x <= 0 || screen.y <= 0) return false;
   screen_ = screen;
   if (!Ensure(frame_, screen, true)) return false;
   return SDL_SetRenderTarget(renderer_, frame_.texture) == 0;
 }
 
+void SdlPost::PrintFrame(const PostProcess& post) {
+  if (!post.printer.on || !Ensure(printed_, screen_, true)) return;
+  SDL_SetRenderTarget(renderer_, printed_.texture);
+  // Print leaves the renderer on its destination, where the interface is drawn next.
+  Print(frame_.texture, post.printer);
+  printedFrame_ = true;
+}
+
 void SdlPost::Finish(const PostProcess& post) {
-  SDL_Texture* picture = frame_.texture;
-  if (post.glow.on && post.printer.on && Ensure(glowed_, screen_, true)) {
-    SDL_SetRenderTarget(renderer_, glowed_.texture);
-    Copy(renderer_, frame_.texture, SDL_BLENDMODE_NONE);
-    Glow(frame_.texture, post.glow);
-    picture = glowed_.texture;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    Print(picture, post.printer);
-    return;
-  }
+  SDL_Texture* picture = printedFrame_ ? printed_.texture : frame_.texture;
+  printedFrame_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
-  if (post.printer.on) {
-    Print(picture, post.printer);
-    return;
-  }
   Copy(renderer_, picture, SDL_BLENDMODE_NONE);
   if (post.glow.on) Glow(picture, post.glow);
 }

@@ -22,7 +22,11 @@ class SdlPost {
   // Points the renderer at the offscreen frame when `post` asks for any step; false (and the
   // renderer left on the screen) when there is nothing to do or no target can be made.
   bool Begin(const PostProcess& post, Int2 screen);
-  // Runs the steps on the offscreen frame and draws the result to the screen.
+  // With the printer look on: redraws what the offscreen frame holds so far (the world and the
+  // backdrop) through the look, and points the renderer at the printed picture, for the
+  // interface to be drawn over it sharp.
+  void PrintFrame(const PostProcess& post);
+  // Draws the finished picture to the screen with its glow.
   void Finish(const PostProcess& post);
 
  private:
@@ -41,7 +45,8 @@ class SdlPost {
   SDL_Renderer* renderer_;
   Int2 screen_{0};
   Target frame_;                   // the frame as the game drew it
-  Target glowed_;                  // the frame with its glow, when the printer look follows
+  Target printed_;                 // the printed world and backdrop, the interface over it
+  bool printedFrame_ = false;      // this frame went through PrintFrame
   Target small_[2];                // the bright pass and its blur, ping-ponged
   Target tiles_;                   // one texel per printer tile
   SDL_Texture* levels_ = nullptr;  // the tiles with their colours cut to steps

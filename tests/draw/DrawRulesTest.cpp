@@ -3,11 +3,14 @@
 // the save checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "draw/BrushPixel.h"
 #include "draw/CellGeometry.h"
+#include "draw/CellLine.h"
 #include "draw/FloodSearch.h"
 #include "draw/MirrorCells.h"
 #include "draw/PictureShift.h"
@@ -51,8 +54,46 @@ TEST(CellGeometry, PointsOnTheBoardAndOff) {
     ASSERT_EQ(cell.has_value(), c.on);
     if (c.on) {
       EXPECT_EQ(*cell, c.cell);
+      // The stroke's joining cell is the same cell wherever the point is on the board.
+      EXPECT_EQ(board::CellNearWorldPoint(c.p), c.cell);
     }
   }
+  // Off the board the joining cell counts on in whole cells, and far-off points stay near.
+  EXPECT_EQ(board::CellNearWorldPoint({-0.51f, 16.6f}), Int2(-1, 17));
+  EXPECT_EQ(board::CellNearWorldPoint({-3.0f, 15.5f}), Int2(-3, 16));
+  EXPECT_EQ(board::CellNearWorldPoint({-1e9f, 1e9f}), Int2(-64, 79));
+}
+
+TEST(CellLine, EachStepIsANeighbourAndTheLineEndsWhereTheFingerIs) {
+  // Every pair of cells in a patch wider than the board's edge band: the walk visits
+  // max(|dx|, |dy|) cells, each a side or corner neighbour of the one before, never `from`,
+  // and ends on `to`; every cell lies within half a cell of the straight line.
+  for (int fx = -2; fx <= 5; ++fx)
+    for (int fy = -2; fy <= 5; ++fy)
+      for (int tx = -3; tx <= 9; ++tx)
+        for (int ty = -3; ty <= 9; ++ty) {
+          const Int2 from(fx, fy), to(tx, ty);
+          SCOPED_TRACE(testing::Message() << fx << "," << fy << " -> " << tx << "," << ty);
+          std::vector<Int2> cells;
+          board::ForEachCellOnLine(from, to, [&](Int2 c) {
+            if (cells.size() < 64) cells.push_back(c);
+          });
+          const int steps = std::max(std::abs(tx - fx), std::abs(ty - fy));
+          ASSERT_EQ(static_cast<int>(cells.size()), steps);
+          Int2 before = from;
+          for (Int2 c : cells) {
+            ASSERT_LE(std::max(std::abs(c.x - before.x), std::abs(c.y - before.y)), 1);
+            ASSERT_NE(c, before);
+            // Distance from the line through the two centres, in cells along the minor axis.
+            const float cross = static_cast<float>((to.x - from.x) * (c.y - from.y) -
+                                                   (to.y - from.y) * (c.x - from.x));
+            ASSERT_LE(std::abs(cross) / static_cast<float>(steps), 0.5f);
+            before = c;
+          }
+          if (steps > 0) {
+            EXPECT_EQ(cells.back(), to);
+          }
+        }
 }
 
 TEST(CellGeometry, FacingTheStroke) {

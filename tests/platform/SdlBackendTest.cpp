@@ -1,5 +1,6 @@
 // The SDL backend run headless: real frames from the software renderer, real glyphs from the
-// shipped fonts, and synthetic SDL events read into the engine's input state.
+// shipped fonts, and synthetic SDL events read into the engine's input state; and a window asked
+// for on a machine with no display, which it refuses and says why.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/RenderList.h"
 
 namespace {
@@ -314,4 +316,38 @@ TEST_F(SdlBackendTest, ServicesWorkHeadless) {
   GlyphBitmap g;
   EXPECT_TRUE(beside.RenderGlyph(FontFace::Title, 24, 0x4FDD, g));
   EXPECT_GT(g.image.width, 0);
+}
+
+TEST(SdlBackendWindow, WithNoDisplayTheGameSaysSoInsteadOfRunningUnseen) {
+  // No desktop session and no driver asked for: SDL would fall back to a driver that shows
+  // nothing. The backend refuses to start and says why.
+  std::string saved[3];
+  bool had[3] = {};
+  const char* names[3] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+  for (int i = 0; i < 3; ++i) {
+    if (const char* v = std::getenv(names[i])) {
+      had[i] = true;
+      saved[i] = v;
+    }
+    unsetenv(names[i]);
+  }
+  const size_t before = Log::Lines().size();
+  bool ready = false, inWindowlessDriver = false;
+  {
+    SdlBackendOptions o = Headless(Int2(64, 32));
+    o.headless = false;
+    SdlBackend backend(o);
+    ready = backend.Ready();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    inWindowlessDriver =
+        driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+  }
+  for (int i = 0; i < 3; ++i)
+    if (had[i]) setenv(names[i], saved[i].c_str(), 1);
+  if (ready && !inWindowlessDriver) GTEST_SKIP() << "this machine opens windows without X11";
+  EXPECT_FALSE(ready);
+  bool said = false;
+  for (size_t i = before; i < Log::Lines().size(); ++i)
+    said = said || Log::Lines()[i].text.find("No display") != std::string::npos;
+  EXPECT_TRUE(said);
 }

@@ -1,6 +1,7 @@
 // The developer screen: drawn for real by the software renderer, its red span comes out red and
-// every character of both rich-text lines leaves ink; on the harness its buttons do what their
-// labels say and nothing more, and the sprite field turns.
+// every character of both rich-text lines leaves ink, and its first frame after a long session
+// shows every glyph; on the harness its buttons do what their labels say and nothing more, and
+// the sprite field turns.
 #include "scenes/DiagnosticsScene.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "app/Registry.h"
 #include "engine/Game.h"
+#include "engine/GlyphCache.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
@@ -148,6 +150,93 @@ TEST(Diagnostics, RichTextLinesDrawRedSpanAndEveryCharacter) {
     EXPECT_EQ(drawn, c.drawnGlyphs);
     // Red anywhere else in the label's rectangle would mean the span leaked or was never closed.
     EXPECT_EQ(whole.red, redInSpan);
+  }
+  Game::ResetWorld();
+}
+
+// Every laid-out glyph of every label on the screen, with the ink it left in `frame`.
+struct GlyphInk {
+  int glyphs = 0;   // glyphs that have a quad
+  int inkless = 0;  // of those, the ones that left no ink
+};
+
+GlyphInk InkOfEveryGlyph(const Image& frame) {
+  GlyphInk out;
+  for (const char* label : {"Title", "Subtitle", "CharacterList", "RichLine", "EscapedLine"}) {
+    GameObject* o = SceneManager::Get().Find(label);
+    EXPECT_NE(o, nullptr) << label;
+    if (!o) continue;
+    const UI::Text& text = *o->GetComponent<UI::Text>();
+    const Box rect = FromScreenRect(UI::RectTransform::Of(*o).ScreenRect(), frame);
+    const uint32_t background = Background(frame, rect);
+    for (const UI::Text::Glyph& g : text.glyphs()) {
+      if (g.quad < 0) continue;
+      ++out.glyphs;
+      if (Count(frame, QuadBox(text, g.quad, rect), background).ink <= 3) {
+        ++out.inkless;
+        ADD_FAILURE() << label << ": U+" << std::hex << g.codepoint << " left no ink";
+      }
+    }
+  }
+  return out;
+}
+
+TEST(Diagnostics, TheFirstFrameAfterALongSessionShowsEveryGlyph) {
+  // A long run on a 9:21 phone fills the glyph region with the text of the screens seen before
+  // (names, tips, help) at their own sizes; the developer screen then needs hundreds of glyphs
+  // more than the room left. Its first frame already shows every one, as later frames do.
+  Game::ResetWorld();
+  Log::SetEcho(false);
+  const std::string data = testing::TempDir() + "tessera-diagnostics-session/";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  SdlBackendOptions o;
+  o.headless = true;
+  o.windowSize = Int2(540, 1260);
+  o.fontFolderOverride = std::string(TESSERA_BINARY_DIR) + "/fonts/";
+  o.dataFolderOverride = data;
+  SdlBackend backend(o);
+  ASSERT_TRUE(backend.Ready());
+  RegisterGame();
+  {
+    Game game(backend);
+    game.SetFixedStep(1.0 / 60.0);
+    for (const char* scene : {"Start", "DrawBank", "Draw", "Library", "DrawBank"}) {
+      SceneManager::Get().LoadScene(scene);
+      for (int i = 0; i < 10; ++i)
+        game.Frame();
+    }
+    // The text of the earlier screens: small hanzi, packed after the screen's own glyphs
+    // until the region is full once (it is emptied after that frame and the screen packs its
+    // own again), then once more up to the last one that fitted.
+    GlyphCache& cache = GlyphCache::Get();
+    int room = 0;
+    while (!cache.full() && room < 20000)
+      cache.Glyph(FontFace::Text, 14, 0x4E00 + room++);
+    ASSERT_TRUE(cache.full());
+    game.Frame();
+    game.Frame();
+    ASSERT_FALSE(cache.full());
+    for (int i = 0; i + 1 < room; ++i)
+      cache.Glyph(FontFace::Text, 14, 0x4E00 + i);
+    ASSERT_FALSE(cache.full());
+
+    // The scene is built at the end of the frame of the request; the next frame is its first.
+    SceneManager::Get().LoadScene("Diagnostics");
+    game.Frame();
+    game.Frame();
+    Image first;
+    ASSERT_TRUE(backend.ReadFrame(first));
+    const GlyphInk atFirst = InkOfEveryGlyph(first);
+    for (int i = 0; i < 60; ++i)
+      game.Frame();
+    Image later;
+    ASSERT_TRUE(backend.ReadFrame(later));
+    const GlyphInk settled = InkOfEveryGlyph(later);
+    EXPECT_GT(settled.glyphs, 300);
+    EXPECT_EQ(settled.inkless, 0);
+    EXPECT_EQ(atFirst.glyphs, settled.glyphs) << "glyphs missing in the first frame";
+    EXPECT_EQ(atFirst.inkless, 0);
   }
   Game::ResetWorld();
 }

@@ -1,10 +1,13 @@
 // The display quality: the menu's button steps through the levels and saves each one, every
-// screen applies the stored level when it starts, and level 1 visibly glows in a real frame.
+// screen applies the stored level when it starts, level 1 visibly glows in a real frame, and
+// level 2 tiles the backdrop while the text stays sharp.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Registry.h"
 #include "engine/Camera.h"
@@ -169,6 +172,8 @@ long SumIn(const Image& f, const UI::Rect& r) {
 
 struct MenuFrame {
   long title, logo, corner;
+  Image frame;
+  UI::Rect card;  // the drawing bank's card
 };
 
 MenuFrame DrawMenuAt(int quality) {
@@ -210,6 +215,8 @@ MenuFrame DrawMenuAt(int quality) {
     out.title = SumIn(frame, rect("Canvas/Title/Name"));
     out.logo = SumIn(frame, rect("Canvas/Title/Logo"));
     out.corner = SumIn(frame, UI::Rect(0, 0, 120, 120));
+    out.card = rect("Canvas/Menu/DrawButton");
+    out.frame = frame;
   }
   Game::ResetWorld();
   return out;
@@ -224,6 +231,58 @@ TEST(Quality, LevelOneMakesTheBrightTitleAndThePixelArtGlow) {
   EXPECT_GT(glow.logo, plain.logo * 102 / 100);
   // The dark corner stays dark.
   EXPECT_LT(glow.corner, plain.corner * 105 / 100 + 1000);
+}
+
+// The pixels of `r` (origin bottom-left) where the brightness (about ten times the luma) steps by
+// more than `step` to the next pixel on the right or below: the outlines of letters, icons and
+// shapes, or of tiles.
+std::vector<bool> EdgesIn(const Image& f, const UI::Rect& r, int step = 400) {
+  const int x0 = std::max(0, static_cast<int>(r.x)),
+            x1 = std::min(f.width - 1, static_cast<int>(r.xMax()));
+  const int y0 = std::max(0, static_cast<int>(f.height - r.yMax())),
+            y1 = std::min(f.height - 1, static_cast<int>(f.height - r.y));
+  auto light = [&f](int x, int y) {
+    const uint8_t* p = &f.rgba[(static_cast<size_t>(y) * f.width + x) * 4];
+    return p[0] * 3 + p[1] * 6 + p[2];
+  };
+  std::vector<bool> edges;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const int here = light(x, y);
+      edges.push_back(std::abs(here - light(x + 1, y)) > step ||
+                      std::abs(here - light(x, y + 1)) > step);
+    }
+  return edges;
+}
+
+TEST(Quality, TheHighestLevelKeepsTheMenuCardsTextSharpAndTilesTheBackdrop) {
+  const MenuFrame plain = DrawMenuAt(0);
+  const MenuFrame printed = DrawMenuAt(2);
+  ASSERT_GT(plain.card.width, 100.0f);
+  // Over the card (its icon, its title and "画新画，或打开存好的画") the edges stand where they
+  // stand at the plain level: the tile grid neither breaks them nor adds its own.
+  const std::vector<bool> a = EdgesIn(plain.frame, plain.card);
+  const std::vector<bool> b = EdgesIn(printed.frame, printed.card);
+  ASSERT_EQ(a.size(), b.size());
+  long plainEdges = 0, printedEdges = 0, shared = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    plainEdges += a[i];
+    printedEdges += b[i];
+    shared += a[i] && b[i];
+  }
+  ASSERT_GT(plainEdges, 500) << "the card shows its text";
+  EXPECT_GE(shared * 100, plainEdges * 95) << "edges lost at the highest level";
+  EXPECT_LE((printedEdges - shared) * 100, plainEdges * 5) << "edges added at the highest level";
+  // The backdrop between the title and the cards still shows the tiles: a grid of edges where
+  // the plain backdrop is smooth.
+  const UI::Rect backdrop(40, printed.card.yMax() + 20, 200, 60);
+  long smooth = 0, tiled = 0;
+  for (bool e : EdgesIn(plain.frame, backdrop, 60))
+    smooth += e;
+  for (bool e : EdgesIn(printed.frame, backdrop, 60))
+    tiled += e;
+  EXPECT_LT(smooth, 20);
+  EXPECT_GT(tiled, 200);
 }
 
 }  // namespace
