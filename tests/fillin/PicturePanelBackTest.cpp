@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/SceneManager.h"
-#include "tests/fillin/PintuTestSupport.h"
+#include "tests/fillin/FillInTestSupport.h"
 
 namespace {
 
-using namespace pintutest;
+using namespace fillintest;
 
 std::string SceneName() {
   Scene* s = SceneManager::Get().activeScene();
