@@ -38,6 +38,12 @@ bool AudioMixer::IsPlaying(VoiceId id) {
   return Find(id) != nullptr;
 }
 
+bool AudioMixer::AnyPlaying() {
+  for (const Voice& v : voices_)
+    if (v.id != 0 && v.clip) return true;
+  return false;
+}
+
 void AudioMixer::SetVolume(VoiceId id, float volume) {
   if (Voice* v = Find(id)) v->volume = volume;
 }

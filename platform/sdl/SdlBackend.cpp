@@ -582,6 +582,16 @@ double SdlBackend::Now() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+void SdlBackend::WaitForEvent(double seconds) {
+  if (options_.headless) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+bool SdlBackend::EventPending() {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 void SdlBackend::LimitFrameRate(double frameStartSeconds) {
   if (options_.headless) return;
   // A kept frame presented nothing, so no vsync waited for the display: the loop waits here,

@@ -78,6 +78,12 @@ class SdlBackend : public Backend {
   // frame rate is set and presentation is not already paced by vsync, or when the frame was kept
   // rather than presented. Headless runs never wait.
   void LimitFrameRate(double frameStartSeconds);
+  // A resting loop (Game::RestSeconds): sleeps until an event arrives or `seconds` pass; the
+  // event stays queued for the next frame.
+  void WaitForEvent(double seconds);
+  // Whether an event waits to be read, without reading it (a loop that cannot sleep, such as a
+  // browser's frame callback, looks before it runs a frame).
+  virtual bool EventPending();
 
  private:
   _TTF_Font* Font(FontFace face, int pixelSize);

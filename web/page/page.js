@@ -471,6 +471,7 @@
       eventText = e.text;
       return e;
     },
+    pendingEvents() { return queue.length; },
     eventText() { return eventText; },
     clipboardText() { return clipboard; },
     setClipboard(text) { writeClipboard(text); },
