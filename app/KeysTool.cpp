@@ -11,9 +11,19 @@
 //                         (1..256), empty cells transparent, with a 1-pixel grid on request.
 //                         At 32 it is the same file, byte for byte, as the game's export.
 //                         A refused key or a failed write is told on standard error, exit 1.
+//   tessera-keys card OUT.png [BASE]
+//                         one key in; its picture card written as a PNG, the same file as the
+//                         game's card: the QR code holds the link after BASE, or the key when
+//                         no BASE is given. A refused key or a failed write is told on standard
+//                         error, exit 1; the QR code's version is told on standard output.
+//   tessera-keys link [BASE]
+//                         one key per line in; its link form per line out, after BASE and "#"
+//                         when a base address is given (keys/KeyLink.h has the layout)
+//   tessera-keys unlink   one link form or whole link per line in; the key per line out
 //
 // A refused key is an answer, not an error: decode prints its status and exits 0. An encode line
-// that is not a usable picture prints {"error": ...} instead of a key, and the exit status is 1.
+// that is not a usable picture, and a link or unlink line that is refused, print {"error": ...}
+// with the player's text instead of their answer, and the exit status is 1.
 // The codec's developer log goes to standard error.
 #include <cstdint>
 #include <cstdlib>
@@ -25,10 +35,15 @@
 #include <string>
 #include <string_view>
 
+#include <SDL.h>
+
 #include "core/Records.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "keys/KeyImport.h"
+#include "keys/KeyLink.h"
 #include "keys/KeyManager.h"
+#include "keys/PictureCard.h"
 #include "keys/PictureImage.h"
 #include "platform/sdl/Png.h"
 
@@ -127,8 +142,10 @@ EncodeOutcome EncodeLine(std::string_view line) {
 }
 
 int Usage() {
-  std::cerr << "usage: tessera-keys decode|encode < lines\n"
-               "       tessera-keys render SCALE OUT.png [--grid] < key\n";
+  std::cerr << "usage: tessera-keys decode|encode|unlink < lines\n"
+               "       tessera-keys link [BASE] < keys\n"
+               "       tessera-keys render SCALE OUT.png [--grid] < key\n"
+               "       tessera-keys card OUT.png [BASE] < key\n";
   return 2;
 }
 
@@ -170,13 +187,45 @@ int Render(int argc, char** argv) {
   return 0;
 }
 
+std::string ReadOneKey() {
+  std::string key;
+  std::getline(std::cin, key);
+  return std::string(KeyImport::Trimmed(key));
+}
+
+int Card(int argc, char** argv) {
+  if (argc < 3 || argc > 4) return Usage();
+  // The text face beside the binary, as the game finds it beside its own.
+  char* basePath = SDL_GetBasePath();
+  card::SetFontFile(std::string(basePath ? basePath : "") + "fonts/wqy-microhei.ttc");
+  SDL_free(basePath);
+  ColorsData& palettes = ColorsData::BuiltIn();
+  palettes.ResetToBuiltIn();
+  const card::Card c = card::Make(ReadOneKey(), argc == 4 ? argv[3] : "", palettes);
+  if (c.status != KeyManager::noError) {
+    std::cerr << c.status << "\n";
+    return 1;
+  }
+  std::string png;
+  if (!EncodePng(c.image, png) || !Storage::WriteAllText(argv[2], png)) {
+    std::cerr << "could not write " << argv[2] << "\n";
+    return 1;
+  }
+  std::cout << "QR version " << c.qrVersion << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "render") return Render(argc, argv);
-  if (argc != 2) return Usage();
-  const std::string_view command = argv[1];
-  if (command != "decode" && command != "encode") return Usage();
+  if (argc >= 2 && std::string_view(argv[1]) == "card") return Card(argc, argv);
+  const std::string_view command = argc >= 2 ? argv[1] : "";
+  if (argc != 2 && !(argc == 3 && command == "link")) return Usage();
+  if (command != "decode" && command != "encode" && command != "link" && command != "unlink") {
+    return Usage();
+  }
+  const std::string base = argc == 3 ? argv[2] : "";
   std::ios::sync_with_stdio(false);
 
   int status = 0;
@@ -185,6 +234,17 @@ int main(int argc, char** argv) {
     try {
       if (command == "decode") {
         std::cout << Dump(DecodeLine(line)) << '\n';
+      } else if (command == "link" || command == "unlink") {
+        const LinkOutcome outcome =
+            command == "link" ? KeyLink::FromKey(KeyImport::Trimmed(line)) : KeyLink::ToKey(line);
+        if (outcome.ok()) {
+          std::cout << (command == "link" && !base.empty() ? KeyLink::Address(base, outcome.text)
+                                                           : outcome.text)
+                    << '\n';
+        } else {
+          std::cout << Dump(Json{{"error", outcome.status}}) << '\n';
+          status = 1;
+        }
       } else {
         const EncodeOutcome outcome = EncodeLine(line);
         if (outcome.error.empty()) {

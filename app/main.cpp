@@ -4,12 +4,17 @@
 #include <cstring>
 #include <string>
 
+#include <SDL.h>
+
 #include "app/Monkey.h"
 #include "app/Registry.h"
 #include "app/Replay.h"
 #include "app/SaveJournal.h"
 #include "engine/Game.h"
 #include "engine/SceneManager.h"
+#include "keys/LinkBase.h"
+#include "keys/OpenedLink.h"
+#include "keys/PictureCard.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -17,7 +22,8 @@ namespace {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: tessera [--scene NAME] [--data-dir DIR] [--frames N]\n"
+      "usage: tessera [--scene NAME] [--data-dir DIR] [--frames N] [--link-base URL]\n"
+      "               [--open LINK]\n"
       "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n"
       "       tessera --headless --monkey SECONDS [--seed N] [--data-dir DIR] [--no-faults]\n"
       "               [--busy] [--journal FILE] [--trace]\n"
@@ -30,6 +36,7 @@ int Usage() {
 int main(int argc, char** argv) {
   bool headless = false, noFaults = false, busy = false, trace = false;
   std::string dataDir, replay, scene, size, frames, monkey, seed, journal, checkSaves;
+  std::string linkBase, open;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](std::string& into) {
       if (i + 1 >= argc) return false;
@@ -56,6 +63,13 @@ int main(int argc, char** argv) {
       if (!value(journal)) return Usage();
     } else if (!std::strcmp(argv[i], "--check-saves")) {
       if (!value(checkSaves)) return Usage();
+    } else if (!std::strcmp(argv[i], "--link-base")) {
+      // The address of the game's page that links to pictures start with; without it the game
+      // shares keys as they are.
+      if (!value(linkBase)) return Usage();
+    } else if (!std::strcmp(argv[i], "--open")) {
+      // A link (or a key) a friend sent: the game leads to the library and imports it.
+      if (!value(open)) return Usage();
     } else if (!std::strcmp(argv[i], "--no-faults")) {
       noFaults = true;
     } else if (!std::strcmp(argv[i], "--busy")) {
@@ -65,6 +79,15 @@ int main(int argc, char** argv) {
     } else {
       return Usage();
     }
+  }
+
+  LinkBase::Set(linkBase);
+  if (!open.empty()) OpenedLink::Hand(open);
+  {
+    // The picture cards write names in the text face the game ships beside its binary.
+    char* base = SDL_GetBasePath();
+    card::SetFontFile(std::string(base ? base : "") + "fonts/wqy-microhei.ttc");
+    SDL_free(base);
   }
 
   if (!checkSaves.empty()) {

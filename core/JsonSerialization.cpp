@@ -3,6 +3,8 @@
 #include <ctime>
 #include <map>
 
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 #include "engine/ui/Utf8.h"
@@ -13,13 +15,11 @@ namespace {
 
 // What each file holds, as last read or written, for Revert.
 std::map<std::string, std::string>& FileTexts() {
-  static std::map<std::string, std::string> texts;
-  return texts;
+  return Game::World().saveFiles.texts;
 }
 
 std::vector<std::string>& KeptAsideStore() {
-  static std::vector<std::string> names;
-  return names;
+  return Game::World().saveFiles.keptAside;
 }
 
 std::string FileNameOf(const std::string& path) {

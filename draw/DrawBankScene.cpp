@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "keys/LinkBase.h"
 #include "scenes/PicturePreview.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
@@ -55,7 +56,9 @@ GameObject& DrawLine(Scene& scene, GameObject* parent, ExportSheet* sheet, ShowT
   actions.line = line.GetComponent<GoDrawLine>();
   actions.sheet = sheet;
   actions.toast = toast;
-  UI::Button& copy = LineButton(scene, line, "CopyKey", "复制密匙", kit::icon::kCopy,
+  // It copies the drawing's link where links can be made (keys/LinkBase.h), else its key.
+  const char* copyWord = LinkBase::Get().empty() ? "复制密匙" : "复制链接";
+  UI::Button& copy = LineButton(scene, line, "CopyKey", copyWord, kit::icon::kCopy,
                                 280 + kLineButtonWidth * 0.5f, theme::kHoney);
   UI::Button& out = LineButton(scene, line, "ExportLine", "导出图片", kit::icon::kExport,
                                300 + kLineButtonWidth * 1.5f, theme::kSky);

@@ -8,6 +8,7 @@
 #include "engine/Clipboard.h"
 #include "engine/ui/Text.h"
 #include "keys/KeyManager.h"
+#include "keys/LinkBase.h"
 
 namespace {
 
@@ -24,8 +25,11 @@ const KeyVessel* Drawing(const GoDrawLine* line) {
 void DrawLineActions::CopyKey() {
   const KeyVessel* d = Drawing(line);
   if (!d || d->key.empty()) return;
-  Clipboard::SetText(d->key);
-  Tell("“" + UI::Text::EscapeRichText(d->name) + "”的密匙已复制到剪贴板");
+  // A link where the game knows the address links start with, else the key as it is.
+  const std::string shared = LinkBase::ShareText(d->key);
+  Clipboard::SetText(shared);
+  Tell("“" + UI::Text::EscapeRichText(d->name) + (shared == d->key ? "”的密匙" : "”的链接") +
+       "已复制到剪贴板");
 }
 
 void DrawLineActions::Export() {
@@ -41,7 +45,7 @@ void DrawLineActions::Export() {
     Tell("游戏版本低于对方");
     return;
   }
-  sheet->Open(*k.map, vessels[k.colorIndex].colors, k.name);
+  sheet->Open(*k.map, vessels[k.colorIndex].colors, k.name, d->key);
 }
 
 void DrawLineActions::Tell(const std::string& message) {

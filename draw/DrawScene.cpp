@@ -13,6 +13,7 @@
 #include "draw/Buket.h"
 #include "draw/BumfColor.h"
 #include "draw/BumfsManage.h"
+#include "draw/CardExport.h"
 #include "draw/ColorDoor.h"
 #include "draw/ColorDoorSelect.h"
 #include "draw/ColorManager.h"
@@ -566,6 +567,7 @@ void BuildDrawScene(Scene& scene) {
   UI::InputField* name = ed.name;
   ed.exportButton->onClick.AddListener([&sheet, &bumfs, colors, name] {
     if (!colors->door) return;
-    sheet.Open(bumfs.indexList, colors->door->colors, name->text());
+    sheet.Open(bumfs.indexList, colors->door->colors, name->text(),
+               picture::SavedKeyOf(bumfs.indexList, colors->door->index, name->text()));
   });
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "keys/KeyManager.h"
+#include "keys/LinkBase.h"
 
 UI::Button* Enter::button() const {
   return GetComponent<UI::Button>();
@@ -87,9 +88,10 @@ void Enter::DownEnter() {
     ShowSaveFailed();
     return;
   }
-  // The key goes to the clipboard once the bank holds it.
-  Clipboard::SetText(made.key);
-  if (tip) tip->text = savetext::kSaved;
+  // The key goes to the clipboard once the bank holds it, as its link when links can be made.
+  const std::string shared = LinkBase::ShareText(made.key);
+  Clipboard::SetText(shared);
+  if (tip) tip->text = shared == made.key ? savetext::kSaved : savetext::kSavedLink;
   Play(savedClip);
   ClearLater();
 }

@@ -1,7 +1,10 @@
 // Asking how to export a picture, and exporting it.
 #include "draw/ExportSheet.h"
 
+#include "draw/CardExport.h"
+
 #include "content/Content.h"
+#include "core/DataManager.h"
 #include "core/ShowTip.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -23,7 +26,7 @@ void ExportSheet::Update() {
 }
 
 void ExportSheet::Open(const Grid2<int>& map, const std::vector<Rgba>& colors,
-                       const std::string& name) {
+                       const std::string& name, const std::string& key) {
   if (!picture::HasPaintedCell(map)) {
     // Asked before anything is written: an empty board would only make a blank file.
     last_ = PictureExportResult{false, {}, picture::kNothingToExport};
@@ -33,6 +36,7 @@ void ExportSheet::Open(const Grid2<int>& map, const std::vector<Rgba>& colors,
   map_ = map;
   colors_ = colors;
   name_ = name;
+  key_ = key;
   if (sheet) sheet->SetActive(true);
 }
 
@@ -40,6 +44,15 @@ void ExportSheet::Choose(bool grid) {
   if (!isOpen()) return;
   Close();
   last_ = picture::Export(map_, colors_, name_, grid);
+  Tell(last_.message);
+}
+
+void ExportSheet::ChooseCard() {
+  if (!isOpen()) return;
+  Close();
+  DataManager* dm = DataManager::Instance;
+  last_ = dm ? picture::ExportCard(key_, *dm->colorsData)
+             : PictureExportResult{false, {}, picture::kSaveBeforeCard};
   Tell(last_.message);
 }
 
@@ -73,12 +86,16 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
              Float2(780, 80));
   const kit::ButtonStyle plain = kit::FaceStyle(theme::kMint, 44);
   const kit::ButtonStyle gridded = kit::FaceStyle(theme::kSky, 44);
+  const kit::ButtonStyle carded = kit::FaceStyle(theme::kHoney, 44);
   UI::Button& plainB =
       kit::Button(scene, panel.gameObject(), "ExportPlain", "无网格", kit::icon::kImage,
-                  Float2(0.5f, 0.0f), Float2(-195, 110), Float2(350, 130), plain);
+                  Float2(0.5f, 0.0f), Float2(-270, 110), Float2(250, 130), plain);
   UI::Button& gridB =
       kit::Button(scene, panel.gameObject(), "ExportGrid", "带网格", kit::icon::kGrid,
-                  Float2(0.5f, 0.0f), Float2(195, 110), Float2(350, 130), gridded);
+                  Float2(0.5f, 0.0f), Float2(0, 110), Float2(250, 130), gridded);
+  // The card: the picture, its name and a code to scan, for chats that show pictures.
+  UI::Button& cardB = kit::Button(scene, panel.gameObject(), "ExportCard", "卡片", kit::icon::kCard,
+                                  Float2(0.5f, 0.0f), Float2(270, 110), Float2(250, 130), carded);
 
   ExportSheet& s = holder.AddComponent<ExportSheet>();
   s.sheet = &sheet;
@@ -86,6 +103,7 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   s.Awake();
   plainB.onClick.AddListener([&s] { s.Choose(false); });
   gridB.onClick.AddListener([&s] { s.Choose(true); });
+  cardB.onClick.AddListener([&s] { s.ChooseCard(); });
   away.onClick.AddListener([&s] { s.Close(); });
   return s;
 }

@@ -1,5 +1,6 @@
 // The export sheet: a small panel over the screen that asks how a picture is to be exported
-// (plain, or with a 1-pixel grid between the cells), writes it and tells the result in the
+// (plain, or with a 1-pixel grid between the cells, or as a picture card with a QR code of the
+// drawing's key), writes it and tells the result in the
 // screen's toast. The editor opens it for the picture on the board, the bank for a line's
 // drawing; a tap beside the panel closes it without writing anything.
 #pragma once
@@ -26,10 +27,14 @@ class ExportSheet : public Component {
 
   void Awake() override;
   void Update() override;
-  // Opens the sheet for this picture, or says at once that there is nothing to export.
-  void Open(const Grid2<int>& map, const std::vector<Rgba>& colors, const std::string& name);
-  // The sheet's two buttons.
+  // Opens the sheet for this picture, or says at once that there is nothing to export. `key` is
+  // the drawing's saved key when the picture is exactly what it holds, else empty: the card
+  // needs it.
+  void Open(const Grid2<int>& map, const std::vector<Rgba>& colors, const std::string& name,
+            const std::string& key = {});
+  // The sheet's buttons: the picture with or without the grid, and the card.
   void Choose(bool grid);
+  void ChooseCard();
   void Close();
   bool isOpen() const { return sheet && sheet->activeSelf(); }
   const PictureExportResult& last() const { return last_; }
@@ -40,9 +45,11 @@ class ExportSheet : public Component {
   Grid2<int> map_;
   std::vector<Rgba> colors_;
   std::string name_;
+  std::string key_;
   PictureExportResult last_;
 };
 
 // Builds the sheet on `canvas` (last, so it covers everything built before it) and returns its
-// component. Its buttons are "ExportPlain" and "ExportGrid", the backdrop "ExportSheet".
+// component. Its buttons are "ExportPlain", "ExportGrid" and "ExportCard", the backdrop
+// "ExportSheet".
 ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast);

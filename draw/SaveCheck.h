@@ -13,6 +13,7 @@ inline constexpr const char* kForbiddenBefore = "Error ---- 名字中不得含�
 inline constexpr const char* kForbiddenAfter = "’";
 inline constexpr const char* kMaking = "正在生成密匙....";
 inline constexpr const char* kSaved = "保存成功  密匙已复制到剪贴板";
+inline constexpr const char* kSavedLink = "保存成功  链接已复制到剪贴板";
 // A save that did not reach the disk: nothing was stored and the picture is still open. It stays
 // longer than the other messages, since the player has to act on it.
 inline constexpr const char* kSaveFailed = "Error ---- 保存失败  存档没能写入";

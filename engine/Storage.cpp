@@ -1,5 +1,8 @@
 #include "engine/Storage.h"
 
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-Storage::Faults Storage::faults;
+Storage::Faults& Storage::faults = Game::World().storageFaults;
 std::function<void(const Storage::WriteEvent&)> Storage::observer;
 void (*Storage::afterChange)() = nullptr;
 

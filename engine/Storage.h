@@ -76,7 +76,7 @@ class Storage {
     bool readOnly = false;     // nothing can be created, renamed or removed in the folder
     bool any() const { return failAt != Step::None || diskFull || readOnly; }
   };
-  static Faults faults;
+  static Faults& faults;  // the world's (engine/EngineContext.h)
 
  private:
   static bool Write(const std::string& path, std::string_view text);

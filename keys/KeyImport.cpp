@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "keys/KeyLink.h"
 
 namespace {
 
@@ -45,8 +46,18 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
     check.tip = "非密匙";
     return check;
   }
-  const std::string_view text = Trimmed(clipboardText);
+  std::string_view text = Trimmed(clipboardText);
   check.key = std::string(text);
+  // A link a friend sent is the key in another form: read it back, then judge the key.
+  if (KeyLink::LooksLikeLink(text)) {
+    const LinkOutcome key = KeyLink::ToKey(text, !preview);
+    if (!key.ok()) {
+      check.tip = key.status;
+      return check;
+    }
+    check.key = key.text;
+    text = check.key;
+  }
   if (preview && !HasFiveFields(text)) {
     check.tip = "非密匙或密匙串不完整";
     return check;

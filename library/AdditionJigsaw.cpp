@@ -3,19 +3,32 @@
 
 #include "core/DataManager.h"
 #include "core/ShowTip.h"
+#include "core/StaticUtils.h"
 #include "engine/Clipboard.h"
 #include "engine/Log.h"
 #include "keys/KeyImport.h"
+#include "keys/OpenedLink.h"
 #include "library/ScrollJigsaw.h"
 
+void AdditionJigsaw::Start() {
+  if (!OpenedLink::Waiting()) return;
+  StaticUtils::DelayToDo(*this, kOpenedLinkDelay, [this] {
+    if (std::optional<std::string> text = OpenedLink::Take()) Import(*text);
+  });
+}
+
 void AdditionJigsaw::AddJigsawData() {
+  Import(Clipboard::GetText());
+}
+
+void AdditionJigsaw::Import(const std::string& text) {
   DataManager* dm = DataManager::Instance;
   if (!dm) {
     Log::Error("AdditionJigsaw: there is no data manager");
     return;
   }
   ShowTip* toast = tip ? tip : ShowTip::Instance;
-  const KeyCheck check = KeyImport::Check(*dm, Clipboard::GetText());
+  const KeyCheck check = KeyImport::Check(*dm, text);
   if (!check.accepted()) {
     if (toast) toast->Show(check.tip);
     return;

@@ -2,8 +2,13 @@
 // the library cannot take (with a toast that says why), and otherwise adds the picture as a new
 // entry, announces it in its dominant colour and puts its line on top of the list, selected.
 //
+// A link the game was opened with (keys/OpenedLink.h) is imported the same way when the library
+// starts, as if it had been pasted.
+//
 // The rules live with the key codec (keys/KeyImport.h); this component is the screen's part.
 #pragma once
+
+#include <string>
 
 #include "engine/GameObject.h"
 
@@ -15,5 +20,12 @@ class AdditionJigsaw : public Component {
   ShowTip* tip = nullptr;
   ScrollJigsaw* scroll = nullptr;
 
+  // Waits for the scene change to uncover the library before a link it was opened with is
+  // taken in, so that the answer shows on a screen the player can see.
+  static constexpr float kOpenedLinkDelay = 0.5f;
+
+  void Start() override;
   void AddJigsawData();
+  // The import of a text as if it were on the clipboard: a key, or a link to one.
+  void Import(const std::string& text);
 };

@@ -4,6 +4,7 @@
 #include "core/ShowTip.h"
 #include "core/StaticUtils.h"
 #include "engine/ui/Text.h"
+#include "keys/OpenedLink.h"
 #include "scenes/LoadScene.h"
 
 void GoStartScene::Start() {
@@ -38,7 +39,10 @@ void GoStartScene::TellKeptAside() {
 
 void GoStartScene::MoveOnLater() {
   StaticUtils::DelayToDo(*this, t, [this] {
-    if (can && LoadScene::Instance) LoadScene::Instance->StartLoad("Start");
+    // A link the game was opened with leads to the library, which imports it; the name comes
+    // first, since this call waits for it.
+    if (can && LoadScene::Instance)
+      LoadScene::Instance->StartLoad(OpenedLink::Waiting() ? "Library" : "Start");
   });
 }
 

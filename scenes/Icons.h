@@ -41,6 +41,7 @@ inline constexpr uint32_t kPlay = 0xE037;
 inline constexpr uint32_t kPaste = 0xE14F;
 inline constexpr uint32_t kRefresh = 0xE5D5;
 inline constexpr uint32_t kGrid = 0xE3EC;  // grid_on
+inline constexpr uint32_t kCard = 0xE41D;  // style: a picture card
 inline constexpr uint32_t kStar = 0xE838;
 inline constexpr uint32_t kHeart = 0xE87D;  // favorite
 inline constexpr uint32_t kTune = 0xE429;

@@ -18,6 +18,9 @@
 #include "engine/Time.h"
 #include "engine/ui/InputField.h"
 #include "keys/CtrlCV.h"
+#include "keys/LinkBase.h"
+#include "keys/OpenedLink.h"
+#include "keys/PictureCard.h"
 #include "library/AdditionJigsaw.h"
 #include "library/ResetJiaswa.h"
 #include "platform/web/WebBackend.h"
@@ -154,6 +157,12 @@ int main() {
   // Every save goes on to the browser's storage as soon as it is in the folder.
   Storage::afterChange = [] { EM_ASM(TesseraPage.persist()); };
   RegisterGame();
+  // Links the game shares start with the page's own address; a link the page was opened with
+  // waits for the library. Cards write names in the full text face, once it has arrived.
+  LinkBase::Set(std::string(emscripten_run_script_string("TesseraPage.linkBase()")));
+  const std::string opened = emscripten_run_script_string("TesseraPage.takeOpenedLink()");
+  if (!opened.empty()) OpenedLink::Hand(opened);
+  card::SetFontFile("/fonts-full/wqy-microhei.ttc");
   game = new Game(*backend);
   game->SetFixedStep(0.0);  // the real clock
   SceneManager::Get().LoadScene(SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics");

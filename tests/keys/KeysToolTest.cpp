@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "keys/KeyLink.h"
 #include "keys/KeyManager.h"
 #include "keys/Utf.h"
 #include "tests/keys/KeyTestSupport.h"
@@ -123,6 +124,32 @@ TEST_F(KeysTool, BrokenBytesStillGiveValidJson) {
   EXPECT_EQ(read["status"], "no");
   EXPECT_EQ(read["name"], "\uFFFC'\uFFFCn");
   EXPECT_EQ(nlohmann::json::parse(run.lines[1])["status"], "非密匙或密匙串不完整");
+}
+
+TEST_F(KeysTool, LinksAndUnlinksLineByLine) {
+  const std::string key = KeyManager::Encode(6, "狗", keytest::NoisePicture(8), 1, {3, 4}).key;
+  const std::string form = KeyLink::FromKey(key).text;
+  ASSERT_FALSE(form.empty());
+
+  const KeysToolRun links = RunTool("link", key + "\nnot a key\n");
+  EXPECT_EQ(links.exitCode, 1);  // a line without a link
+  ASSERT_EQ(links.lines.size(), 2u);
+  EXPECT_EQ(links.lines[0], form);
+  EXPECT_EQ(nlohmann::json::parse(links.lines[1])["error"], "非密匙或密匙串不完整");
+
+  const KeysToolRun based = RunKeysTool("link https://tessera.example/play", key + "\n");
+  ASSERT_EQ(based.exitCode, 0);
+  ASSERT_EQ(based.lines.size(), 1u);
+  EXPECT_EQ(based.lines[0], "https://tessera.example/play#" + form);
+
+  std::string damaged = form;
+  damaged[50] = damaged[50] == 'A' ? 'B' : 'A';
+  const KeysToolRun keys = RunTool("unlink", based.lines[0] + "\n" + form + "\n" + damaged + "\n");
+  EXPECT_EQ(keys.exitCode, 1);
+  ASSERT_EQ(keys.lines.size(), 3u);
+  EXPECT_EQ(keys.lines[0], key);
+  EXPECT_EQ(keys.lines[1], key);
+  EXPECT_EQ(nlohmann::json::parse(keys.lines[2])["error"], "密匙被错误修改");
 }
 
 }  // namespace

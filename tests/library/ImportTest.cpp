@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Storage.h"
 #include "keys/KeyImport.h"
+#include "keys/KeyLink.h"
 #include "keys/Utf.h"
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/library/LibraryTestSupport.h"
@@ -48,6 +49,16 @@ std::string WithStrayByte(const std::string& key) {
     out += field;
   }
   return out;
+}
+
+// The key's whole link, as a friend's message carries it.
+std::string AsLink(const std::string& key) {
+  return "https://tessera.example/#" + KeyLink::FromKey(key).text;
+}
+
+std::string Changed(std::string text, size_t at) {
+  text[at] = text[at] == 'A' ? 'B' : 'A';
+  return text;
 }
 
 // A palette colour as the announcement writes it: RRGGBB of the palette's table, then FF.
@@ -116,6 +127,13 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
       {"an older key of a library entry", entryOld, "这幅画已经在拼图库里了"},
       {"the first palette this game lacks", Key(10, "新版", Picture({1})), "游戏版本低于对方"},
       {"the last palette a key can name", Key(255, "新版", Picture({1})), "游戏版本低于对方"},
+      // A link is its key in another form: the same answers, and its own for a damaged one.
+      {"the player's drawing as a link", AsLink(own), ""},
+      {"a library key as a link", AsLink(entry), "这幅画已经在拼图库里了"},
+      {"a link with a changed character", Changed(AsLink(fresh), 70), "密匙被错误修改"},
+      {"a link cut short", AsLink(fresh).substr(0, 90), "非密匙或密匙串不完整"},
+      {"a link from a newer game", "https://tessera.example/#2" + AsLink(fresh).substr(27),
+       "游戏版本低于对方"},
   };
   ASSERT_EQ(BuiltInPalettes().size(), 10u) << "the palette cases assume ten palettes";
   for (const Case& c : cases) {
@@ -133,6 +151,26 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
     EXPECT_EQ(LineIndices(h), std::vector<int>{0});
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file) << "the library file was rewritten";
   }
+}
+
+TEST_F(Import, APastedLinkComesInAsItsKey) {
+  const std::string fresh = Key(3, "链接画", Picture({1, 2}), KeySeeds{9, 10});
+  // Words after the link cannot be told from a damaged link: refused, nothing added.
+  Paste(AsLink(fresh) + " 好看吗");
+  EXPECT_EQ(ToastText(), "非密匙");
+  EXPECT_EQ(Data().jigsawData.size(), 1u);
+
+  // Words before the address are not part of the link.
+  Paste("看看这个 \n" + AsLink(fresh) + "\n");
+  ASSERT_EQ(Data().jigsawData.size(), 2u);
+  // The library keeps the key itself, so the duplicate checks and the puzzles read it as always.
+  EXPECT_EQ(Data().jigsawData[1].key, fresh);
+  EXPECT_EQ(Data().jigsawData[1].name, "链接画");
+  EXPECT_EQ(LineIndices(h), (std::vector<int>{1, 0}));
+  // And the key pasted after its link is the same picture.
+  Paste(fresh);
+  EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
+  EXPECT_EQ(Data().jigsawData.size(), 2u);
 }
 
 TEST_F(Import, AnImportThatCannotBeSavedIsTakenBackAndSaysSo) {

@@ -18,6 +18,13 @@
   const stats = { startedAt: performance.now(), firstFrameMs: null, saves: 0, syncErrors: 0,
     fullFontsMs: null, clipboardRefused: 0, downloads: 0 };
 
+  // A link to a picture carries it after "#", which never reaches the server. It is taken
+  // before anything else and cleaned from the address bar, so that a reload or a bookmark does
+  // not import it again; the game asks for it once it runs.
+  let openedLink = location.hash.length > 1 ? location.hash.slice(1) : '';
+  if (location.hash) history.replaceState(null, '', location.pathname + location.search);
+  const linkBase = location.origin + location.pathname;
+
   // ---- The event queue ----
   // A release may be held back while the clipboard is read; everything after it waits too, so
   // the game sees the events in the order they happened.
@@ -264,6 +271,10 @@
     };
     if (!api || !api.writeText) { byHand(); return; }
     api.writeText(text).catch(byHand);
+    // A picture's link is also offered to the phone's share sheet, where there is one.
+    if (navigator.share && text.startsWith(linkBase + '#')) {
+      navigator.share({ url: text }).catch(() => {});
+    }
   }
   // ---- Downloads ----
   // An exported picture lies in the game's data folder, which a player cannot open in a
@@ -475,6 +486,9 @@
     eventText() { return eventText; },
     clipboardText() { return clipboard; },
     setClipboard(text) { writeClipboard(text); },
+    // The address links start with, and the link the page was opened with (once).
+    linkBase() { return linkBase; },
+    takeOpenedLink() { const link = openedLink; openedLink = ''; return link; },
     offerDownload,
     textInput(on) {
       wantText = on;

@@ -142,7 +142,11 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
   await phone.waitGameTime(0.5);
   await phone.shot('05-saved');
 
-  savedKey = await phone.clipboard();
+  // In the browser a saved picture is shared as its link: the page's address and the key's
+  // link form after "#".
+  const copied = await phone.clipboard();
+  assert.ok(copied.startsWith(site.url + '#'), copied);
+  savedKey = keysTool('unlink', copied);
   const decoded = JSON.parse(keysTool('decode', savedKey));
   assert.equal(decoded.status, 'no');
   assert.equal(decoded.name, '猫猫');
