@@ -1,7 +1,6 @@
 #include "core/JsonSerialization.h"
 
 #include <ctime>
-#include <map>
 
 #include "engine/EngineContext.h"
 #include "engine/Game.h"
@@ -9,14 +8,7 @@
 #include "engine/Storage.h"
 #include "engine/ui/Utf8.h"
 
-uint32_t JsonSerialization::serialNumber = 0;
-
 namespace {
-
-// What each file holds, as last read or written, for Revert.
-std::map<std::string, std::string>& FileTexts() {
-  return Game::World().saveFiles.texts;
-}
 
 std::vector<std::string>& KeptAsideStore() {
   return Game::World().saveFiles.keptAside;
@@ -46,17 +38,13 @@ std::string AsideName(const std::string& path) {
 std::string JsonSerialization::Path(const std::string& name) {
   std::string folder = Storage::Folder();
   if (!folder.empty() && folder.back() == '/') folder.pop_back();
-  return folder + "/" + name + std::to_string(serialNumber) + ".json";
+  return folder + "/" + name + "0.json";
 }
 
 bool JsonSerialization::Serialize(const ISerializableData& data) {
   const std::string path = Path(data.FileName());
   const bool hadFile = Storage::Exists(path);
-  std::string text = data.ToPrettyJson();
-  if (Storage::WriteAllText(path, text)) {
-    FileTexts()[path] = std::move(text);
-    return true;
-  }
+  if (Storage::WriteAllText(path, data.ToPrettyJson())) return true;
   Log::Error("Could not write " + path + " (" + Storage::LastError() + ")" +
              (hadFile ? "; the previous file is kept" : "; there was no file before"));
   return false;
@@ -82,10 +70,7 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
       Log::Error(path + " holds bytes that are not UTF-8; they read as U+FFFD");
       text = UI::Utf8::MakeValid(*text);
     }
-    if (text && data.OverwriteFromJson(*text, &why)) {
-      FileTexts()[path] = std::move(*text);
-      return;
-    }
+    if (text && data.OverwriteFromJson(*text, &why)) return;
     // Never write over a file the player may still want back: set it aside first.
     const std::string aside = AsideName(path);
     data.ResetToBuiltIn();
@@ -112,14 +97,6 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
     Log::Info("Unable to find the specified file.at" + path + "\n已按当前数据存档");
   else
     Log::Error("Unable to find the specified file.at" + path + "\n未能存档");
-}
-
-void JsonSerialization::Revert(ISerializableData& data) {
-  const std::string path = Path(data.FileName());
-  data.ResetToBuiltIn();
-  const auto it = FileTexts().find(path);
-  if (it != FileTexts().end() && !data.OverwriteFromJson(it->second, nullptr))
-    Log::Error("Revert: " + path + " no longer reads back");
 }
 
 std::vector<std::string> JsonSerialization::TakeKeptAside() {

@@ -15,62 +15,112 @@ std::string_view KeyPictureFields(std::string_view key) {
   return key.substr(0, end - 1);
 }
 
-void KeyVessel::AddKey(const std::string& code, const std::string& newName) {
+namespace {
+
+// The library record as its file holds it: the library as parallel lists, in the order the file
+// has always had them.
+struct LibraryFile {
+  std::vector<KeyRecord> drawData;
+  std::vector<KeyRecord> jigsawData;
+  std::vector<std::string> outlineData;
+  std::vector<int> completeness;
+  std::vector<std::string> jigsawOutlineData;
+  std::vector<int> jigsawCompleteness;
+  std::vector<PuzzleBest> bests;
+
+  template <typename V>
+  void Fields(V& v) {
+    v("drawData", drawData);
+    v("jigsawData", jigsawData);
+    v("outlineData", outlineData);
+    v("completeness", completeness);
+    v("jigsawOutlineData", jigsawOutlineData);
+    v("jigsawCompleteness", jigsawCompleteness);
+    v("bests", bests);
+  }
+};
+
+LibraryFile ToFile(const KeysData& data) {
+  LibraryFile file;
+  file.drawData = data.drawData;
+  const size_t n = data.entries.size();
+  file.jigsawData.reserve(n);
+  file.outlineData.reserve(n);
+  file.completeness.reserve(n);
+  file.jigsawOutlineData.reserve(n);
+  file.jigsawCompleteness.reserve(n);
+  file.bests.reserve(n);
+  for (const LibraryEntry& e : data.entries) {
+    file.jigsawData.push_back(static_cast<const KeyRecord&>(e));
+    file.outlineData.push_back(e.fillIn.state);
+    file.completeness.push_back(e.fillIn.progress);
+    file.jigsawOutlineData.push_back(e.colourClass.state);
+    file.jigsawCompleteness.push_back(e.colourClass.progress);
+    file.bests.push_back(e.best);
+  }
+  return file;
+}
+
+}  // namespace
+
+void KeyRecord::AddKey(const std::string& code, const std::string& newName) {
   name = newName;
   if (key.empty()) {
     key = code;
     return;
   }
-  oldeList.push_back(key);
+  history.push_back(key);
   key = code;
-  if (oldeList.size() > 12) {
+  if (history.size() > 12) {
     // Keep the oldest key, every second one of the older keys and the three most recent.
     for (int i : {9, 7, 5, 3, 1})
-      oldeList.erase(oldeList.begin() + i);
+      history.erase(history.begin() + i);
   }
 }
 
-std::string KeysData::ToPrettyJson() const {
-  return Json::ToPrettyString(*this);
+bool KeyRecord::HasPicture(std::string_view picture) const {
+  if (KeyPictureFields(key) == picture) return true;
+  for (const std::string& old : history)
+    if (KeyPictureFields(old) == picture) return true;
+  return false;
 }
+
+std::string KeysData::ToPrettyJson() const {
+  return Json::ToPrettyString(ToFile(*this));
+}
+
 bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
-  KeysData copy = *this;
-  // A file without the colour-class lists has no progress of that puzzle, whatever the record
-  // held before.
-  copy.jigsawOutlineData.clear();
-  copy.jigsawCompleteness.clear();
-  copy.bests.clear();
-  if (!Json::Overwrite(text, copy, error)) return false;
-  // The three library lists describe the same entries; a file whose lists disagree would send
-  // the puzzles to the wrong slot, so it counts as damaged.
-  if (copy.outlineData.size() != copy.jigsawData.size() ||
-      copy.completeness.size() != copy.jigsawData.size()) {
+  // Members the text lacks keep what the record holds, except the colour-class lists and the
+  // bests: a file without them has no such progress, whatever the record held before.
+  LibraryFile file = ToFile(*this);
+  file.jigsawOutlineData.clear();
+  file.jigsawCompleteness.clear();
+  file.bests.clear();
+  if (!Json::Overwrite(text, file, error)) return false;
+  const size_t n = file.jigsawData.size();
+  if (file.outlineData.size() != n || file.completeness.size() != n) {
     if (error) *error = "the library lists have different lengths";
     return false;
   }
-  drawData = std::move(copy.drawData);
-  jigsawData = std::move(copy.jigsawData);
-  outlineData = std::move(copy.outlineData);
-  completeness = std::move(copy.completeness);
-  jigsawOutlineData = std::move(copy.jigsawOutlineData);
-  jigsawCompleteness = std::move(copy.jigsawCompleteness);
-  bests = std::move(copy.bests);
-  AlignJigsawLists();
+  file.jigsawOutlineData.resize(n);
+  file.jigsawCompleteness.resize(n, 0);
+  file.bests.resize(n);
+  std::vector<LibraryEntry> read(n);
+  for (size_t i = 0; i < n; ++i) {
+    LibraryEntry& e = read[i];
+    static_cast<KeyRecord&>(e) = std::move(file.jigsawData[i]);
+    e.fillIn = {std::move(file.outlineData[i]), file.completeness[i]};
+    e.colourClass = {std::move(file.jigsawOutlineData[i]), file.jigsawCompleteness[i]};
+    e.best = file.bests[i];
+  }
+  drawData = std::move(file.drawData);
+  entries = std::move(read);
   return true;
 }
-void KeysData::AlignJigsawLists() {
-  jigsawOutlineData.resize(jigsawData.size());
-  jigsawCompleteness.resize(jigsawData.size(), 0);
-  bests.resize(jigsawData.size());
-}
+
 void KeysData::ResetToBuiltIn() {
   drawData.clear();
-  jigsawData.clear();
-  outlineData.clear();
-  completeness.clear();
-  jigsawOutlineData.clear();
-  jigsawCompleteness.clear();
-  bests.clear();
+  entries.clear();
 }
 bool KeysData::Save() {
   return JsonSerialization::Serialize(*this);
@@ -78,13 +128,23 @@ bool KeysData::Save() {
 void KeysData::Load() {
   JsonSerialization::Deserialize(*this);
 }
+LibraryEntry* KeysData::Entry(int index) {
+  return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;
+}
+const LibraryEntry* KeysData::Entry(int index) const {
+  return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;
+}
 KeysData& KeysData::BuiltIn() {
   static KeysData data;
   return data;
 }
 
 std::string DrawQuality::ToPrettyJson() const {
-  return Json::ToPrettyString(*this);
+  // guidesSeen is written only once a guide has been seen, so a settings file stays as it was
+  // until then.
+  OrderedJson j = json_detail::ToJson(*this);
+  if (guidesSeen.empty()) j.erase("guidesSeen");
+  return j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error) {
   return Json::Overwrite(text, *this, error);
@@ -92,6 +152,7 @@ bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error)
 void DrawQuality::ResetToBuiltIn() {
   Quality = 0;
   lovename.clear();
+  guidesSeen.clear();
 }
 DrawQuality& DrawQuality::BuiltIn() {
   static DrawQuality q;

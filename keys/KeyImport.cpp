@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "core/DataManager.h"
+#include "core/SaveTransaction.h"
 #include "engine/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Utf8.h"
 #include "keys/KeyLink.h"
 
@@ -48,6 +49,11 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
   }
   std::string_view text = Trimmed(clipboardText);
   check.key = std::string(text);
+  // Said as the clipboard card says it, rather than as a key that is not one.
+  if (text.empty()) {
+    check.tip = std::string(kEmptyClipboard);
+    return check;
+  }
   // A link a friend sent is the key in another form: read it back, then judge the key.
   if (KeyLink::LooksLikeLink(text)) {
     const LinkOutcome key = KeyLink::ToKey(text, !preview);
@@ -77,7 +83,7 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
     check.tip = std::move(tip);
     return check;
   }
-  if (auto [found, tip] = dm.InJigsawData(check.key); found) {
+  if (auto [found, tip] = dm.InLibrary(check.key); found) {
     check.result = KeyCheck::Result::InLibrary;
     check.tip = std::move(tip);
     return check;
@@ -92,42 +98,22 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
 }
 
 int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
-  KeysData& data = *dm.data;
-  // What memory goes back to when the save fails: the file still holds exactly this.
-  KeysData before = data;
-  const int previousIndex = dm.dataIndex;
-  // The library restarts aligned with its first entry.
-  if (data.jigsawData.empty()) {
-    data.outlineData.clear();
-    data.completeness.clear();
-  }
-  // The loader refuses files whose lists disagree, so only a bug elsewhere could get here;
-  // growing misaligned lists would hand every later entry another entry's progress.
-  const size_t n = data.jigsawData.size();
-  if (data.outlineData.size() != n || data.completeness.size() != n) {
-    Log::Error("The library lists had different lengths and were realigned");
-    data.outlineData.resize(n);
-    data.completeness.resize(n, 0);
-  }
-  KeyVessel entry;
-  entry.AddKey(check.key, check.decoded.name);
-  data.jigsawData.push_back(std::move(entry));
-  data.outlineData.emplace_back();
-  data.completeness.push_back(0);
-  data.AlignJigsawLists();
-  dm.dataIndex = static_cast<int>(data.jigsawData.size());
-  Log::Info("dataIndex " + std::to_string(dm.dataIndex));
-  if (!data.Save()) {
-    // The file still holds the library without this entry; so does memory again.
-    data = std::move(before);
-    dm.dataIndex = previousIndex;
-    return -1;
-  }
-  return static_cast<int>(n);
+  int added = -1;
+  const bool saved = SaveChange(*dm.data, [&](KeysData& data) {
+    LibraryEntry entry;
+    entry.AddKey(check.key, check.decoded.name);
+    data.entries.push_back(std::move(entry));
+    added = data.EntryCount() - 1;
+    // The log line has always given the number of entries with the new one.
+    Log::Info("dataIndex " + std::to_string(data.EntryCount()));
+  });
+  if (!saved) return -1;
+  dm.dataIndex = added;
+  return added;
 }
 
 std::string KeyImport::NotSaved(const DecodedKey& decoded) {
-  return UI::Text::EscapeRichText(DisplayName(decoded.name)) + std::string(kNotSavedTip);
+  return UI::RichTextParser::Escape(DisplayName(decoded.name)) + std::string(kNotSavedTip);
 }
 
 int KeyImport::DominantColor(const Grid2<int>& map) {
@@ -141,19 +127,24 @@ int KeyImport::DominantColor(const Grid2<int>& map) {
 }
 
 std::string KeyImport::DisplayName(std::string_view name) {
-  if (UI::Utf8::CountCodePoints(name) <= 4) return std::string(name);
-  return FirstCodePoints(name, 2) + "&&";
+  if (UI::Utf8::CountCodePoints(name) <= kDisplayChars) return std::string(name);
+  return FirstCodePoints(name, kDisplayChars - 1) + "…";
 }
 
 std::string KeyImport::Announcement(std::string_view paletteName, Rgba color,
                                     std::string_view name) {
-  std::string text = "自";
-  text += paletteName;
-  text += "的<color=#";
+  // The picture's name in its own colour and quotes, the palette named as a palette, so neither
+  // reads like a person who sent it.
+  std::string text = "新画「<color=#";
   text += ColorToHex(color);
   text += ">";
-  text += UI::Text::EscapeRichText(DisplayName(name));
-  text += "</color>加入";
+  text += UI::RichTextParser::Escape(DisplayName(name));
+  text += "</color>」已加入拼图库";
+  if (!paletteName.empty()) {
+    text += "，用";
+    text += paletteName;
+    text += "色板";
+  }
   return text;
 }
 
@@ -172,12 +163,12 @@ std::string KeyImport::Announcement(const DataManager& dm, const KeyCheck& check
 }
 
 std::string KeyImport::ShortLiteral(std::string_view text, int maxChars) {
-  if (UI::Utf8::CountCodePoints(text) <= maxChars) return UI::Text::EscapeRichText(text);
-  return UI::Text::EscapeRichText(FirstCodePoints(text, maxChars - 1)) + "…";
+  if (UI::Utf8::CountCodePoints(text) <= maxChars) return UI::RichTextParser::Escape(text);
+  return UI::RichTextParser::Escape(FirstCodePoints(text, maxChars - 1)) + "…";
 }
 
 std::string KeyImport::Preview(const DataManager& dm, std::string_view clipboardText) {
-  if (Trimmed(clipboardText).empty()) return "剪贴板是空的";
+  if (Trimmed(clipboardText).empty()) return std::string(kEmptyClipboard);
   const KeyCheck check = Check(dm, clipboardText, true);
   const std::string name = check.decoded.name.empty()
                                ? std::string("一幅无名的画")

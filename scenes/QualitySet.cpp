@@ -1,6 +1,7 @@
 #include "scenes/QualitySet.h"
 
 #include "core/JsonSerialization.h"
+#include "core/SaveTransaction.h"
 #include "engine/PostProcess.h"
 #include "engine/Shader.h"
 #include "scenes/ChangeBloom.h"
@@ -26,13 +27,10 @@ void QualitySet::Start() {
 }
 
 void QualitySet::SaveAndUpdata() {
-  const int before = qualityData->Quality;
-  qualityData->Quality = (qualityData->Quality + 1) % 3;
-  if (!JsonSerialization::Serialize(*qualityData)) {
+  if (!SaveChange(*qualityData, [](DrawQuality& q) { q.Quality = (q.Quality + 1) % 3; })) {
     // The next start would come back at the old quality, so the game stays there now and says
     // why on the button.
-    qualityData->Quality = before;
-    DrawUpdata(before);
+    DrawUpdata(qualityData->Quality);
     if (text) text->text = kNotSaved;
     return;
   }
