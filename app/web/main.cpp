@@ -39,8 +39,15 @@ namespace {
 WebBackend* backend = nullptr;
 Game* game = nullptr;
 
+// The page calls this once per display frame; a still screen left alone skips the calls until
+// an event arrives or its rest is over (Game::RestSeconds), so a page left open costs nothing.
+double restUntil = 0.0;
+
 void Frame() {
+  if (SdlBackend::Now() < restUntil && !backend->EventPending()) return;
   game->Frame();
+  const double rest = game->RestSeconds();
+  restUntil = rest > 0.0 ? SdlBackend::Now() + rest : 0.0;
 }
 
 // What a press at a screen point will do that the page must prepare while the finger is still

@@ -22,6 +22,9 @@ EM_JS(int, PageNextEvent, (float* xy), {
   HEAPF32[(xy >> 2) + 1] = e.y;
   return e.type;
 });
+EM_JS(int, PagePendingEvents, (), {
+  return TesseraPage.pendingEvents();
+});
 EM_JS(char*, PageEventText, (), {
   return allocateUTF8(TesseraPage.eventText());
 });
@@ -197,6 +200,14 @@ bool WebBackend::PollEvents(InputState& input) {
   }
   SdlBackend::PollEvents(input);
   return true;
+}
+
+bool WebBackend::EventPending() {
+  // The player speaks through the page's queue; SDL still tells of a resized or uncovered
+  // canvas.
+  if (PagePendingEvents() > 0) return true;
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_WINDOWEVENT) == SDL_TRUE;
 }
 
 void WebBackend::Draw(const RenderList& list) {

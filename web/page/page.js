@@ -618,6 +618,7 @@
       eventText = e.text;
       return e;
     },
+    pendingEvents() { return queue.length; },
     eventText() { return eventText; },
     clipboardText() { return clipboard; },
     setClipboard(text) { writeClipboard(text); },
