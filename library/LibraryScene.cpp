@@ -23,6 +23,7 @@
 #include "library/LineBest.h"
 #include "library/LineDragRelay.h"
 #include "library/PuzzleStartButton.h"
+#include "library/ResetQuestion.h"
 #include "library/ResetRenewButton.h"
 #include "scenes/PicturePreview.h"
 #include "scenes/RunServices.h"
@@ -55,7 +56,7 @@ const Rgba kNameC = theme::Hex(0xC9402F);
 // its colour once it is finished (the pill then takes a deeper tint).
 constexpr float kMeterWidth = 340.0f;
 constexpr float kMeterHeight = 60.0f;
-constexpr float kMeterY = -42.0f;
+constexpr float kMeterY = -50.0f;
 LibraryLine::Meter Meter(Scene& scene, GameObject& line, const std::string& name, const char* word,
                          float left, Rgba colour, Rgba face, Rgba finishedFace) {
   LibraryLine::Meter m;
@@ -68,9 +69,9 @@ LibraryLine::Meter Meter(Scene& scene, GameObject& line, const std::string& name
   m.face->raycastTarget = false;
   m.playingFace = face;
   m.finishedFace = finishedFace;
-  kit::Label(scene, root, "Word", word, 30, theme::kInk, UI::TextAnchor::MiddleCenter,
-             Float2(0.0f, 0.5f), Float2(52, 1), Float2(80, 50));
-  constexpr float kBar = 130.0f, kBarLeft = 96.0f;
+  kit::Label(scene, root, "Word", word, kit::kSmallestText, theme::kInk,
+             UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(58, 1), Float2(90, 56));
+  constexpr float kBar = 92.0f, kBarLeft = 108.0f;
   kit::Image(scene, root, "Track", art::kProgressBack, Rgba(1.0f, 1.0f, 1.0f, 0.85f),
              Float2(0.0f, 0.5f), Float2(kBarLeft + kBar * 0.5f, 0), Float2(kBar, 22), true)
       .raycastTarget = false;
@@ -81,8 +82,9 @@ LibraryLine::Meter Meter(Scene& scene, GameObject& line, const std::string& name
   m.fill = &fill;
   m.width = kBar;
   // "99.9%" in full at the end of the pill.
-  m.text = &kit::Label(scene, root, "Share", "", 30, theme::kInk, UI::TextAnchor::MiddleCenter,
-                       Float2(1.0f, 0.5f), Float2(-58, 1), Float2(104, 50));
+  m.text = &kit::Label(scene, root, "Share", "", kit::kSmallestText, theme::kInk,
+                       UI::TextAnchor::MiddleCenter, Float2(1.0f, 0.5f), Float2(-68, 1),
+                       Float2(124, 56));
   GameObject& check =
       kit::Rect(scene, root, "Check", Float2(1.0f, 0.5f), Float2(-42, 0), Float2(48, 48));
   kit::Image(scene, check, "Disc", art::kCircle, colour, Float2(0.5f), Float2(0), Float2(48, 48))
@@ -113,8 +115,8 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   kit::Image(scene, highlight, "Tab", art::kPill, theme::kCoral, Float2(0.0f, 0.5f), Float2(14, 0),
              Float2(16, kLineHeight - 56), true)
       .raycastTarget = false;
-  kit::Label(scene, highlight, "Again", "再点一下开始", 34, kNameB, UI::TextAnchor::MiddleRight,
-             Float2(1.0f, 1.0f), Float2(-205, -40), Float2(260, 50));
+  kit::Label(scene, highlight, "Again", "再点一下开始", kit::kSmallestText, kNameB,
+             UI::TextAnchor::MiddleRight, Float2(1.0f, 1.0f), Float2(-205, -40), Float2(260, 50));
   kit::Label(scene, highlight, "Play", kit::Utf8(kit::icon::kPlay), 48, kNameB,
              UI::TextAnchor::MiddleCenter, Float2(1.0f, 1.0f), Float2(-48, -40), Float2(56, 56),
              FontFace::Icons);
@@ -134,7 +136,7 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   kit::Label(scene, best, "Icon", kit::Utf8(kit::icon::kStar), 30, theme::Hex(0xE0A020),
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(30, 1), Float2(40, 40),
              FontFace::Icons);
-  UI::Text& bestText = kit::Label(scene, best, "BestText", "", 28, theme::kInk,
+  UI::Text& bestText = kit::Label(scene, best, "BestText", "", kit::kSmallestText, theme::kInk,
                                   UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(0));
   UI::RectTransform::Of(bestText.gameObject()).Stretch(Float2(52, 0), Float2(14, 0));
   bestText.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
@@ -171,7 +173,7 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   // name them: mint for the fill-in puzzle, sky for the colour-class puzzle.
   select.fillIn = Meter(scene, line, "FillInProgress", "填补", 250.0f, theme::kMint,
                         theme::Hex(0xC8EEE0), theme::Hex(0xA3E4CE));
-  select.colourClass = Meter(scene, line, "ColourProgress", "拼色", 250.0f + kMeterWidth + 22.0f,
+  select.colourClass = Meter(scene, line, "ColourProgress", "拼色", 250.0f + kMeterWidth + 20.0f,
                              theme::kSky, theme::Hex(0xD5E3FF), theme::Hex(0xB6CEFF));
   return line;
 }
@@ -193,7 +195,7 @@ ClipboardCard& MakeClipboardCard(Scene& scene, GameObject& canvas, DataManager& 
   kit::Label(scene, card, "PasteIcon", kit::Utf8(kit::icon::kPaste), 68, theme::kSky,
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(100, 2), Float2(120, 120),
              FontFace::Icons);
-  kit::Label(scene, card, "ClipboardTitle", "剪贴板", 34, theme::kInkSoft,
+  kit::Label(scene, card, "ClipboardTitle", "剪贴板", kit::kSmallestText, theme::kInkSoft,
              UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f), Float2(445, 58), Float2(510, 50));
   // What the clipboard holds, in small soft type after the heading, cut at the card's edge.
   GameObject& rawClip = kit::Rect(scene, card, "ClipboardRawClip", Float2(0.0f, 0.5f),
@@ -220,6 +222,11 @@ ClipboardCard& MakeClipboardCard(Scene& scene, GameObject& canvas, DataManager& 
   style.ink = theme::kTextOnDark;
   UI::Button& import = kit::Button(scene, card, "ImportButton", "导入", kit::icon::kAdd,
                                    Float2(1.0f, 0.5f), Float2(-150, 4), Float2(240, 130), style);
+  // Still pressable when the card says why the text would not come in (the toast says it too),
+  // but no longer calling for a press.
+  watch.importFace = import.GetComponent<UI::Image>();
+  watch.readyFace = theme::kCoral;
+  watch.refusedFace = theme::kDisabled;
   ImportButton& add = import.gameObject().AddComponent<ImportButton>();
   add.data = &data;
   add.tip = &toast;
@@ -266,9 +273,9 @@ void BuildLibraryScene(Scene& scene) {
   kit::Image(scene, canvas, "CountPill", art::kPill, Rgba(1, 1, 1, 0.14f), Float2(0.5f, 1.0f),
              Float2(255, -125), Float2(150, 64), true)
       .raycastTarget = false;
-  UI::Text& count = kit::Label(scene, canvas, "LibraryCount", "", 36, theme::kTextOnDarkSoft,
-                               UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(255, -123),
-                               Float2(150, 64));
+  UI::Text& count = kit::Label(scene, canvas, "LibraryCount", "", kit::kSmallestText,
+                               theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter,
+                               Float2(0.5f, 1.0f), Float2(255, -123), Float2(150, 64));
 
   GameObject& toastRoot = kit::Toast(scene, canvas);
   kit::FingerTrail(scene);
@@ -320,7 +327,7 @@ void BuildLibraryScene(Scene& scene) {
   ctrl.copySource = &selectedKey;
   copyB.onClick.AddListener([&ctrl, &toast] {
     if (ctrl.copySource->text.empty()) {
-      toast.Show("还未选择目标");
+      toast.Show("先在列表里点选一幅画");
       return;
     }
     ctrl.Copy();
@@ -336,19 +343,25 @@ void BuildLibraryScene(Scene& scene) {
   reset.tip = &toast;
   reset.list = &list;
   reset.resetFace = &Face(scene, resetB.gameObject(), "ResetUI", kit::icon::kRefresh, "重 置");
-  reset.renewFace = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换密匙");
+  reset.renewFace = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换新版");
   reset.renewFace->SetActive(false);
-  resetB.onClick.AddListener([&reset, &watch] {
-    reset.Press();
+  // Both modes ask first, on the sheet built over everything at the end.
+  ResetQuestion& question = resetB.gameObject().AddComponent<ResetQuestion>();
+  question.button = &reset;
+  resetB.onClick.AddListener([&question, &watch] {
+    question.Ask();
     watch.Refresh();
   });
-  resetB.onDeselect.AddListener([&reset] { reset.Deselect(); });
+  resetB.onDeselect.AddListener([&reset, &question] {
+    if (!question.asking()) reset.Deselect();
+  });
 
   StartButton(scene, canvas, "StartButton", "填 补", kit::icon::kPlay, theme::kMint, 0.0f, "Pintu",
               run, toast);
   StartButton(scene, canvas, "StartJigsawButton", "拼 色", kit::icon::kGrid, theme::kSky, kBarSide,
               "Jigsaw", run, toast);
 
+  question.sheet = &BuildResetSheet(scene, canvas);
   // The toast shows over everything else.
   toastRoot.transform.SetAsLastSibling();
 }
