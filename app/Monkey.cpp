@@ -50,7 +50,8 @@ const char* const kTexts[] = {"",
                               "Tessera"};
 
 // Texts a screen shows only after a save reached the disk.
-const char* const kSavedTexts[] = {"保存成功", "</color>加入", "的成绩已重置", "的密匙已更新"};
+const char* const kSavedTexts[] = {"保存成功", "</color>」已加入拼图库", "的成绩已重置",
+                                   "的密匙已更新"};
 
 std::string FileText(const std::string& name) {
   return Storage::ReadAllText(JsonSerialization::Path(name)).value_or("");

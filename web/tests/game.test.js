@@ -203,7 +203,7 @@ async function storedCells() {
   return cells.sort();
 }
 
-// Presses save and waits for the editor's answer, which it returns.
+// Presses save and waits for the editor's answer, which it returns: saved, or not saved.
 async function saveAndWait() {
   const until = Date.now() + 15000;
   // The button rests for a moment after each answer.
@@ -214,7 +214,7 @@ async function saveAndWait() {
   await phone.tap('SaveButton');
   for (;;) {
     const tip = await phone.text('Tip');
-    if (tip.startsWith('保存成功') || tip.startsWith('Error')) return tip;
+    if (tip.startsWith('保存成功') || tip.startsWith('没能保存')) return tip;
     if (Date.now() > until) throw new Error(`no answer to the save: "${tip}"`);
     await phone.page.waitForTimeout(20);
   }
@@ -243,7 +243,7 @@ test('a save is told as saved only once it is stored: a storage error is a faile
   await phone.tapWorld(9, 14);
   const refused = await saveAndWait();
   await phone.shot('05c-save-refused');
-  assert.match(refused, /保存失败/);
+  assert.match(refused, /^没能保存：存档写不进去/);
   // Memory and the folder are as they were, the old key stays on the clipboard, and no other
   // notice claims anything.
   assert.equal(await phone.readFile('KeysData0.json'), file);

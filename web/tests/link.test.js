@@ -84,7 +84,7 @@ test('the link opens in a fresh profile: name first, then the picture is importe
   assert.equal(new URL(phone.page.url()).hash, '');
   await giveName(phone, 'Bo');
   await phone.waitScene('Library', 'ImportButton', { settle: false });
-  const told = await phone.waitText(/加入$/);
+  const told = await phone.waitText(/」已加入拼图库/);
   await phone.shot('20-link-imported');
   assert.ok(told, 'the import announces the new entry');
   await phone.page.waitForFunction(() => TesseraPage.stats.saves > 0);
