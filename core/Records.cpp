@@ -140,7 +140,11 @@ KeysData& KeysData::BuiltIn() {
 }
 
 std::string DrawQuality::ToPrettyJson() const {
-  return Json::ToPrettyString(*this);
+  // guidesSeen is written only once a guide has been seen, so a settings file stays as it was
+  // until then.
+  OrderedJson j = json_detail::ToJson(*this);
+  if (guidesSeen.empty()) j.erase("guidesSeen");
+  return j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error) {
   return Json::Overwrite(text, *this, error);
@@ -148,6 +152,7 @@ bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error)
 void DrawQuality::ResetToBuiltIn() {
   Quality = 0;
   lovename.clear();
+  guidesSeen.clear();
 }
 DrawQuality& DrawQuality::BuiltIn() {
   static DrawQuality q;
