@@ -10,6 +10,8 @@ void FillInBoard::Build(const fillin::Board& board) {
   const BoardColours& c = *colours;
   Scene& scene = gameObject().scene();
   pieces_.clear();
+  reveal_.clear();
+  reveal_.reserve(256);
   trails_.reserve(64);
 
   for (size_t i = 0; i < board.shapes.size(); ++i) {
@@ -31,7 +33,11 @@ void FillInBoard::Build(const fillin::Board& board) {
       auto* look = cell.GetComponent<SpriteRenderer>();
       const bool blank = c.IsBlank(at.x, at.y);
       if (blank && look) look->sprite = blankSprite;
-      if (!blank && look) look->color = c.Shown(at.x, at.y);
+      if (!blank && look) {
+        look->color = c.Shown(at.x, at.y);
+        // The piece's cell carries its home's colour wherever it stands.
+        reveal_.push_back({look, look->color, c.picture[fillin::Cell(at)]});
+      }
       if (auto* mark = cell.GetComponent<PieceCell>()) mark->isBlank = blank;
     }
     pieces_.push_back(&piece);
@@ -44,7 +50,10 @@ void FillInBoard::Build(const fillin::Board& board) {
       auto* look = cell.GetComponent<SpriteRenderer>();
       const bool blank = c.IsBlank(x, y);
       if (blank && look) look->sprite = blankSprite;
-      if (!blank && look) look->color = Rgba(Float3(c.Shown(x, y)), 0.5f);
+      if (!blank && look) {
+        look->color = Rgba(Float3(c.Shown(x, y)), 0.5f);
+        reveal_.push_back({look, look->color, c.picture[fillin::Cell(Int2(x, y))]});
+      }
       if (auto* mark = cell.GetComponent<FixedCell>()) mark->isBlank = blank;
     }
 
@@ -75,6 +84,26 @@ void FillInBoard::TintPlaced(const fillin::Board& board, const std::vector<int>*
         out = out || j == static_cast<int>(i);
     pieces_[i]->Tint(out ? colours->squeezed : colours->placed);
   }
+}
+
+void FillInBoard::Reveal(float k) {
+  k = k < 0.0f ? 0.0f : (k > 1.0f ? 1.0f : k);
+  if (!revealing_) {
+    revealing_ = true;
+    seamFrom_.clear();
+    for (SpriteRenderer* s : seams)
+      seamFrom_.push_back(s ? s->color : Rgba(0.0f));
+    outlineFrom_.clear();
+    for (FillInPiece* p : pieces_)
+      outlineFrom_.push_back(p->Look() ? p->Look()->color : Rgba(0.0f));
+  }
+  for (const RevealCell& cell : reveal_)
+    cell.look->color = glm::mix(cell.from, cell.to, k);
+  for (size_t i = 0; i < seams.size(); ++i)
+    if (seams[i]) seams[i]->color = Rgba(Float3(seamFrom_[i]), seamFrom_[i].a * (1.0f - k));
+  for (size_t i = 0; i < pieces_.size() && i < outlineFrom_.size(); ++i)
+    if (SpriteRenderer* r = pieces_[i]->Look())
+      r->color = Rgba(Float3(outlineFrom_[i]), outlineFrom_[i].a * (1.0f - k));
 }
 
 void FillInBoard::ShowParked(int piece) {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "engine/Math.h"
+
 #include "content/TetrisBag.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -12,6 +14,7 @@
 
 class BoardColours;
 class FillInPiece;
+class SpriteRenderer;
 
 class FillInBoard : public Component {
  public:
@@ -25,6 +28,8 @@ class FillInBoard : public Component {
   Prefab pictureCellTemplate;
   GameObject* pictureParent = nullptr;
   const BoardColours* colours = nullptr;
+  // The hairlines between the cells: the finished picture fades them out.
+  std::vector<SpriteRenderer*> seams;
 
   // Creates every board object for `board`: placed pieces where they stand, the others parked.
   void Build(const fillin::Board& board);
@@ -35,10 +40,24 @@ class FillInBoard : public Component {
   void TintPlaced(const fillin::Board& board, const std::vector<int>* squeezed);
   // A piece taken off the board: parked and tinted as waiting.
   void ShowParked(int piece);
+  // The finished picture, `k` of the way (0..1) from the board's look to the picture itself:
+  // every cell takes the picture's own colour, the piece outlines and the seams fade away.
+  void Reveal(float k);
   // A trail piece at a world point, from the pool.
   void LeaveTrail(Float3 at, Rgba colour);
 
  private:
   std::vector<FillInPiece*> pieces_;
   std::vector<GameObject*> trails_;
+  // Every cell that shows a picture colour, with the colour it shows while the game is played
+  // and the one it ends on.
+  struct RevealCell {
+    SpriteRenderer* look;
+    Rgba from;
+    Rgba to;
+  };
+  std::vector<RevealCell> reveal_;
+  std::vector<Rgba> seamFrom_;
+  std::vector<Rgba> outlineFrom_;
+  bool revealing_ = false;
 };

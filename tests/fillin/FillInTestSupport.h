@@ -87,6 +87,11 @@ inline std::string State(const fillin::Board& b, int findCnt = 0, int s = 0, int
   FillInGame g;
   g.board = b;
   g.freshBoard = false;
+  // The game judges the picture from its colours; a piece at its home always shows them, and the
+  // tests' picture has no two neighbouring cells alike, so here every piece at home is right.
+  g.pictureRight = true;
+  for (size_t i = 0; i < b.placed.size(); ++i)
+    if (b.placed[i] && Int2(b.placedAt[i].x, b.placedAt[i].y) != b.homes[i]) g.pictureRight = false;
   g.hintsLeft = kHintsPerEntry - findCnt;
   g.seconds = s;
   g.minutes = m;
