@@ -44,6 +44,8 @@ RulesPanelParts MakeRulesPanel(Scene& scene, GameObject& canvas, Float2 anchor, 
   // The panel covers the screen with a dim veil that takes the taps behind it, so nothing is
   // played by accident while the rules are read.
   GameObject& panel = Fill(scene, canvas, "RulesPanel");
+  // The veil covers the whole window, also beside the portrait column of a wide one.
+  panel.GetComponent<UI::RectTransform>()->fillScreen = true;
   panel.AddComponent<UI::Image>().color = Rgba(0.0f, 0.0f, 0.0f, 0.6f);
   GameObject& card = Rect(scene, panel, "RulesCard", Float2(0.5f), Float2(0, 0), Float2(980, 1560));
   Image(scene, card, "Face", art::kPanel, theme::kPaper, Float2(0.5f), Float2(0), Float2(980, 1560),
