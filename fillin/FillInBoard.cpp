@@ -10,6 +10,7 @@ void FillInBoard::Build(const fillin::Board& board) {
   const BoardColours& c = *colours;
   Scene& scene = gameObject().scene();
   pieces_.clear();
+  hand_.assign(board.shapes.size(), {});
   reveal_.clear();
   reveal_.reserve(256);
   trails_.reserve(64);
@@ -37,11 +38,17 @@ void FillInBoard::Build(const fillin::Board& board) {
         look->color = c.Shown(at.x, at.y);
         // The piece's cell carries its home's colour wherever it stands.
         reveal_.push_back({look, look->color, c.picture[fillin::Cell(at)]});
+        hand_[i].push_back({look, look->color, c.picture[fillin::Cell(at)]});
       }
       if (auto* mark = cell.GetComponent<PieceCell>()) mark->isBlank = blank;
     }
     pieces_.push_back(&piece);
   }
+
+  if (holeTemplate)
+    for (int c = 0; c < 256; ++c)
+      if (board.cells[c] != fillin::kFixed)
+        Instantiate(holeTemplate, scene, pieceParent, Float3(c / 16, c % 16, 0.0f));
 
   for (int x = 0; x < 16; ++x)
     for (int y = 0; y < 16; ++y) {
@@ -106,7 +113,13 @@ void FillInBoard::Reveal(float k) {
       r->color = Rgba(Float3(outlineFrom_[i]), outlineFrom_[i].a * (1.0f - k));
 }
 
+void FillInBoard::ShowInHand(int piece, bool inHand) {
+  for (const HandCell& cell : hand_[piece])
+    cell.look->color = inHand ? cell.inHand : cell.onBoard;
+}
+
 void FillInBoard::ShowParked(int piece) {
+  ShowInHand(piece, false);
   pieces_[piece]->transform().localPosition = Float3(fillin::kParked);
   pieces_[piece]->Tint(colours->waiting);
 }

@@ -23,6 +23,7 @@ class FillInBoard : public Component {
   Prefab cellTemplate;                // a piece's cell: SpriteRenderer + PieceCell
   Prefab fixedTemplate;               // a fixed cell: SpriteRenderer + FixedCell
   Prefab trailTemplate;               // one trail piece: SpriteRenderer + TrailPiece
+  Prefab holeTemplate;                // a sunken hole cell under the pieces (none: no holes shown)
   const Sprite* blankSprite = nullptr;
   const TetrisBag* bag = &TetrisBag::BuiltIn();
   Prefab pictureCellTemplate;
@@ -38,6 +39,9 @@ class FillInBoard : public Component {
   // Tints every placed piece: squeezed if it is in `squeezed`, placed otherwise (no list: all
   // placed).
   void TintPlaced(const fillin::Board& board, const std::vector<int>* squeezed);
+  // The piece in hand shows its picture's colours at full strength, so the player can match
+  // them against the board; placed and parked, it takes the board's dimmed look again.
+  void ShowInHand(int piece, bool inHand);
   // A piece taken off the board: parked and tinted as waiting.
   void ShowParked(int piece);
   // The finished picture, `k` of the way (0..1) from the board's look to the picture itself:
@@ -57,6 +61,13 @@ class FillInBoard : public Component {
     Rgba to;
   };
   std::vector<RevealCell> reveal_;
+  // Per piece, its cells' looks with the board's colour and the full colour in hand.
+  struct HandCell {
+    SpriteRenderer* look;
+    Rgba onBoard;
+    Rgba inHand;
+  };
+  std::vector<std::vector<HandCell>> hand_;
   std::vector<Rgba> seamFrom_;
   std::vector<Rgba> outlineFrom_;
   bool revealing_ = false;

@@ -119,6 +119,7 @@ void FillInController::Enter(int piece) {
   const int x = Random::Range(3, 13);
   const int y = Random::Range(3, 13);
   inPlay_->Enter(Int2(x, y), colours->waiting);
+  board->ShowInHand(piece, true);
   if (sounds) sounds->PlayEnter();
   Retint();
 }
@@ -186,6 +187,7 @@ void FillInController::Drop() {
     return;
   }
   inPlay_->Settle();
+  board->ShowInHand(index, false);
   if (!swap_.empty()) {
     fillin::Squeeze(game_.board, *bag, swap_);
     for (int j : swap_)
@@ -220,6 +222,7 @@ void FillInController::ChangePiece() {
       candidates_.push_back(static_cast<int>(i));
   if (candidates_.empty()) return;
   inPlay_->Park();
+  board->ShowInHand(inPlay_->index, false);
   game_.board.placedAt[inPlay_->index] = fillin::kParked;
   inPlay_->Tint(colours->waiting);
   inPlay_ = nullptr;

@@ -49,6 +49,7 @@ const Rgba kBlankCell = theme::Hex(0xE9E1F2);
 // Cells of an empty picture cell: the blank paper, softened.
 const Rgba kBlankLook = theme::Hex(0xB8AEC8);
 const Rgba kGridLine = theme::Hex(0x2A2140, 0.22f);
+const Rgba kHoleLook = theme::Hex(0x3A2C4A, 0.85f);
 // The backgrounds the background button steps through: the holes show them.
 const Rgba kPlates[] = {theme::Hex(0xEFE6D8), theme::Hex(0x2A2140), theme::Hex(0x1C4550),
                         theme::Hex(0x5A3A48)};
@@ -92,6 +93,16 @@ GameObject& FixedTemplate(Scene& scene, GameObject* parent) {
   r.size = Float2(1.0f + 1.0f / 64.0f);
   r.sortingOrder = 2;
   o.AddComponent<FixedCell>();
+  return o;
+}
+// An empty hole: a sunken dark cell, so a hole reads as a gap in the picture, not as the paper.
+GameObject& HoleTemplate(Scene& scene, GameObject* parent) {
+  GameObject& o = scene.CreateObject("Hole", parent);
+  SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+  r.sprite = &Resources::GetSprite(art::kHole);
+  r.color = kHoleLook;
+  r.size = Float2(1.0f);
+  r.sortingOrder = 1;
   return o;
 }
 GameObject& TrailTemplate(Scene& scene, GameObject* parent) {
@@ -210,6 +221,7 @@ void Board(Scene& scene, Parts& parts, BoardColours& colours) {
   view.cellTemplate = CellTemplate;
   view.fixedTemplate = FixedTemplate;
   view.trailTemplate = TrailTemplate;
+  view.holeTemplate = HoleTemplate;
   view.blankSprite = &Resources::GetSprite(art::kCellEmpty[1]);
   view.pictureCellTemplate = PictureCellTemplate;
   view.colours = &colours;
