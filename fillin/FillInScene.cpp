@@ -464,8 +464,8 @@ void BuildFillInScene(Scene& scene) {
        "「换一块」换一块来放；「找不同」标出放错的格子，共三次。整幅画都对了就完成。"},
       [&scene](GameObject& picture) { RulesFrames(scene, picture); });
 
-  // The guided start, pointing at the real controls; its two buttons stand between the board
-  // and the row of buttons, where nothing takes taps.
+  // The guided start, pointing at the real controls; its two buttons stand beside the pad,
+  // where nothing takes taps.
   std::vector<GuideStep> steps(5);
   steps[0].text = "用方向键移动手上的块，按住会一直走";
   steps[0].target = &parts.pad->gameObject();
@@ -493,7 +493,7 @@ void BuildFillInScene(Scene& scene) {
   GuideButtons guideButtons;
   guideButtons.inCard = false;
   guideButtons.anchor = Float2(0.5f, 0.5f);
-  guideButtons.pos = Float2(0.0f, -200.0f);
+  guideButtons.pos = Float2(390.0f, kPadY);
   Guide& guide = kit::MakeGuide(scene, canvas, steps, "fillin", guideButtons);
   controller.guide = &guide;
   picture.onClick.AddListener([&guide] { guide.Did("picture"); });
