@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include "core/ProgressShare.h"
 #include "engine/ui/Text.h"
 #include "fillin/FillInRules.h"
 
 int StatusLabel::Tenths(int completeness) {
-  if (completeness >= fillin::kFullCompleteness) return 1000;
-  if (completeness <= 0) return 0;
-  return completeness * 1000 / fillin::kFullCompleteness;
+  return progress::FillInShare(completeness);
 }
 
 std::string StatusLabel::FormatTime(int minutes, int seconds) {

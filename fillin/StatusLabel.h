@@ -21,8 +21,9 @@ class StatusLabel : public Component {
 
   // "|03:07": two digits at least for each part.
   static std::string FormatTime(int minutes, int seconds);
-  // The share of the whole that a stored completeness is, in tenths of a percent, truncated:
-  // 260 gives 500 (50.0%), 7 gives 13 (1.3%); 520 and more give 1000.
+  // The share of the whole that a stored completeness is, in tenths of a percent, as every
+  // screen shows the fill-in's progress: 260 gives 500 (50.0%), 7 gives 13 (1.3%); 520 and
+  // more give 1000.
   static int Tenths(int completeness);
   // "52.0%": v / 10, ".", v % 10, "%".
   static std::string FormatPercent(int v);

@@ -78,7 +78,7 @@ TEST(FillInScene, StoredBoardStandsAsItWasSaved) {
   EXPECT_EQ(h.Get("Piece2").GetComponent<FillInPiece>()->Look()->color, colors.waiting);
   // The stored time shows from the first frame.
   // 173 of the fill-in's whole of 520.
-  EXPECT_EQ(Status(h), "33.2%|02:12");
+  EXPECT_EQ(Status(h), "33.3%|02:12");
 }
 
 TEST(FillInScene, EndedGameRevealsThePictureAndEndsOnTheCardWithoutSaving) {
