@@ -4,7 +4,7 @@
 #include "core/SaveTransaction.h"
 #include "engine/PostProcess.h"
 #include "engine/Shader.h"
-#include "scenes/ChangeBloom.h"
+#include "scenes/GlowPulse.h"
 #include "scenes/PrinterEffect.h"
 
 const char* QualitySet::Label(int quality) {
@@ -59,7 +59,7 @@ void QualitySet::OpenPost() {
   if (!post) return;
   if (auto* layer = post->GetComponent<PostProcessLayer>()) layer->SetEnabled(true);
   if (auto* volume = post->GetComponent<PostProcessVolume>()) volume->SetEnabled(true);
-  if (auto* bloom = post->GetComponent<ChangeBloom>()) {
+  if (auto* bloom = post->GetComponent<GlowPulse>()) {
     // Enabling starts a new pulse; an already enabled one is restarted.
     bloom->SetEnabled(false);
     bloom->SetEnabled(true);
@@ -68,7 +68,7 @@ void QualitySet::OpenPost() {
 
 void QualitySet::ClosePost() {
   if (!post) return;
-  if (auto* bloom = post->GetComponent<ChangeBloom>()) bloom->Close();
+  if (auto* bloom = post->GetComponent<GlowPulse>()) bloom->Close();
   if (auto* volume = post->GetComponent<PostProcessVolume>()) volume->SetEnabled(false);
   if (auto* layer = post->GetComponent<PostProcessLayer>()) layer->SetEnabled(false);
 }

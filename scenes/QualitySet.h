@@ -24,7 +24,7 @@ class QualitySet : public Component {
   // Shows the game picture through the level's shader.
   FullScreenPass* image = nullptr;
   UI::Text* text = nullptr;  // may be absent on screens without the button
-  // Carries the post-processing layer, the volume and the glow pulse (ChangeBloom).
+  // Carries the post-processing layer, the volume and the glow pulse (GlowPulse).
   GameObject* post = nullptr;
   std::string normalPath = "Tessera/Picture";
   std::string highPath = "Tessera/PictureGlow";

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 
-class TitleBob : public Component {
+class TitleFloat : public Component {
  public:
   float amplitude = 14.0f;  // canvas units
   float period = 3.2f;      // seconds

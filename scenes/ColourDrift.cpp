@@ -1,24 +1,24 @@
-#include "scenes/ChangeGear.h"
+#include "scenes/ColourDrift.h"
 
 #include "engine/Idle.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 
-void ChangeGear::Start() {
+void ColourDrift::Start() {
   image = GetComponent<UI::Image>();
   if (!image) return;
   alpha_ = image->color.a;
   StartRoutine(Drift());
 }
 
-void ChangeGear::Update() {
+void ColourDrift::Update() {
   if (resting_ && !AmbientSettled()) {
     resting_ = false;
     StartRoutine(Drift());
   }
 }
 
-Routine ChangeGear::Drift() {
+Routine ColourDrift::Drift() {
   float &h = hue_, &s = saturation_, &a = alpha_;
   for (;;) {
     if (AmbientSettled()) {

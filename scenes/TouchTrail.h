@@ -11,7 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/TrailRenderer.h"
 
-class MouseDrag : public Component {
+class TouchTrail : public Component {
  public:
   Camera* cmr = nullptr;  // the camera that shows the trail; the main one when unset
   TrailRenderer* trail = nullptr;

@@ -1,4 +1,4 @@
-#include "scenes/TitleBob.h"
+#include "scenes/TitleFloat.h"
 
 #include <cmath>
 
@@ -6,11 +6,11 @@
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 
-void TitleBob::Start() {
+void TitleFloat::Start() {
   base_ = UI::RectTransform::Of(gameObject()).anchoredPosition;
 }
 
-void TitleBob::Update() {
+void TitleFloat::Update() {
   if (resting_ && AmbientSettled()) return;
   resting_ = false;
   constexpr float kTurn = 6.2831853f, kHalf = kTurn * 0.5f;

@@ -8,13 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
-class EndTextTip : public Component {
+class InviteTip : public Component {
  public:
   GameObject* text = nullptr;
-  std::string baiduyun;
+  std::string inviteText;
 
   void Start() override;
-  void EndShow();
+  void Show();
 
  private:
   Routine HideLater();

@@ -1,4 +1,4 @@
-// Buttons that lead somewhere: GoToScene into a named scene, Back to the scene before; the
+// Buttons that lead somewhere: SceneLink into a named scene, Back to the scene before; the
 // device's back key presses the back button of the screen it is on.
 #pragma once
 
@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 
-class GoToScene : public Component {
+class SceneLink : public Component {
  public:
   void ToScene(const std::string& sceneName);
 };

@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
 
-class RichTextSpace : public UI::Text {
+class SpacedText : public UI::Text {
  public:
   float m_characterSpacing = 0.0f;  // canvas units per character
 

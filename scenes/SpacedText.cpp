@@ -1,4 +1,4 @@
-#include "scenes/RichTextSpace.h"
+#include "scenes/SpacedText.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ constexpr int kCorner[6] = {0, 1, 2, 2, 3, 0};
 
 }  // namespace
 
-std::vector<std::vector<int>> RichTextSpace::GetLinesVertexStartIndexes() const {
+std::vector<std::vector<int>> SpacedText::GetLinesVertexStartIndexes() const {
   std::vector<std::vector<int>> out;
   const int total = static_cast<int>(UI::Utf8::CountCodePoints(text));
   const auto& ls = lines();
@@ -35,7 +35,7 @@ std::vector<std::vector<int>> RichTextSpace::GetLinesVertexStartIndexes() const 
   return out;
 }
 
-float RichTextSpace::GetAlignmentFactor() const {
+float SpacedText::GetAlignmentFactor() const {
   switch (alignment) {
     case UI::TextAnchor::UpperLeft:
     case UI::TextAnchor::MiddleLeft:
@@ -54,11 +54,11 @@ float RichTextSpace::GetAlignmentFactor() const {
   return 0.0f;
 }
 
-void RichTextSpace::AddVertexOffset(std::vector<Float3>& vertices, int index, Float3 offset) {
+void SpacedText::AddVertexOffset(std::vector<Float3>& vertices, int index, Float3 offset) {
   if (index >= 0 && index < static_cast<int>(vertices.size())) vertices[index] += offset;
 }
 
-float RichTextSpace::preferredWidth() {
+float SpacedText::preferredWidth() {
   const float base = Text::preferredWidth();
   size_t longest = 0;
   for (const auto& line : GetLinesVertexStartIndexes())
@@ -66,7 +66,7 @@ float RichTextSpace::preferredWidth() {
   return base + m_characterSpacing * (longest > 0 ? static_cast<float>(longest - 1) : 0.0f);
 }
 
-void RichTextSpace::OnGeometryBuilt(std::vector<Vertex>& verts) {
+void SpacedText::OnGeometryBuilt(std::vector<Vertex>& verts) {
   if (m_characterSpacing == 0.0f) return;
   // The stream: six vertices for every character of the text; characters the label draws no
   // quad for (markup, spaces, line breaks) hold a point that nothing reads back.

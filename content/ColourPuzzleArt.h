@@ -54,5 +54,5 @@ inline constexpr std::array kJigsawAll = {kShapeLay, kShapeApply, kPieceDone};
 
 }  // namespace sfx
 
-void DrawJigsawArt(SpriteAtlas& atlas);
-std::vector<AudioClip> SynthesiseJigsawSounds();
+void DrawColourPuzzleArt(SpriteAtlas& atlas);
+std::vector<AudioClip> SynthesiseColourPuzzleSounds();

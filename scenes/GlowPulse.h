@@ -8,7 +8,7 @@
 #include "engine/PostProcess.h"
 #include "engine/Routine.h"
 
-class ChangeBloom : public Component {
+class GlowPulse : public Component {
  public:
   float intensityMin = 0.2f;
   float intensityMax = 1.0f;

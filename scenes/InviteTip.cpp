@@ -1,19 +1,19 @@
-#include "scenes/EndTextTip.h"
+#include "scenes/InviteTip.h"
 
 #include "engine/Clipboard.h"
 
-void EndTextTip::Start() {
+void InviteTip::Start() {
   if (text) text->SetActive(false);
 }
 
-void EndTextTip::EndShow() {
+void InviteTip::Show() {
   StopAllRoutines();
   if (text) text->SetActive(true);
-  Clipboard::SetText(baiduyun);
+  Clipboard::SetText(inviteText);
   StartRoutine(HideLater());
 }
 
-Routine EndTextTip::HideLater() {
+Routine InviteTip::HideLater() {
   co_await Wait(5.0f);
   if (text) text->SetActive(false);
 }

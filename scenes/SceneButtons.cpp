@@ -1,10 +1,10 @@
-#include "scenes/GoToScene.h"
+#include "scenes/SceneButtons.h"
 
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "scenes/LoadScene.h"
 
-void GoToScene::ToScene(const std::string& sceneName) {
+void SceneLink::ToScene(const std::string& sceneName) {
   if (LoadScene::Instance) LoadScene::Instance->StartLoad(sceneName);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"
 
-class ChangeGear : public Component {
+class ColourDrift : public Component {
  public:
   UI::Image* image = nullptr;  // the image on the same object, found when the scene starts
   float time = 2.0f;           // seconds per colour change

@@ -1,17 +1,17 @@
-#include "content/TetrisSave.h"
+#include "content/PieceEditor.h"
 
 #include "engine/Log.h"
 
-const std::vector<Int2>& TetrisSave::Points() {
-  _points = TetrisBag::Shape2Points(shape);
+const std::vector<Int2>& PieceEditor::Points() {
+  _points = PieceCatalogue::Shape2Points(shape);
   return _points;
 }
 
-void TetrisSave::Save() {
+void PieceEditor::Save() {
   if (bag) bag->AddData(shape, sprite);
 }
 
-bool TetrisSave::CanInsert(Int2 pos) {
+bool PieceEditor::CanInsert(Int2 pos) {
   const std::vector<Int2>& points = Points();
   if (points.empty()) Log::Info("NUll");
   for (Int2 p : points) {

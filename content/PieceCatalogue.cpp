@@ -1,4 +1,4 @@
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 
 #include <cassert>
 #include <nlohmann/json.hpp>
@@ -21,12 +21,12 @@ std::string PointText(Int2 p) {
 
 }  // namespace
 
-const Sprite& TetrisData::Picture() const {
+const Sprite& PieceShape::Picture() const {
   return Resources::GetSprite(sprite);
 }
 
-std::vector<Int2> TetrisBag::Shape2Points(const TetrisShape& shape) {
-  const int w = TetrisShape::width, h = TetrisShape::height;
+std::vector<Int2> PieceCatalogue::Shape2Points(const ShapeGrid& shape) {
+  const int w = ShapeGrid::width, h = ShapeGrid::height;
   std::vector<Int2> points;
   for (int i = 0; i < w; ++i)
     for (int j = 0; j < h; ++j)
@@ -34,35 +34,35 @@ std::vector<Int2> TetrisBag::Shape2Points(const TetrisShape& shape) {
   return points;
 }
 
-void TetrisBag::AddData(const TetrisShape& shape, const std::string& sprite) {
-  for (TetrisData& d : tetrisDatas) {
+void PieceCatalogue::AddData(const ShapeGrid& shape, const std::string& sprite) {
+  for (PieceShape& d : shapes) {
     if (d.sprite != sprite) continue;
     d.points = Shape2Points(shape);
     Log::Info("重复出现已更新");
     return;
   }
-  tetrisDatas.emplace_back(Shape2Points(shape), sprite);
-  Log::Info("NO. " + std::to_string(tetrisDatas.size()));
-  for (Int2 p : tetrisDatas.back().points)
+  shapes.emplace_back(Shape2Points(shape), sprite);
+  Log::Info("NO. " + std::to_string(shapes.size()));
+  for (Int2 p : shapes.back().points)
     Log::Info(PointText(p));
 }
 
-std::string TetrisBag::ToFileText() const {
+std::string PieceCatalogue::ToFileText() const {
   std::string out = "[\n";
-  for (size_t k = 0; k < tetrisDatas.size(); ++k) {
-    const TetrisData& d = tetrisDatas[k];
+  for (size_t k = 0; k < shapes.size(); ++k) {
+    const PieceShape& d = shapes[k];
     nlohmann::ordered_json sprite = d.sprite;
     out += "{\"sprite\": " + sprite.dump() + ", \"points\": [";
     for (size_t i = 0; i < d.points.size(); ++i) {
       if (i) out += ", ";
       out += "[" + std::to_string(d.points[i].x) + ", " + std::to_string(d.points[i].y) + "]";
     }
-    out += k + 1 < tetrisDatas.size() ? "]},\n" : "]}\n";
+    out += k + 1 < shapes.size() ? "]},\n" : "]}\n";
   }
   return out + "]\n";
 }
 
-bool TetrisBag::FromFileText(const std::string& text, std::string* error) {
+bool PieceCatalogue::FromFileText(const std::string& text, std::string* error) {
   auto fail = [error](std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -70,7 +70,7 @@ bool TetrisBag::FromFileText(const std::string& text, std::string* error) {
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_array()) return fail("the catalogue is not a JSON array");
   if (j.empty()) return fail("the catalogue holds no shape");
-  std::vector<TetrisData> shapes;
+  std::vector<PieceShape> parsed;
   std::set<std::string> sprites;
   for (size_t k = 0; k < j.size(); ++k) {
     const auto& e = j[k];
@@ -78,7 +78,7 @@ bool TetrisBag::FromFileText(const std::string& text, std::string* error) {
     if (!e.is_object() || !e.contains("sprite") || !e["sprite"].is_string() ||
         !e.contains("points") || !e["points"].is_array())
       return fail(at + "needs a sprite name and a list of points");
-    TetrisData d;
+    PieceShape d;
     d.sprite = e["sprite"].get<std::string>();
     if (d.sprite.empty() || !sprites.insert(d.sprite).second)
       return fail(at + "its sprite name is empty or already used");
@@ -93,15 +93,15 @@ bool TetrisBag::FromFileText(const std::string& text, std::string* error) {
       d.points.emplace_back(static_cast<int>(x), static_cast<int>(y));
     }
     if (d.points.empty()) return fail(at + "it has no cells");
-    shapes.push_back(std::move(d));
+    parsed.push_back(std::move(d));
   }
-  tetrisDatas = std::move(shapes);
+  shapes = std::move(parsed);
   return true;
 }
 
-const TetrisBag& TetrisBag::BuiltIn() {
-  static const TetrisBag bag = [] {
-    TetrisBag b;
+const PieceCatalogue& PieceCatalogue::BuiltIn() {
+  static const PieceCatalogue bag = [] {
+    PieceCatalogue b;
     std::string why;
     [[maybe_unused]] const bool ok = b.FromFileText(kEmbedded, &why);
     assert(ok && "content/pieces.json is not a usable catalogue: check it with tessera-pieces");

@@ -9,7 +9,7 @@
 #include "engine/PostProcess.h"
 #include "engine/Routine.h"
 
-class OpenColorCheange : public Component {
+class BackdropColourPlay : public Component {
  public:
   PostProcessVolume* profile = nullptr;
   BloomSettings* bloom = nullptr;

@@ -12,12 +12,12 @@ class Text;
 }
 class ShowTip;
 
-class GoStartScene : public Component {
+class BootGreeting : public Component {
  public:
   // Long enough to read the greeting and see the title, short enough not to wait on it.
   float t = 2.5f;
-  bool can = true;
-  GameObject* inputtext = nullptr;
+  bool mayMoveOn = true;  // false while the player types a name: the menu waits for it
+  GameObject* namePrompt = nullptr;
   GameObject* text = nullptr;
   DrawQuality* data = &DrawQuality::BuiltIn();
   // Shown beside the stored name ("欢迎回来"); hidden with it.
@@ -32,8 +32,8 @@ class GoStartScene : public Component {
 
   void Start() override;
   // The player began typing: hold the move to the menu back until the name is submitted.
-  void SetLove();
-  void SaveLove(const std::string& str);
+  void BeginNaming();
+  void SaveName(const std::string& str);
 
  private:
   void MoveOnLater();

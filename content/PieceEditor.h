@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/GameObject.h"
 
-class TetrisSave : public Component {
+class PieceEditor : public Component {
  public:
-  TetrisShape shape{};  // [i, j]: column i from the left, row j from the top
-  TetrisBag* bag = nullptr;
+  ShapeGrid shape{};  // [i, j]: column i from the left, row j from the top
+  PieceCatalogue* bag = nullptr;
   std::string sprite;  // the picture stored with the shape
 
   // The grid's cells as offsets from the anchor.

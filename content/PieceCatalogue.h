@@ -4,9 +4,9 @@
 //
 // How to use it:
 //
-//   const TetrisBag& bag = TetrisBag::BuiltIn();
-//   for (size_t k = 0; k < bag.tetrisDatas.size(); ++k) {
-//     const TetrisData& shape = bag.tetrisDatas[k];
+//   const PieceCatalogue& bag = PieceCatalogue::BuiltIn();
+//   for (size_t k = 0; k < bag.shapes.size(); ++k) {
+//     const PieceShape& shape = bag.shapes[k];
 //     for (Int2 p : shape.points) { ... }          // cells as offsets from the anchor cell,
 //                                                  // x to the right, y upward, each in -2..2
 //     sprite.sprite = &shape.Picture();            // its outline, centred on the anchor cell,
@@ -24,29 +24,29 @@ struct Sprite;
 
 // The 5 x 5 authoring grid of a shape: [i, j] is column i from the left and row j from the top;
 // the anchor is the middle cell [2, 2].
-using TetrisShape = Grid2<bool, 5, 5>;
+using ShapeGrid = Grid2<bool, 5, 5>;
 
 // One shape of the catalogue.
-struct TetrisData {
+struct PieceShape {
   std::vector<Int2> points;
   // The atlas name of the shape's picture (content/ draws one per shape at start-up).
   std::string sprite;
 
-  TetrisData() = default;
-  TetrisData(std::vector<Int2> p, std::string s) : points(std::move(p)), sprite(std::move(s)) {}
+  PieceShape() = default;
+  PieceShape(std::vector<Int2> p, std::string s) : points(std::move(p)), sprite(std::move(s)) {}
   // The drawn picture; only valid once the game's content is loaded.
   const Sprite& Picture() const;
-  bool operator==(const TetrisData&) const = default;
+  bool operator==(const PieceShape&) const = default;
 };
 
-class TetrisBag {
+class PieceCatalogue {
  public:
-  std::vector<TetrisData> tetrisDatas;
+  std::vector<PieceShape> shapes;
 
   // Adds a shape, or replaces the cells of the shape that already has this sprite (it keeps its
   // index). Logs "重复出现已更新" for a replacement, or "NO. " with the new count followed by one
   // line per offset for a new shape.
-  void AddData(const TetrisShape& shape, const std::string& sprite);
+  void AddData(const ShapeGrid& shape, const std::string& sprite);
 
   // The catalogue as its data file holds it: one shape per line, in order.
   std::string ToFileText() const;
@@ -56,8 +56,8 @@ class TetrisBag {
   bool FromFileText(const std::string& text, std::string* error);
 
   // The catalogue the game ships with, read once from the embedded data file.
-  static const TetrisBag& BuiltIn();
+  static const PieceCatalogue& BuiltIn();
 
   // The cells of an authoring grid as offsets: [i, j] gives (i - 2, 2 - j), i outer, j inner.
-  static std::vector<Int2> Shape2Points(const TetrisShape& shape);
+  static std::vector<Int2> Shape2Points(const ShapeGrid& shape);
 };

@@ -3,7 +3,7 @@
 
 #include "engine/GameObject.h"
 
-class UpdateFrame : public Component {
+class FrameRate : public Component {
  public:
   int FPS = 60;
   void Awake() override;

@@ -1,4 +1,4 @@
-#include "scenes/MouseDrag.h"
+#include "scenes/TouchTrail.h"
 
 #include "engine/Idle.h"
 #include "engine/Input.h"
@@ -14,14 +14,14 @@ Float3 Normalised(Float3 v) {
 
 }  // namespace
 
-void MouseDrag::Start() {
+void TouchTrail::Start() {
   if (!trail) trail = GetComponent<TrailRenderer>();
   if (trail) trail->SetEnabled(false);
   if (particle && !noise) noise = particle->GetComponent<ParticleCloud>();
   if (noise) minMax = noise->noiseStrength;
 }
 
-void MouseDrag::Update() {
+void TouchTrail::Update() {
   // The sparkles stop coming on a screen left alone; those out live their time and go.
   if (noise) noise->emitting = !AmbientSettled();
   const bool released = Input::GetMouseButtonUp(0);
@@ -77,14 +77,14 @@ void MouseDrag::Update() {
   }
 }
 
-Routine MouseDrag::Excursion() {
+Routine TouchTrail::Excursion() {
   while (isMove) {
     ex = Normalised(Float3(Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f), 0.0f));
     co_await Wait(Random::Range(0.3f, 1.0f));
   }
 }
 
-Routine MouseDrag::Stop() {
+Routine TouchTrail::Stop() {
   co_await Wait(trail ? trail->time : 0.0f);
   if (isMove) co_return;
   if (trail) trail->SetEnabled(false);
@@ -92,7 +92,7 @@ Routine MouseDrag::Stop() {
   transform().SetPosition(kParked);
 }
 
-Routine MouseDrag::Homing() {
+Routine TouchTrail::Homing() {
   if (!particle) co_return;
   Transform& cloud = particle->transform;
   const Float3 home = cloud.parent() ? cloud.parent()->position() : Float3(0.0f);

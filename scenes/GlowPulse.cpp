@@ -1,9 +1,9 @@
-#include "scenes/ChangeBloom.h"
+#include "scenes/GlowPulse.h"
 
 #include "engine/Math.h"
 #include "engine/Random.h"
 
-void ChangeBloom::OnEnable() {
+void GlowPulse::OnEnable() {
   StopRoutine(pulse_);
   pulse_ = RoutineHandle();
   if (!profile) return;
@@ -13,13 +13,13 @@ void ChangeBloom::OnEnable() {
   pulse_ = StartRoutine(Pulse());
 }
 
-void ChangeBloom::Close() {
+void GlowPulse::Close() {
   StopRoutine(pulse_);
   pulse_ = RoutineHandle();
   SetEnabled(false);
 }
 
-Routine ChangeBloom::Pulse() {
+Routine GlowPulse::Pulse() {
   float lo = intensityMin, hi = intensityMax;
   bloom->active = true;
   if (Random::value() < 0.33f) {

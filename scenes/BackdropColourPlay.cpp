@@ -1,4 +1,4 @@
-#include "scenes/OpenColorCheange.h"
+#include "scenes/BackdropColourPlay.h"
 
 #include <cmath>
 
@@ -7,19 +7,19 @@
 #include "engine/Math.h"
 #include "engine/Random.h"
 
-Rgba OpenColorCheange::RandomColor(Rgba min, Rgba max) {
+Rgba BackdropColourPlay::RandomColor(Rgba min, Rgba max) {
   const Float3 a = RgbToHsv(Float3(min)), b = RgbToHsv(Float3(max));
   const Float3 hsv(Random::Range(a.x, b.x), Random::Range(a.y, b.y), Random::Range(a.z, b.z));
   return Rgba(HsvToRgb(hsv), 1.0f);
 }
 
-Rgba OpenColorCheange::ComoleColor(Rgba hColor, Rgba svColor) {
+Rgba BackdropColourPlay::ComoleColor(Rgba hColor, Rgba svColor) {
   const Float3 h = RgbToHsv(Float3(hColor)), sv = RgbToHsv(Float3(svColor));
   const float hue = std::fmod(h.x + 0.35f, 1.0f);
   return Rgba(HsvToRgb(Float3(hue, sv.y, sv.z)), 1.0f);
 }
 
-void OpenColorCheange::Start() {
+void BackdropColourPlay::Start() {
   // Unset, the glow is the one of this scene's main camera.
   if (!profile)
     if (Camera* cam = Camera::main(); cam && &cam->gameObject().scene() == &gameObject().scene())
@@ -34,14 +34,14 @@ void OpenColorCheange::Start() {
   StartRoutine(Change());
 }
 
-void OpenColorCheange::Update() {
+void BackdropColourPlay::Update() {
   if (resting_ && !AmbientSettled()) {
     resting_ = false;
     StartRoutine(Change());
   }
 }
 
-Routine OpenColorCheange::Change() {
+Routine BackdropColourPlay::Change() {
   while (canChange) {
     if (AmbientSettled()) {
       resting_ = true;

@@ -1,4 +1,4 @@
-#include "content/JigsawArt.h"
+#include "content/ColourPuzzleArt.h"
 
 #include <utility>
 
@@ -103,7 +103,7 @@ void Add(SpriteAtlas& atlas, const char* name, const Canvas& c, float ppu,
 
 }  // namespace
 
-void DrawJigsawArt(SpriteAtlas& atlas) {
+void DrawColourPuzzleArt(SpriteAtlas& atlas) {
   Add(atlas, art::kLumPlus, SunIcon(true), 64.0f);
   Add(atlas, art::kLumMinus, SunIcon(false), 64.0f);
   Add(atlas, art::kSatPlus, DropIcon(true), 64.0f);
@@ -172,7 +172,7 @@ std::vector<float> PieceDone() {
 
 }  // namespace
 
-std::vector<AudioClip> SynthesiseJigsawSounds() {
+std::vector<AudioClip> SynthesiseColourPuzzleSounds() {
   std::vector<std::pair<const char*, std::vector<float>>> made;
   made.emplace_back(sfx::kShapeLay, Lay());
   made.emplace_back(sfx::kShapeApply, Apply());

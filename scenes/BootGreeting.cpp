@@ -1,4 +1,4 @@
-#include "scenes/GoStartScene.h"
+#include "scenes/BootGreeting.h"
 
 #include "core/JsonSerialization.h"
 #include "core/SaveTransaction.h"
@@ -8,12 +8,12 @@
 #include "keys/OpenedLink.h"
 #include "scenes/LoadScene.h"
 
-void GoStartScene::Start() {
+void BootGreeting::Start() {
   JsonSerialization::Deserialize(*data);
-  can = true;
+  mayMoveOn = true;
   TellKeptAside();
   const bool noName = StaticUtils::IsNullOrEntry(data->lovename);
-  if (inputtext) inputtext->SetActive(noName);
+  if (namePrompt) namePrompt->SetActive(noName);
   if (text) text->SetActive(!noName);
   if (greeting) greeting->SetActive(!noName);
   if (!noName && text) {
@@ -24,7 +24,7 @@ void GoStartScene::Start() {
   MoveOnLater();
 }
 
-void GoStartScene::TellKeptAside() {
+void BootGreeting::TellKeptAside() {
   // The library record was loaded before this scene started and the settings just now, so
   // every file set aside at this start is known here.
   const std::vector<std::string> kept = JsonSerialization::TakeKeptAside();
@@ -38,25 +38,25 @@ void GoStartScene::TellKeptAside() {
   if (t < kKeptAsideSeconds) t = kKeptAsideSeconds;
 }
 
-void GoStartScene::MoveOnLater() {
+void BootGreeting::MoveOnLater() {
   StaticUtils::DelayToDo(*this, t, [this] {
     // A link the game was opened with leads to the library, which imports it; the name comes
     // first, since this call waits for it.
-    if (can && LoadScene::Instance)
+    if (mayMoveOn && LoadScene::Instance)
       LoadScene::Instance->StartLoad(OpenedLink::Waiting() ? "Library" : "Start");
   });
 }
 
-void GoStartScene::SetLove() {
-  can = false;
+void BootGreeting::BeginNaming() {
+  mayMoveOn = false;
 }
 
-void GoStartScene::SaveLove(const std::string& str) {
+void BootGreeting::SaveName(const std::string& str) {
   if (!SaveChange(*data, [&str](DrawQuality& settings) { settings.lovename = str; })) {
     // The greeting would be gone at the next start; say so now. The game goes on with the name
     // it had, the one the file still holds.
     if (tip) tip->Show(kNameNotSaved);
   }
-  can = true;
+  mayMoveOn = true;
   MoveOnLater();
 }
