@@ -122,7 +122,7 @@ void BuildStartScene(Scene& scene) {
                                       Float2(0.0f, 1.0f), Float2(420, -120), Float2(400, 80));
   QualitySet& quality = *cam.GetComponent<QualitySet>();
   quality.text = &qualityLabel;
-  qualityButton.onClick.AddListener([&quality] { quality.SaveAndUpdata(); });
+  qualityButton.onClick.AddListener([&quality] { quality.StepAndSave(); });
 
   // The greeting by the name given at first start. A tap on it opens the name field, so a
   // player who let the first-start prompt pass can still give or change a name.
