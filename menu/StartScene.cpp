@@ -11,13 +11,13 @@
 #include "library/LibraryLock.h"
 #include "scenes/BootGreeting.h"
 #include "scenes/ColourDrift.h"
-#include "scenes/HelpShow.h"
 #include "scenes/InviteTip.h"
+#include "scenes/LetterSpacing.h"
+#include "scenes/PanelToggle.h"
 #include "scenes/QualitySet.h"
 #include "scenes/RunServices.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/Services.h"
-#include "scenes/TextSpacing.h"
 #include "scenes/Theme.h"
 #include "scenes/TitleFloat.h"
 #include "scenes/UiKit.h"
@@ -86,7 +86,7 @@ void BuildStartScene(Scene& scene) {
   UI::Text& tagline =
       kit::Label(scene, title, "Tagline", "像素画 · 拼图 · 分享", 46, theme::kTextOnDarkSoft,
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -210), Float2(1000, 70));
-  tagline.gameObject().AddComponent<TextSpacing>().Spacing = 6.0f;
+  tagline.gameObject().AddComponent<LetterSpacing>().Spacing = 6.0f;
 
   GameObject& menu =
       kit::Rect(scene, canvas, "Menu", Float2(0.5f, 0.42f), Float2(0), Float2(1000, 900));
@@ -177,8 +177,8 @@ void BuildStartScene(Scene& scene) {
       kit::NameField(scene, namePanel, "NameInput", Float2(0, 40), "点这里输入", 12);
   kit::Label(scene, namePanel, "NameHint", "写好后按回车", 40, theme::kInkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -110), Float2(800, 70));
-  HelpShow& nameShow = namePanel.AddComponent<HelpShow>();
-  nameShow.help = &namePanel;
+  PanelToggle& nameShow = namePanel.AddComponent<PanelToggle>();
+  nameShow.panel = &namePanel;
   hello.onClick.AddListener([&nameShow, &nameField, &settings] {
     nameField.SetText(settings.lovename);
     nameShow.Show();
@@ -217,8 +217,8 @@ void BuildStartScene(Scene& scene) {
              Float2(780, 740));
   UI::Button& close = kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f),
                                   Float2(0, -380), Float2(420, 140), kit::FaceStyle(theme::kMint));
-  HelpShow& helpShow = help.AddComponent<HelpShow>();
-  helpShow.help = &help;
+  PanelToggle& helpShow = help.AddComponent<PanelToggle>();
+  helpShow.panel = &help;
   helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });
   close.onClick.AddListener([&helpShow] { helpShow.Hide(); });
   help.SetActive(false);

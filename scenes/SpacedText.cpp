@@ -63,11 +63,11 @@ float SpacedText::preferredWidth() {
   size_t longest = 0;
   for (const auto& line : GetLinesVertexStartIndexes())
     longest = std::max(longest, line.size());
-  return base + m_characterSpacing * (longest > 0 ? static_cast<float>(longest - 1) : 0.0f);
+  return base + characterSpacing * (longest > 0 ? static_cast<float>(longest - 1) : 0.0f);
 }
 
 void SpacedText::OnGeometryBuilt(std::vector<Vertex>& verts) {
-  if (m_characterSpacing == 0.0f) return;
+  if (characterSpacing == 0.0f) return;
   // The stream: six vertices for every character of the text; characters the label draws no
   // quad for (markup, spaces, line breaks) hold a point that nothing reads back.
   const int chars = static_cast<int>(UI::Utf8::CountCodePoints(text));
@@ -80,7 +80,7 @@ void SpacedText::OnGeometryBuilt(std::vector<Vertex>& verts) {
       for (int k = 0; k < 6; ++k)
         stream[c * 6 + k] = Float3(verts[quadOf[c] * 4 + kCorner[k]].position, 0.0f);
 
-  const float spacing = m_characterSpacing * pixelsPerUnit();
+  const float spacing = characterSpacing * pixelsPerUnit();
   const float f = GetAlignmentFactor();
   for (const std::vector<int>& line : GetLinesVertexStartIndexes()) {
     const int n = static_cast<int>(line.size());

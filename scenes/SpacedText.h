@@ -11,7 +11,7 @@
 
 class SpacedText : public UI::Text {
  public:
-  float m_characterSpacing = 0.0f;  // canvas units per character
+  float characterSpacing = 0.0f;  // canvas units per character
 
   // For each laid-out line, the stream index (six per character) of each of its characters.
   std::vector<std::vector<int>> GetLinesVertexStartIndexes() const;

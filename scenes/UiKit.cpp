@@ -210,7 +210,7 @@ UI::Text& SpacedLabel(Scene& scene, GameObject& parent, const std::string& name,
   t.color = color;
   t.alignment = alignment;
   t.raycastTarget = false;
-  t.m_characterSpacing = spacing;
+  t.characterSpacing = spacing;
   return t;
 }
 

@@ -1,4 +1,4 @@
-// Letter spacing (TextSpacing on an ordinary label, SpacedText as a label of its own) and the
+// Letter spacing (LetterSpacing on an ordinary label, SpacedText as a label of its own) and the
 // invitation tip. The null backend's glyphs make every position computable; the tests compare
 // each character's quad with the same label built without spacing.
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "scenes/InviteTip.h"
+#include "scenes/LetterSpacing.h"
 #include "scenes/SpacedText.h"
-#include "scenes/TextSpacing.h"
 #include "tests/support/Harness.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -23,7 +23,7 @@ const UI::Rect kRect(140, 980, 800, 200);
 class TextSpacingTest : public ::testing::Test {
  protected:
   // Two labels with the same text and alignment: one plain, one spread. `rich` picks
-  // SpacedText for the spread one, otherwise a Text with a TextSpacing modifier.
+  // SpacedText for the spread one, otherwise a Text with a LetterSpacing modifier.
   void Show(const std::string& text, UI::TextAnchor alignment, bool rich, float spacing) {
     SceneManager::Get().Register("Spacing", [=, this](Scene& s) {
       GameObject& canvas = uitest::MakeCanvas(s);
@@ -31,11 +31,11 @@ class TextSpacingTest : public ::testing::Test {
       GameObject& o = uitest::MakeWidget(s, canvas, "Spread", kRect);
       if (rich) {
         SpacedText& r = o.AddComponent<SpacedText>();
-        r.m_characterSpacing = spacing;
+        r.characterSpacing = spacing;
         spread = &r;
       } else {
         spread = &o.AddComponent<UI::Text>();
-        o.AddComponent<TextSpacing>().Spacing = spacing;
+        o.AddComponent<LetterSpacing>().Spacing = spacing;
       }
       for (UI::Text* t : {plain, spread}) {
         t->text = text;
@@ -128,11 +128,11 @@ TEST_F(TextSpacingTest, NoSpacingBuildsExactlyThePlainGeometry) {
 TEST_F(TextSpacingTest, AModifierWithoutALabelSaysSoAndChangesNothing) {
   SceneManager::Get().Register("Lonely", [](Scene& s) {
     GameObject& canvas = uitest::MakeCanvas(s);
-    uitest::MakeWidget(s, canvas, "Lonely", kRect).AddComponent<TextSpacing>();
+    uitest::MakeWidget(s, canvas, "Lonely", kRect).AddComponent<LetterSpacing>();
   });
   h.Load("Lonely");
   std::vector<Vertex> verts(4, Vertex{Float2(1, 2), 255, 255, 255, 255, Float2(0)});
-  h.Get("Lonely").GetComponent<TextSpacing>()->ModifyMesh(verts);
+  h.Get("Lonely").GetComponent<LetterSpacing>()->ModifyMesh(verts);
   EXPECT_EQ(Harness::LogCount("Missing Text component"), 1);
   EXPECT_EQ(verts[0].position, Float2(1, 2));
 }

@@ -6,9 +6,9 @@
 
 #include "engine/ui/TextModifier.h"
 
-class TextSpacing : public UI::TextModifier {
+class LetterSpacing : public UI::TextModifier {
  public:
-  enum class HorizontalAligmentType { Left = 0, Center = 1, Right = 2 };
+  enum class HorizontalAlignment { Left = 0, Center = 1, Right = 2 };
 
   // One line's range of stream vertices (six per character).
   class Line {

@@ -1,4 +1,4 @@
-#include "scenes/TextSpacing.h"
+#include "scenes/LetterSpacing.h"
 
 #include <regex>
 #include <string>
@@ -7,24 +7,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
-void TextSpacing::ModifyMesh(std::vector<Vertex>& verts) {
+void LetterSpacing::ModifyMesh(std::vector<Vertex>& verts) {
   if (!isActiveAndEnabled() || verts.empty()) return;
   UI::Text* label = text();
   if (!label) {
     Log::Error("Missing Text component");
     return;
   }
-  HorizontalAligmentType align = HorizontalAligmentType::Left;
+  HorizontalAlignment align = HorizontalAlignment::Left;
   switch (label->alignment) {
     case UI::TextAnchor::UpperCenter:
     case UI::TextAnchor::MiddleCenter:
     case UI::TextAnchor::LowerCenter:
-      align = HorizontalAligmentType::Center;
+      align = HorizontalAlignment::Center;
       break;
     case UI::TextAnchor::UpperRight:
     case UI::TextAnchor::MiddleRight:
     case UI::TextAnchor::LowerRight:
-      align = HorizontalAligmentType::Right;
+      align = HorizontalAlignment::Right;
       break;
     default:
       break;
@@ -59,9 +59,9 @@ void TextSpacing::ModifyMesh(std::vector<Vertex>& verts) {
       const float q = static_cast<float>((v - line.StartVertexIndex()) / 6);
       const float L = static_cast<float>(len);
       float dx = spacing * q;
-      if (align == HorizontalAligmentType::Center)
+      if (align == HorizontalAlignment::Center)
         dx = spacing * (q - (L - 1.0f) * 0.5f);
-      else if (align == HorizontalAligmentType::Right)
+      else if (align == HorizontalAlignment::Right)
         dx = spacing * (q - (L - 1.0f));
       const int quad = glyphs[v / 6].quad;
       if (quad < 0) continue;
