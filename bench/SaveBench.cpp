@@ -25,8 +25,8 @@ double Seconds(Clock::time_point from) {
 }
 
 // A library like a long-played one: real keys (a few dozen pictures), every entry's fill-in
-// and colour-class boards saved part-way (boards as the puzzles store them, quoted JSON text),
-// some earlier keys, bests on most entries, and a drawing bank of 40.
+// and colour-class boards saved part-way on some entries (boards as the puzzles store them, quoted
+// JSON text), some earlier keys, bests on most entries, and a drawing bank of 40.
 KeysData BigLibrary(int entries) {
   std::vector<std::string> keys;
   for (int k = 0; k < 48; ++k) {
@@ -55,8 +55,8 @@ KeysData BigLibrary(int entries) {
     e.name = "拼图 " + std::to_string(i);
     e.key = keys[(i * 7) % keys.size()];
     if (i % 10 == 0) e.history = {keys[(i + 1) % keys.size()], keys[(i + 2) % keys.size()]};
-    e.fillIn = {i % 2 ? board : "", (i * 37) % 1000};
-    e.colourClass = {i % 3 ? "" : board, (i * 53) % 1001};
+    e.fillIn = {i % 5 == 1 ? board : "", (i * 37) % 1000};
+    e.colourClass = {i % 7 == 3 ? board : "", (i * 53) % 1001};
     if (i % 4) e.best = {60 + i % 500, 10 + i % 40, i % 12};
     data.entries.push_back(std::move(e));
   }

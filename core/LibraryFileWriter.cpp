@@ -4,8 +4,9 @@
 
 namespace {
 
-// A rough size of the text, so that the buffer grows once or not at all: the keys and boards
-// dominate, with the indentation and names of each entry's members on top.
+// A generous size of the text, so that the buffer is not grown on the way: the keys and boards
+// dominate (boards are JSON text whose quotes each take a backslash), with the indentation and
+// names of each entry's members on top.
 size_t ExpectedSize(const KeysData& data) {
   size_t size = 256;
   const auto key = [](const KeyRecord& k) {
@@ -17,8 +18,8 @@ size_t ExpectedSize(const KeysData& data) {
   for (const KeyRecord& k : data.drawData)
     size += key(k);
   for (const LibraryEntry& e : data.entries)
-    size += key(e) + e.fillIn.state.size() + e.colourClass.state.size() + 200;
-  return size + size / 16;
+    size += key(e) + (e.fillIn.state.size() + e.colourClass.state.size()) * 5 / 4 + 200;
+  return size + size / 8;
 }
 
 }  // namespace

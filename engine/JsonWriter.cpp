@@ -50,6 +50,12 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view s) {
       ++i;
       continue;
     }
+    if (c >= 0xE1 && c <= 0xEC && i + 2 < s.size() &&
+        (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80 &&
+        (static_cast<unsigned char>(s[i + 2]) & 0xC0) == 0x80) {
+      i += 3;  // most of the game's text: CJK, whose three-byte forms need no further check
+      continue;
+    }
     if (c >= 0x80) {
       const int n = Utf8Sequence(s, i);
       if (n > 0) {
