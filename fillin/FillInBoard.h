@@ -5,9 +5,8 @@
 
 #include <vector>
 
+#include "content/PieceCatalogue.h"
 #include "engine/Math.h"
-
-#include "content/TetrisBag.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "fillin/FillInRules.h"
@@ -25,7 +24,7 @@ class FillInBoard : public Component {
   Prefab trailTemplate;               // one trail piece: SpriteRenderer + TrailPiece
   Prefab holeTemplate;                // a sunken hole cell under the pieces (none: no holes shown)
   const Sprite* blankSprite = nullptr;
-  const TetrisBag* bag = &TetrisBag::BuiltIn();
+  const PieceCatalogue* bag = &PieceCatalogue::BuiltIn();
   Prefab pictureCellTemplate;
   GameObject* pictureParent = nullptr;
   const BoardColours* colours = nullptr;

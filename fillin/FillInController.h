@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/GameObject.h"
 #include "fillin/FillInEntry.h"
 #include "fillin/FillInGame.h"
@@ -40,7 +40,7 @@ class FillInController : public Component {
   // The card the finished picture ends on, and the guided start (told what the player did).
   FinishCard* finishCard = nullptr;
   Guide* guide = nullptr;
-  const TetrisBag* bag = &TetrisBag::BuiltIn();
+  const PieceCatalogue* bag = &PieceCatalogue::BuiltIn();
   // Where the player goes when the entry cannot be played or from the finish card, and the
   // fresh start of this puzzle that the finish card's 再来一局 asks for.
   std::function<void()> leave;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/Math.h"
 #include "fillin/FillInRules.h"
 
@@ -72,5 +72,5 @@ FillInRecord RecordOf(const FillInGame& game);
 // whole fill-in board: the five lists present, a sound board (see fillin::IsSoundBoard), 0..3
 // hints used, seconds 0..59 and minutes 0 or more. Whether the game has ended follows from the
 // pieces, whatever the text says. `why` says what failed.
-std::optional<FillInGame> ReadFillInGame(std::string_view text, const TetrisBag& bag,
+std::optional<FillInGame> ReadFillInGame(std::string_view text, const PieceCatalogue& bag,
                                          std::string* why);
