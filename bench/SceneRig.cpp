@@ -92,15 +92,20 @@ void CompareKeptMatrices(benchmark::State& state, SceneRig& rig) {
   using Clock = std::chrono::steady_clock;
   double rebuilt = 0.0, kept = 0.0;
   int64_t pairs = 0;
+  // In runs of frames, so that each way runs warm as it would on its own; the first frame of a
+  // run is left out of the sums for the same reason.
+  constexpr int kRun = 16;
   for (auto _ : state) {
     for (const bool keep : {false, true}) {
       Transform::keepsWorldMatrices = keep;
-      const Clock::time_point start = Clock::now();
       rig.Frame();
+      const Clock::time_point start = Clock::now();
+      for (int i = 1; i < kRun; ++i)
+        rig.Frame();
       (keep ? kept : rebuilt) +=
           std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
-    ++pairs;
+    pairs += kRun - 1;
   }
   Transform::keepsWorldMatrices = true;
   if (pairs == 0) return;

@@ -31,9 +31,10 @@ class SceneRig : public HeadlessGame {
 void MeasureFrames(benchmark::State& state, SceneRig& rig,
                    const std::function<bool(int frame)>& before = {});
 
-// Runs frames in pairs, one building every world matrix afresh from the angles up the parent
-// chain and one with the kept matrices, and reports the mean of each ("rebuilt us", "kept us")
-// and "rebuilt/kept", their ratio: both ways measured side by side under the same load.
+// Runs frames in turns, 16 building every world matrix afresh from the angles up the parent
+// chain and 16 with the kept matrices, and reports a frame's mean cost each way ("rebuilt us",
+// "kept us") and "rebuilt/kept", their ratio: both ways measured side by side under the same
+// load.
 void CompareKeptMatrices(benchmark::State& state, SceneRig& rig);
 
 // A finger held down at `from` and moved up and down by `reach` pixels every `period` frames,
