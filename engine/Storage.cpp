@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 Storage::Faults& Storage::faults = Game::World().storageFaults;
 std::function<void(const Storage::WriteEvent&)> Storage::observer;
-void (*Storage::afterChange)() = nullptr;
+bool (*Storage::afterChange)(const std::string& path) = nullptr;
 
 namespace {
 
@@ -213,7 +213,8 @@ bool Storage::Write(const std::string& path, std::string_view text) {
     return Failed("rename " + tmp + " to " + path, renameError);
   }
   const bool flushed = FlushFolder(FolderOf(path));
-  if (afterChange) afterChange();
+  if (afterChange && !afterChange(path))
+    return Failed("carry " + path + " to lasting storage", ENOSPC);
   return flushed;
 }
 
@@ -226,6 +227,7 @@ bool Storage::CreateFolder(const std::string& path) {
 bool Storage::Move(const std::string& from, const std::string& to) {
   if (faults.readOnly) return Failed("rename " + from, EROFS);
   if (::rename(from.c_str(), to.c_str()) != 0) return Failed("rename " + from, errno);
-  if (afterChange) afterChange();
+  if (afterChange && !(afterChange(to) && afterChange(from)))
+    return Failed("carry " + from + " to lasting storage", ENOSPC);
   return true;
 }
