@@ -10,7 +10,7 @@
 
 #include "bench/SceneRig.h"
 #include "content/Content.h"
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "core/DataManager.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
@@ -39,7 +39,7 @@ double NanosPerFrame(std::chrono::steady_clock::time_point start, const benchmar
 
 std::string BusyBoard() {
   int single = 0;
-  const auto& shapes = TetrisBag::BuiltIn().tetrisDatas;
+  const auto& shapes = PieceCatalogue::BuiltIn().shapes;
   for (size_t k = 0; k < shapes.size(); ++k)
     if (shapes[k].points.size() == 1) single = static_cast<int>(k);
   colour::BoardRecord r;
@@ -55,8 +55,7 @@ std::string BusyBoard() {
   return colour::WriteBoard(r);
 }
 
-void JigsawFrame(benchmark::State& state) {
-  SceneRig rig;
+void OpenBusyPuzzle(SceneRig& rig) {
   rig.WriteLibrary(1, 1);
   rig.Load("Start");
   KeysData& data = *DataManager::Instance->data;
@@ -69,6 +68,11 @@ void JigsawFrame(benchmark::State& state) {
   DataManager::Instance->dataIndex = 0;
   rig.Load("Jigsaw");
   rig.Frames(kWarmUpFrames);
+}
+
+void JigsawFrame(benchmark::State& state) {
+  SceneRig rig;
+  OpenBusyPuzzle(rig);
   const auto start = std::chrono::steady_clock::now();
   bench::MeasureFrames(state, rig);
   jigsawNanosPerFrame = NanosPerFrame(start, state);
@@ -107,7 +111,15 @@ void JigsawEngineFrame(benchmark::State& state) {
     state.counters["jigsaw/engine"] = jigsawNanosPerFrame / engine;
 }
 
+// The busy puzzle with world matrices built afresh every frame and kept, frame for frame.
+void JigsawFrameMatrices(benchmark::State& state) {
+  SceneRig rig;
+  OpenBusyPuzzle(rig);
+  bench::CompareKeptMatrices(state, rig);
+}
+
 }  // namespace
 
 BENCHMARK(JigsawFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JigsawEngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JigsawFrameMatrices)->Unit(benchmark::kMicrosecond);

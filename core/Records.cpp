@@ -5,6 +5,7 @@
 #include "content/Palettes.h"
 #include "content/Tips.h"
 #include "core/JsonSerialization.h"
+#include "core/LibraryFileWriter.h"
 #include "engine/Json.h"
 
 std::string_view KeyPictureFields(std::string_view key) {
@@ -121,7 +122,11 @@ bool KeyRecord::HasPicture(std::string_view picture) const {
 }
 
 std::string KeysData::ToPrettyJson() const {
-  return Json::ToPrettyString(ToFile(*this));
+  return WriteLibraryFile(*this);
+}
+
+std::string WriteLibraryFileThroughTree(const KeysData& data) {
+  return Json::ToPrettyString(ToFile(data));
 }
 
 bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {

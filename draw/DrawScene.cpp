@@ -37,7 +37,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "keys/KeyManager.h"
 #include "scenes/FitText.h"
-#include "scenes/GoToScene.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldScreen.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "scenes/ConfirmSheet.h"
-#include "scenes/GoToScene.h"
+#include "scenes/SceneButtons.h"
 
 namespace {
 constexpr const char* kTitle = "这幅画还没保存";

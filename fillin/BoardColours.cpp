@@ -28,6 +28,30 @@ bool BoardColours::PictureIsRight(const fillin::Board& board) const {
   return true;
 }
 
+bool BoardColours::LiesRight(const fillin::Board& board, int piece) const {
+  if (!board.placed[piece]) return false;
+  for (int c = 0; c < 256; ++c)
+    if (board.cells[c] == piece && ShowsWrongColour(board, c / 16, c % 16)) return false;
+  return true;
+}
+
+float BoardColours::RightShare(const fillin::Board& board) const {
+  if (board.placed.empty()) return 1.0f;
+  int right = 0;
+  for (size_t i = 0; i < board.placed.size(); ++i)
+    if (LiesRight(board, static_cast<int>(i))) ++right;
+  return static_cast<float>(right) / static_cast<float>(board.placed.size());
+}
+
+int BoardColours::FirstWrongPiece(const fillin::Board& board) const {
+  int first = -1;
+  for (int c = 0; c < 256; ++c) {
+    const int j = board.cells[c];
+    if (j >= 0 && (first < 0 || j < first) && ShowsWrongColour(board, c / 16, c % 16)) first = j;
+  }
+  return first;
+}
+
 std::string BoardColours::ReadPicture(const std::string& key, const ColorsData& palettes) {
   picture.fill(blankCell);
   blank.fill(true);

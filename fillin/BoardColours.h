@@ -38,4 +38,10 @@ class BoardColours : public Component {
   bool ShowsWrongColour(const fillin::Board& board, int x, int y) const;
   // Whether every cell shows its own colour (a board with nothing placed over a wrong cell).
   bool PictureIsRight(const fillin::Board& board) const;
+  // Whether placed piece `piece` lies where every one of its cells shows the picture's colour.
+  bool LiesRight(const fillin::Board& board, int piece) const;
+  // The share of pieces that lie right, 0..1 (1 for a board without pieces): the game's progress.
+  float RightShare(const fillin::Board& board) const;
+  // The placed piece with the lowest index that shows a wrong colour, or -1.
+  int FirstWrongPiece(const fillin::Board& board) const;
 };

@@ -10,13 +10,16 @@ void FillInBoard::Build(const fillin::Board& board) {
   const BoardColours& c = *colours;
   Scene& scene = gameObject().scene();
   pieces_.clear();
+  hand_.assign(board.shapes.size(), {});
+  reveal_.clear();
+  reveal_.reserve(256);
   trails_.reserve(64);
 
   for (size_t i = 0; i < board.shapes.size(); ++i) {
     const Int2 home = board.homes[i];
     GameObject& o = Instantiate(pieceTemplate, scene, pieceParent, Float3(home.x, home.y, 0.0f));
     o.name = "Piece" + std::to_string(i);
-    const TetrisData& shape = bag->tetrisDatas[board.shapes[i]];
+    const PieceShape& shape = bag->shapes[board.shapes[i]];
     FillInPiece& piece = *o.GetComponent<FillInPiece>();
     if (SpriteRenderer* r = piece.Look()) {
       r->sprite = &shape.Picture();
@@ -31,11 +34,21 @@ void FillInBoard::Build(const fillin::Board& board) {
       auto* look = cell.GetComponent<SpriteRenderer>();
       const bool blank = c.IsBlank(at.x, at.y);
       if (blank && look) look->sprite = blankSprite;
-      if (!blank && look) look->color = c.Shown(at.x, at.y);
+      if (!blank && look) {
+        look->color = c.Shown(at.x, at.y);
+        // The piece's cell carries its home's colour wherever it stands.
+        reveal_.push_back({look, look->color, c.picture[fillin::Cell(at)]});
+        hand_[i].push_back({look, look->color, c.picture[fillin::Cell(at)]});
+      }
       if (auto* mark = cell.GetComponent<PieceCell>()) mark->isBlank = blank;
     }
     pieces_.push_back(&piece);
   }
+
+  if (holeTemplate)
+    for (int c = 0; c < 256; ++c)
+      if (board.cells[c] != fillin::kFixed)
+        Instantiate(holeTemplate, scene, pieceParent, Float3(c / 16, c % 16, 0.0f));
 
   for (int x = 0; x < 16; ++x)
     for (int y = 0; y < 16; ++y) {
@@ -44,7 +57,10 @@ void FillInBoard::Build(const fillin::Board& board) {
       auto* look = cell.GetComponent<SpriteRenderer>();
       const bool blank = c.IsBlank(x, y);
       if (blank && look) look->sprite = blankSprite;
-      if (!blank && look) look->color = Rgba(Float3(c.Shown(x, y)), 0.5f);
+      if (!blank && look) {
+        look->color = Rgba(Float3(c.Shown(x, y)), 0.5f);
+        reveal_.push_back({look, look->color, c.picture[fillin::Cell(Int2(x, y))]});
+      }
       if (auto* mark = cell.GetComponent<FixedCell>()) mark->isBlank = blank;
     }
 
@@ -77,7 +93,33 @@ void FillInBoard::TintPlaced(const fillin::Board& board, const std::vector<int>*
   }
 }
 
+void FillInBoard::Reveal(float k) {
+  k = k < 0.0f ? 0.0f : (k > 1.0f ? 1.0f : k);
+  if (!revealing_) {
+    revealing_ = true;
+    seamFrom_.clear();
+    for (SpriteRenderer* s : seams)
+      seamFrom_.push_back(s ? s->color : Rgba(0.0f));
+    outlineFrom_.clear();
+    for (FillInPiece* p : pieces_)
+      outlineFrom_.push_back(p->Look() ? p->Look()->color : Rgba(0.0f));
+  }
+  for (const RevealCell& cell : reveal_)
+    cell.look->color = glm::mix(cell.from, cell.to, k);
+  for (size_t i = 0; i < seams.size(); ++i)
+    if (seams[i]) seams[i]->color = Rgba(Float3(seamFrom_[i]), seamFrom_[i].a * (1.0f - k));
+  for (size_t i = 0; i < pieces_.size() && i < outlineFrom_.size(); ++i)
+    if (SpriteRenderer* r = pieces_[i]->Look())
+      r->color = Rgba(Float3(outlineFrom_[i]), outlineFrom_[i].a * (1.0f - k));
+}
+
+void FillInBoard::ShowInHand(int piece, bool inHand) {
+  for (const HandCell& cell : hand_[piece])
+    cell.look->color = inHand ? cell.inHand : cell.onBoard;
+}
+
 void FillInBoard::ShowParked(int piece) {
+  ShowInHand(piece, false);
   pieces_[piece]->transform().localPosition = Float3(fillin::kParked);
   pieces_[piece]->Tint(colours->waiting);
 }

@@ -5,6 +5,7 @@
 #include "core/StaticUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "fillin/BoardColours.h"
 #include "fillin/FillInBoard.h"
@@ -14,6 +15,8 @@
 #include "fillin/FillInSounds.h"
 #include "fillin/HintButton.h"
 #include "fillin/StatusLabel.h"
+#include "scenes/FinishCard.h"
+#include "scenes/Guide.h"
 
 void FillInController::Start() {
   entry_ = FillInEntry::Current();
@@ -57,11 +60,14 @@ void FillInController::Start() {
   ShowStatus();
   StartRoutine(Clock());
   board->Build(game_.board);
+  Judge();
   // The hint button started before the game was read: it shows the entry's count from the
   // first frame drawn, not the count a new entry has.
   if (hints) hints->ShowCount();
   if (game_.Ended())
-    Finish();
+    Finish(game_.playedSeconds(), false);
+  else if (game_.Full())
+    TakeBackWrongPiece();  // a file from before the picture had to be right to end
   else
     EnterFirstUnplaced();
   if (game_.freshBoard) Save(false);
@@ -85,12 +91,27 @@ void FillInController::ShowStatus() {
 
 void FillInController::EnterFirstUnplaced() {
   const int i = fillin::FirstUnplaced(game_.board);
-  if (i < 0) {
-    inPlay_ = nullptr;
-    Finish();
-    return;
-  }
-  Enter(i);
+  inPlay_ = nullptr;
+  if (i >= 0) Enter(i);
+}
+
+void FillInController::Judge() {
+  game_.pictureRight = colours->PictureIsRight(game_.board);
+}
+
+// Every piece placed but the picture wrong: with nothing left in hand the player could only
+// stare at the board, so the game hands a wrong piece back (the one with the lowest index
+// that shows other colours than the picture) and says why. The player then moves it to where
+// its colours belong; a drop there squeezes out whatever lies in the way, which comes next.
+void FillInController::TakeBackWrongPiece() {
+  const int j = colours->FirstWrongPiece(game_.board);
+  if (j < 0) return;
+  swap_.assign(1, j);
+  fillin::Squeeze(game_.board, *bag, swap_);
+  board->ShowParked(j);
+  Judge();
+  Enter(j);
+  if (tip) tip->Show("画还不对：放错的块回到手上了");
 }
 
 void FillInController::Enter(int piece) {
@@ -98,27 +119,35 @@ void FillInController::Enter(int piece) {
   const int x = Random::Range(3, 13);
   const int y = Random::Range(3, 13);
   inPlay_->Enter(Int2(x, y), colours->waiting);
+  board->ShowInHand(piece, true);
   if (sounds) sounds->PlayEnter();
   Retint();
 }
 
-void FillInController::Finish() {
+void FillInController::Finish(int runSeconds, bool newBest) {
+  inPlay_ = nullptr;
   if (pad) pad->Lock();
   Log::Info("拼图结束");
   StaticUtils::DelayToDo(*this, 0.6f, [this] {
     if (sounds) sounds->PlayFinish();
+    StartRoutine(Reveal());
   });
-  StaticUtils::DelayToDo(*this, 1.6f, [this] {
-    if (playCurtain) playCurtain();
+  StaticUtils::DelayToDo(*this, 2.1f, [this, runSeconds, newBest] {
+    if (!finishCard) return;
+    const PuzzleBest best = entry_.best();
+    finishCard->Show(entry_.name(), puzzlebest::TimeText(runSeconds),
+                     best.hasFillIn() ? puzzlebest::TimeText(best.fillInSeconds) : "--:--",
+                     newBest);
   });
-  StaticUtils::DelayToDo(*this, 2.1f, [this] {
-    if (!nameLabel) return;
-    std::string before = nameLabel->text;
-    nameLabel->text = "未完待续...";
-    StaticUtils::DelayToDo(*this, 3.0f, [this, before] {
-      if (nameLabel) nameLabel->text = before;
-    });
-  });
+}
+
+Routine FillInController::Reveal() {
+  constexpr float kReveal = 1.2f;
+  for (float t = 0.0f; t < kReveal; t += Time::deltaTime) {
+    board->Reveal(t / kReveal);
+    co_await NextFrame();
+  }
+  board->Reveal(1.0f);
 }
 
 void FillInController::Retint() {
@@ -130,7 +159,7 @@ void FillInController::Retint() {
 
 void FillInController::Step(Int2 dir) {
   if (!inPlay_ || game_.Ended()) return;
-  const std::vector<Int2>& shape = bag->tetrisDatas[game_.board.shapes[inPlay_->index]].points;
+  const std::vector<Int2>& shape = bag->shapes[game_.board.shapes[inPlay_->index]].points;
   const Int2 step = fillin::CutStep(shape, inPlay_->point, dir);
   if (step == Int2(0)) return;
   // The piece first stands where its cell says, then leaves its trail there.
@@ -143,14 +172,22 @@ void FillInController::Step(Int2 dir) {
   Retint();
   inPlay_->Flash();
   if (sounds) sounds->PlayStep();
+  if (guide) guide->Did("step");
 }
 
 void FillInController::Drop() {
   if (!inPlay_ || game_.Ended()) return;
   const Int2 at = inPlay_->point;
   const int index = inPlay_->index;
-  if (!fillin::CanDrop(game_.board, *bag, at, index, swap_)) return;
+  if (!fillin::CanDrop(game_.board, *bag, at, index, swap_)) {
+    // Refused: the piece stays in hand where it is, and the player sees, hears and reads why.
+    inPlay_->Shake();
+    if (sounds) sounds->Play(sounds->refused);
+    if (tip) tip->Show("放不下：这块压在了固定的格子上");
+    return;
+  }
   inPlay_->Settle();
+  board->ShowInHand(index, false);
   if (!swap_.empty()) {
     fillin::Squeeze(game_.board, *bag, swap_);
     for (int j : swap_)
@@ -159,12 +196,22 @@ void FillInController::Drop() {
   fillin::Insert(game_.board, *bag, at, index);
   if (sounds) sounds->PlayOver(sounds->drop);
   board->TintPlaced(game_.board, nullptr);
-  EnterFirstUnplaced();
-  // The last piece went in: the finishing time may be the entry's best, which the save writes
-  // with the board. Only a right picture sets a record: a board whose pieces of one shape lie in
-  // each other's homes with other colours is full but not solved.
-  const bool solved = game_.Ended() && colours->PictureIsRight(game_.board);
-  Save(true, solved ? game_.playedSeconds() : -1);
+  inPlay_ = nullptr;
+  Judge();
+  if (guide) guide->Did("drop");
+  if (game_.Ended()) {
+    // The picture is right: the finishing time may be the entry's best, which the save writes
+    // with the board.
+    bool newBest = false;
+    Save(true, game_.playedSeconds(), &newBest);
+    Finish(game_.playedSeconds(), newBest);
+    return;
+  }
+  if (game_.Full())
+    TakeBackWrongPiece();
+  else
+    EnterFirstUnplaced();
+  Save(true);
 }
 
 void FillInController::ChangePiece() {
@@ -175,11 +222,13 @@ void FillInController::ChangePiece() {
       candidates_.push_back(static_cast<int>(i));
   if (candidates_.empty()) return;
   inPlay_->Park();
+  board->ShowInHand(inPlay_->index, false);
   game_.board.placedAt[inPlay_->index] = fillin::kParked;
   inPlay_->Tint(colours->waiting);
   inPlay_ = nullptr;
   const int r = Random::Range(0, static_cast<int>(candidates_.size()));
   Enter(candidates_[r]);
+  if (guide) guide->Did("change");
 }
 
 void FillInController::HintUsed() {
@@ -188,17 +237,42 @@ void FillInController::HintUsed() {
   Save(false);
 }
 
+void FillInController::NothingWrong() {
+  if (tip) tip->Show("没有放错的块");
+  if (guide) guide->Did("hint");
+}
+
+// Again gives a fresh board whose progress starts at 0, so that its label and the library
+// line tell the truth about the board in play; the best time stays, and with it the library
+// line's record of the finish.
+void FillInController::Again() {
+  FillInEntry::Change change;
+  change.completeness = 0;
+  if (!entry_.Save(change).saved) {
+    if (tip) tip->Show("没能存档，进度未记下");
+    return;
+  }
+  if (restart) restart();
+}
+
+void FillInController::ToLibrary() {
+  SaveOnLeave();
+  if (leave) leave();
+}
+
 void FillInController::SaveOnLeave() {
   if (!playable_) return;
   if (!game_.Ended() || !(game_ == stored_)) Save(false);
 }
 
-bool FillInController::Save(bool progress, int finishSeconds) {
+bool FillInController::Save(bool progress, int finishSeconds, bool* newBest) {
   FillInEntry::Change change;
   change.state = JsonSerialization::StringSerialize(RecordOf(game_));
-  if (progress) change.completeness = fillin::Completeness(fillin::PlacedShare(game_.board));
+  // Only pieces that lie where they show the picture's colours count.
+  if (progress) change.completeness = fillin::Completeness(colours->RightShare(game_.board));
   change.finishSeconds = finishSeconds;
   const FillInEntry::Result result = entry_.Save(change);
+  if (newBest) *newBest = result.newBest;
   if (finishSeconds >= 0 && tip)
     tip->Show(puzzlebest::FillInFinishText(finishSeconds, result.best, result.newBest));
   ShowStatus();

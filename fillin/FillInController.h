@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/GameObject.h"
 #include "fillin/FillInEntry.h"
 #include "fillin/FillInGame.h"
@@ -19,6 +19,8 @@ class Text;
 }
 class ShowTip;
 class BoardColours;
+class FinishCard;
+class Guide;
 class FillInBoard;
 class FillInPad;
 class FillInPiece;
@@ -35,12 +37,14 @@ class FillInController : public Component {
   StatusLabel* status = nullptr;
   FillInSounds* sounds = nullptr;
   ShowTip* tip = nullptr;
-  UI::Text* nameLabel = nullptr;  // shows "未完待续..." for a while at the end
-  const TetrisBag* bag = &TetrisBag::BuiltIn();
-  // Where the player goes when the entry cannot be played, and the scene-change curtain the
-  // closing sequence plays.
+  // The card the finished picture ends on, and the guided start (told what the player did).
+  FinishCard* finishCard = nullptr;
+  Guide* guide = nullptr;
+  const PieceCatalogue* bag = &PieceCatalogue::BuiltIn();
+  // Where the player goes when the entry cannot be played or from the finish card, and the
+  // fresh start of this puzzle that the finish card's 再来一局 asks for.
   std::function<void()> leave;
-  std::function<void()> playCurtain;
+  std::function<void()> restart;
 
   void Start() override;
 
@@ -56,6 +60,12 @@ class FillInController : public Component {
   // Swaps the piece in play for a random other unplaced piece.
   void ChangePiece();
   void HintUsed();
+  // A hint pressed over a board with nothing wrong on it.
+  void NothingWrong();
+  // The finish card's buttons: a fresh board of this puzzle for this entry (the bests and the
+  // guide stay as they are), or back to the library.
+  void Again();
+  void ToLibrary();
   // Leaving keeps what the visit used: the time played and any hint used since the last save.
   // An ended game that the file already holds as it is is left alone.
   void SaveOnLeave();
@@ -67,15 +77,22 @@ class FillInController : public Component {
   // Tints the piece in play by whether it may drop where it stands, and the placed pieces by
   // what it would squeeze out.
   void Retint();
-  // The closing sequence: the end sound after 0.6 s, the scene-change curtain after 1.6 s,
-  // "未完待续..." from 2.1 s to 5.1 s, all counted from the call.
-  void Finish();
+  // Whether the picture on the board is right, from the picture's colours.
+  void Judge();
+  // A full board that is not the picture: the first wrongly lying piece comes off the board and
+  // into play, so the game always goes on.
+  void TakeBackWrongPiece();
+  // The closing sequence, counted from the call: the end sound after 0.6 s, the picture revealed
+  // clean from 0.6 s to 1.8 s, then the finish card with this run's time beside the best.
+  void Finish(int runSeconds, bool newBest);
+  Routine Reveal();
   Routine Clock();
   void ShowStatus();
   // Writes the game; with `progress` the completeness a drop reached, with `finishSeconds` the
   // finishing time (told to the player, kept when it is the entry's best). True when the file
   // reached the disk; otherwise the player is told and the next save writes the game again.
-  bool Save(bool progress, int finishSeconds = -1);
+  // `newBest` tells whether the finishing time became the entry's best.
+  bool Save(bool progress, int finishSeconds = -1, bool* newBest = nullptr);
 
   FillInEntry entry_;
   FillInGame game_;

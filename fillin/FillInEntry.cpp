@@ -26,6 +26,14 @@ int FillInEntry::completeness() const {
   return exists() ? data_->entries[index_].fillIn.progress : 0;
 }
 
+std::string FillInEntry::name() const {
+  return exists() ? data_->entries[index_].name : std::string();
+}
+
+PuzzleBest FillInEntry::best() const {
+  return exists() ? puzzlebest::Of(*data_, index_) : PuzzleBest();
+}
+
 const ColorsData& FillInEntry::palettes() const {
   return palettes_ ? *palettes_ : ColorsData::BuiltIn();
 }

@@ -22,6 +22,8 @@ class FillInEntry {
   std::string key() const;
   std::string storedState() const;
   int completeness() const;
+  std::string name() const;
+  PuzzleBest best() const;
   const ColorsData& palettes() const;
 
   struct Change {

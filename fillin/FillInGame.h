@@ -1,7 +1,8 @@
 // One game of the fill-in puzzle as a value: the board, the hints left and the clock. The game
-// has ended exactly when every piece is placed. Also the form it is stored in (one library
-// entry's slot holds it as compact JSON) and the reader that checks a stored text before the
-// game trusts it.
+// has ended exactly when the picture is right: every piece placed and every cell showing the
+// picture's own colour (a full board with pieces in each other's homes is still being played). Also
+// the form it is stored in (one library entry's slot holds it as compact JSON) and the reader that
+// checks a stored text before the game trusts it.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/Math.h"
 #include "fillin/FillInRules.h"
 
@@ -23,7 +24,12 @@ struct FillInGame {
   // The board was cut during this visit (stored as such until the entry is opened again).
   bool freshBoard = true;
 
-  bool Ended() const { return fillin::FirstUnplaced(board) < 0; }
+  // Whether every cell of the board shows the picture's colour; the game sets it from the
+  // picture's colours after every change of the board (the board alone cannot tell).
+  bool pictureRight = false;
+
+  bool Full() const { return fillin::FirstUnplaced(board) < 0; }
+  bool Ended() const { return Full() && pictureRight; }
   int playedSeconds() const { return minutes * 60 + seconds; }
   // The clock goes on by one second.
   void Tick();
@@ -66,5 +72,5 @@ FillInRecord RecordOf(const FillInGame& game);
 // whole fill-in board: the five lists present, a sound board (see fillin::IsSoundBoard), 0..3
 // hints used, seconds 0..59 and minutes 0 or more. Whether the game has ended follows from the
 // pieces, whatever the text says. `why` says what failed.
-std::optional<FillInGame> ReadFillInGame(std::string_view text, const TetrisBag& bag,
+std::optional<FillInGame> ReadFillInGame(std::string_view text, const PieceCatalogue& bag,
                                          std::string* why);

@@ -1,5 +1,7 @@
 #include "fillin/FillInPiece.h"
 
+#include <cmath>
+
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "fillin/FillInRules.h"
@@ -8,6 +10,9 @@ namespace {
 constexpr float kInPlay = 6.0f;
 constexpr float kQuarterDelay = 0.12f;
 constexpr float kFlash = 0.12f;
+constexpr float kShake = 0.36f;
+constexpr float kShakeWidth = 0.22f;  // cells
+constexpr float kShakeSwings = 4.0f;
 }  // namespace
 
 void FillInPiece::Awake() {
@@ -63,7 +68,21 @@ void FillInPiece::Settle() {
   transform().localPosition = Float3(point.x, point.y, 0.0f);
 }
 
+void FillInPiece::Shake() {
+  FinishQuarter();
+  shaking_ = true;
+  shakeLeft_ = kShake;
+}
+
+void FillInPiece::StopShake() {
+  if (!shaking_) return;
+  shaking_ = false;
+  shakeLeft_ = 0.0f;
+  transform().localPosition.x = static_cast<float>(point.x);
+}
+
 void FillInPiece::FinishQuarter() {
+  StopShake();
   if (quarterLeft_ <= 0.0f) return;
   quarterLeft_ = 0.0f;
   const Float3 at = transform().localPosition;
@@ -80,6 +99,17 @@ void FillInPiece::Flash() {
 }
 
 void FillInPiece::Update() {
+  if (shaking_) {
+    shakeLeft_ -= Time::deltaTime;
+    if (shakeLeft_ <= 1e-5f) {
+      StopShake();
+    } else {
+      // Swings that die away towards the end of the shake.
+      const float k = 1.0f - shakeLeft_ / kShake;
+      const float swing = std::sin(k * kShakeSwings * 2.0f * 3.14159265f) * (1.0f - k);
+      transform().localPosition.x = static_cast<float>(point.x) + kShakeWidth * swing;
+    }
+  }
   if (quarterLeft_ > 0.0f) {
     quarterLeft_ -= Time::deltaTime;
     if (quarterLeft_ <= 1e-5f) {

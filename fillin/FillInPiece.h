@@ -36,6 +36,10 @@ class FillInPiece : public Component {
   // The tint fades to 0.2 for 0.12 s and comes back.
   void Flash();
   void FinishQuarter();
+  // A refused drop: the piece shakes sideways about its cell for a moment; any step or drop
+  // ends the shake at once, on the piece's cell.
+  void Shake();
+  bool shaking() const { return shaking_; }
 
   void Awake() override;
   void Update() override;
@@ -50,6 +54,9 @@ class FillInPiece : public Component {
  private:
   float quarterLeft_ = 0.0f;
   Float2 quarter_{0.0f};
+  void StopShake();
+  bool shaking_ = false;
+  float shakeLeft_ = 0.0f;
   float flashLeft_ = 0.0f;
   float flashAlpha_ = 1.0f;
   SpriteRenderer* look_ = nullptr;

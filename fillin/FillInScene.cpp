@@ -28,7 +28,10 @@
 #include "fillin/StatusLabel.h"
 #include "fillin/TrailPiece.h"
 #include "scenes/EntryNameLabel.h"
+#include "scenes/FinishCard.h"
+#include "scenes/Guide.h"
 #include "scenes/LoadScene.h"
+#include "scenes/RulesPanel.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldScreen.h"
@@ -46,6 +49,7 @@ const Rgba kBlankCell = theme::Hex(0xE9E1F2);
 // Cells of an empty picture cell: the blank paper, softened.
 const Rgba kBlankLook = theme::Hex(0xB8AEC8);
 const Rgba kGridLine = theme::Hex(0x2A2140, 0.22f);
+const Rgba kHoleLook = theme::Hex(0x3A2C4A, 0.85f);
 // The backgrounds the background button steps through: the holes show them.
 const Rgba kPlates[] = {theme::Hex(0xEFE6D8), theme::Hex(0x2A2140), theme::Hex(0x1C4550),
                         theme::Hex(0x5A3A48)};
@@ -89,6 +93,16 @@ GameObject& FixedTemplate(Scene& scene, GameObject* parent) {
   r.size = Float2(1.0f + 1.0f / 64.0f);
   r.sortingOrder = 2;
   o.AddComponent<FixedCell>();
+  return o;
+}
+// An empty hole: a sunken dark cell, so a hole reads as a gap in the picture, not as the paper.
+GameObject& HoleTemplate(Scene& scene, GameObject* parent) {
+  GameObject& o = scene.CreateObject("Hole", parent);
+  SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+  r.sprite = &Resources::GetSprite(art::kHole);
+  r.color = kHoleLook;
+  r.size = Float2(1.0f);
+  r.sortingOrder = 1;
   return o;
 }
 GameObject& TrailTemplate(Scene& scene, GameObject* parent) {
@@ -197,8 +211,8 @@ void Board(Scene& scene, Parts& parts, BoardColours& colours) {
   kit::WorldSprite(scene, &board, "Frame", art::kPanel, theme::Hex(0x0D0A18, 0.55f),
                    Float3(7.5f, 7.3f, 9.5f), Float2(17.4f), 0);
   // Hairlines between the cells, over the board and under the piece in play.
-  kit::WorldSprite(scene, &board, "Grid", art::kGridThin, kGridLine, Float3(7.5f, 7.5f, -0.5f),
-                   Float2(16.0f), 0);
+  SpriteRenderer& grid = kit::WorldSprite(scene, &board, "Grid", art::kGridThin, kGridLine,
+                                          Float3(7.5f, 7.5f, -0.5f), Float2(16.0f), 0);
 
   GameObject& blocks = scene.CreateObject("Pieces", &board);
   FillInBoard& view = board.AddComponent<FillInBoard>();
@@ -207,9 +221,11 @@ void Board(Scene& scene, Parts& parts, BoardColours& colours) {
   view.cellTemplate = CellTemplate;
   view.fixedTemplate = FixedTemplate;
   view.trailTemplate = TrailTemplate;
+  view.holeTemplate = HoleTemplate;
   view.blankSprite = &Resources::GetSprite(art::kCellEmpty[1]);
   view.pictureCellTemplate = PictureCellTemplate;
   view.colours = &colours;
+  view.seams.push_back(&grid);
   GameObject& cells = scene.CreateObject("PictureCells", &board);
   view.pictureParent = &cells;
   parts.board = &view;
@@ -279,6 +295,49 @@ void Panel(Scene& scene, Camera& cam, Parts& parts, PictureButton& button) {
   panel.SetActive(false);
 }
 
+// The rules panel's little move: a piece walks over the fixed cells to its hole, the drop is
+// refused on the way, and it drops where its colours match.
+void RulesFrames(Scene& scene, GameObject& picture) {
+  constexpr int kW = 6, kH = 4;
+  constexpr float kCell = 70.0f;
+  // The hole: two cells in the middle row; the piece is a domino of the hole's colours.
+  const Rgba left = theme::kSky, right = theme::kHoney;
+  const Int2 hole(3, 1);
+  // Where the piece stands in each frame, and whether it is down.
+  const struct {
+    Int2 at;
+    bool down;
+    bool refused;
+  } frames[] = {{{0, 2}, false, false},
+                {{1, 2}, false, true},
+                {{2, 1}, false, false},
+                {{3, 1}, false, false},
+                {{3, 1}, true, false}};
+  int k = 0;
+  for (const auto& f : frames) {
+    GameObject& frame = kit::Fill(scene, picture, "Frame" + std::to_string(k++));
+    auto cellAt = [&](const std::string& name, Int2 c, Rgba colour, float size) {
+      const Float2 pos((c.x - (kW - 1) * 0.5f) * kCell, (c.y - (kH - 1) * 0.5f) * kCell);
+      kit::Image(scene, frame, name, art::kPieceCell, colour, Float2(0.5f), pos, Float2(size))
+          .raycastTarget = false;
+    };
+    for (int x = 0; x < kW; ++x)
+      for (int y = 0; y < kH; ++y) {
+        const bool inHole = y == hole.y && (x == hole.x || x == hole.x + 1);
+        if (inHole && !f.down) continue;
+        const Rgba fixed = (x + y) % 2 ? theme::Hex(0x9A8FB0) : theme::Hex(0x8A7FA2);
+        cellAt("Fixed", Int2(x, y), inHole ? (x == hole.x ? left : right) : fixed, kCell - 4);
+      }
+    if (f.down) continue;
+    const float grow = f.refused ? 0.0f : 6.0f;
+    cellAt("PieceA", f.at, left, kCell + grow);
+    cellAt("PieceB", f.at + Int2(1, 0), right, kCell + grow);
+    if (f.refused)
+      kit::Label(scene, frame, "No", "放不下", 40, theme::kCoral, UI::TextAnchor::MiddleCenter,
+                 Float2(0.5f), Float2(0, -kH * kCell * 0.5f - 10), Float2(240, 60));
+  }
+}
+
 }  // namespace
 
 void BuildFillInScene(Scene& scene) {
@@ -302,6 +361,7 @@ void BuildFillInScene(Scene& scene) {
   sounds.finish = Resources::FindClip(sfx::kComplete);
   sounds.drop = Resources::FindClip(sfx::kDrop);
   sounds.hint = Resources::FindClip(sfx::kHint);
+  sounds.refused = Resources::FindClip(sfx::kError);
   sounds.source = &source;
 
   Parts parts;
@@ -378,15 +438,66 @@ void BuildFillInScene(Scene& scene) {
   controller.status = &status;
   controller.sounds = &sounds;
   controller.tip = tip;
-  controller.nameLabel = &name;
   controller.leave = [] {
     if (LoadScene::Instance) LoadScene::Instance->StartLoad("Library");
   };
-  controller.playCurtain = [] {
-    if (LoadScene::Instance) LoadScene::Instance->PlayAnim();
+  controller.restart = [] {
+    if (LoadScene::Instance) LoadScene::Instance->StartLoad("Pintu");
   };
   hints.game = &controller.game();
-  hints.onUse = [&controller] { controller.HintUsed(); };
+  hints.onUse = [&controller] {
+    controller.HintUsed();
+    if (controller.guide) controller.guide->Did("hint");
+  };
+  hints.onNothingWrong = [&controller] { controller.NothingWrong(); };
+
+  FinishCard& card = kit::MakeFinishCard(scene, canvas, "用时");
+  card.onAgain = [&controller] { controller.Again(); };
+  card.onLibrary = [&controller] { controller.ToLibrary(); };
+  controller.finishCard = &card;
+
+  kit::MakeRulesPanel(
+      scene, canvas, Float2(1.0f, 1.0f), Float2(-120, -120), "玩法",
+      {"每次手上有一块：用下面的方向键移动它，按住会一直走；按中间的 ✓ 把它放下。",
+       "盖住固定格子的地方放不下。放下时压住的已放好的块会被挤出来，稍后再回到手上。",
+       "块的颜色和原图对上的地方，才是它的位置。点「原图」看要拼出的画面。",
+       "「换一块」换一块来放；「找不同」标出放错的格子，共三次。整幅画都对了就完成。"},
+      [&scene](GameObject& picture) { RulesFrames(scene, picture); });
+
+  // The guided start, pointing at the real controls; its two buttons stand beside the pad,
+  // where nothing takes taps.
+  std::vector<GuideStep> steps(5);
+  steps[0].text = "用方向键移动手上的块，按住会一直走";
+  steps[0].target = &parts.pad->gameObject();
+  steps[0].action = "step";
+  steps[0].cardAtWorld = true;
+  steps[0].cardWorldPoint = Float3(7.5f, 3.0f, 0.0f);
+  steps[1].text = "按中间的 ✓ 把它放下";
+  steps[1].target = parts.pad->dropButton;
+  steps[1].action = "drop";
+  steps[1].cardAtWorld = true;
+  steps[1].cardWorldPoint = Float3(7.5f, 3.0f, 0.0f);
+  steps[2].text = "块的颜色和原图对上的地方，才是它的位置";
+  steps[2].pointsAtWorld = true;
+  steps[2].worldPoint = Float3(7.5f, 7.5f, 0.0f);
+  steps[2].worldSize = Float2(980.0f);
+  steps[2].cardOver = &parts.pad->gameObject();
+  steps[3].text = "点「原图」看要拼出的画面";
+  steps[3].target = &picture.gameObject();
+  steps[3].cardAtWorld = true;
+  steps[3].cardWorldPoint = Float3(7.5f, 3.0f, 0.0f);
+  steps[4].text = "「换一块」换一块来放，「找不同」标出放错的格子（共三次）";
+  steps[4].target = &hint.gameObject();
+  steps[4].cardAtWorld = true;
+  steps[4].cardWorldPoint = Float3(7.5f, 3.0f, 0.0f);
+  GuideButtons guideButtons;
+  guideButtons.inCard = false;
+  guideButtons.anchor = Float2(0.5f, 0.5f);
+  guideButtons.pos = Float2(390.0f, kPadY);
+  Guide& guide = kit::MakeGuide(scene, canvas, steps, "fillin", guideButtons);
+  controller.guide = &guide;
+  picture.onClick.AddListener([&guide] { guide.Did("picture"); });
+  kit::BeginGuideOnFirstVisit(guide, "fillin");
   parts.pad->onStep = [&controller](Int2 dir) { controller.Step(dir); };
   parts.pad->onDrop = [&controller] { controller.Drop(); };
   change.onClick.AddListener([&controller] { controller.ChangePiece(); });

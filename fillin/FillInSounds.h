@@ -16,6 +16,7 @@ class FillInSounds : public Component {
   const AudioClip* finish = nullptr;  // the closing sequence
   const AudioClip* drop = nullptr;
   const AudioClip* hint = nullptr;
+  const AudioClip* refused = nullptr;  // a drop the board does not take
   AudioSource* source = nullptr;
 
   void Start() override;

@@ -46,7 +46,10 @@ void HintButton::Click() {
       markers->push_back(
           &Instantiate(pictureMarker, scene, markerParent, Float3(x + 50, y + 50, 0.0f)));
     }
-  if (found_.empty()) return;
+  if (found_.empty()) {
+    if (onNothingWrong) onNothingWrong();
+    return;
+  }
   ready = false;
   StaticUtils::DelayToDo(*this, 3.0f, [this, markers, &scene] {
     ready = true;

@@ -34,6 +34,8 @@ class HintButton : public Component {
   FillInSounds* sounds = nullptr;
   // A use counted: the game takes one hint off and stores it.
   std::function<void()> onUse;
+  // A press that finds nothing wrong: the player is told so, and the count stays.
+  std::function<void()> onNothingWrong;
   bool ready = true;  // false while the markers of a use show
 
   void Start() override;

@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "core/ProgressShare.h"
 #include "engine/ui/Text.h"
+#include "fillin/FillInRules.h"
+
+int StatusLabel::Tenths(int completeness) {
+  return progress::FillInShare(completeness);
+}
 
 std::string StatusLabel::FormatTime(int minutes, int seconds) {
   char buf[32];
@@ -17,14 +23,15 @@ std::string StatusLabel::FormatPercent(int v) {
 void StatusLabel::Show(int completeness, int minutes, int seconds) {
   if (!text) text = GetComponent<UI::Text>();
   if (!text) return;
-  // Tested before formatting, so a value of 1000 or more never shows as "100.0%" or more.
-  if (completeness >= 1000) full_ = true;
+  // Tested before formatting, so a finished picture never shows as "100.0%".
+  if (completeness >= fillin::kFullCompleteness) full_ = true;
   label_.clear();
   if (full_) {
     label_ += fullText;
   } else {
     char buf[24];
-    std::snprintf(buf, sizeof buf, "%d.%d%%", completeness / 10, completeness % 10);
+    const int v = Tenths(completeness);
+    std::snprintf(buf, sizeof buf, "%d.%d%%", v / 10, v % 10);
     label_ += buf;
   }
   char time[32];

@@ -71,7 +71,7 @@ TEST(FillInBest, FinishingAgainKeepsTheBetterTime) {
 }
 
 // A full board whose single cells lie in each other's homes with other colours is not the
-// picture: no finishing time is kept or told.
+// picture: the game goes on, and no finishing time is kept or told.
 TEST(FillInBest, AFullBoardWithAWrongPictureSetsNoRecord) {
   fillin::Board b = MakeBoard({{kMono, {5, 5}}, {kMono, {6, 7}}});
   Place(b, 0, Int2(6, 7));
@@ -79,7 +79,7 @@ TEST(FillInBest, AFullBoardWithAWrongPictureSetsNoRecord) {
   Open(h, LibraryFile(Key(), State(b, 0, 30, 2)));
   WalkTo(h, Int2(5, 5));
   Drop(h);
-  ASSERT_TRUE(Controller().game().Ended());
+  ASSERT_FALSE(Controller().game().Ended());
   EXPECT_EQ(DataManager::Instance->data->entries[0].best, PuzzleBest());
   const nlohmann::json bests = Saved(h)["bests"];
   EXPECT_TRUE(bests.empty() || bests[0]["pintuSeconds"] == -1) << bests.dump();

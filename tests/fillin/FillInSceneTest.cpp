@@ -44,7 +44,7 @@ TEST(FillInScene, NewEntryIsStoredAtOnceAndComesBackTheSame) {
   EXPECT_GT(pieces, 0u);
   EXPECT_LE(pieces, 119u);
   std::string why;
-  EXPECT_TRUE(ReadFillInGame(st.dump(), TetrisBag::BuiltIn(), &why)) << why;
+  EXPECT_TRUE(ReadFillInGame(st.dump(), PieceCatalogue::BuiltIn(), &why)) << why;
   // A piece is in play, entered at depth 6 over (3..12, 3..12).
   const Float3 at = InPlay().transform().position();
   EXPECT_EQ(at.z, 6.0f);
@@ -77,10 +77,11 @@ TEST(FillInScene, StoredBoardStandsAsItWasSaved) {
   EXPECT_EQ(h.Get("Piece2").transform.position(), Float3(-100, -100, 0));
   EXPECT_EQ(h.Get("Piece2").GetComponent<FillInPiece>()->Look()->color, colors.waiting);
   // The stored time shows from the first frame.
-  EXPECT_EQ(Status(h), "17.3%|02:12");
+  // 173 of the fill-in's whole of 520.
+  EXPECT_EQ(Status(h), "33.3%|02:12");
 }
 
-TEST(FillInScene, EndedGameReplaysTheClosingSequenceWithoutSaving) {
+TEST(FillInScene, EndedGameRevealsThePictureAndEndsOnTheCardWithoutSaving) {
   fillin::Board b = MakeBoard({{kDomino, {4, 4}}, {kMono, {9, 9}}});
   Place(b, 0, {4, 4});
   Place(b, 1, {9, 9});
@@ -90,28 +91,34 @@ TEST(FillInScene, EndedGameReplaysTheClosingSequenceWithoutSaving) {
   EXPECT_EQ(Controller().inPlay(), nullptr);
   EXPECT_TRUE(Controller().game().Ended());
   EXPECT_EQ(Harness::LogCount("拼图结束"), 1);
-  UI::Text& tip = *h.Get("EntryName").GetComponent<UI::Text>();
   AudioSource& source = *Part<FillInSounds>("FillIn").source;
-  Animator& overlay = *LoadScene::Instance->animator;
-  const std::string overlayAtRest = overlay.GetCurrentState();
+  const BoardColours& colours = Colours();
+  SpriteRenderer& cell =
+      *h.Get("Piece0").GetComponent<FillInPiece>()->cells[0]->GetComponent<SpriteRenderer>();
+  const Rgba picture = colours.picture[fillin::Cell(Int2(4, 4))];
+  EXPECT_EQ(cell.color, colours.Shown(4, 4)) << "the board's dimmed look until the reveal";
   h.Step(0.55f);
   EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(SceneManager::Get().Find("FinishCard"), nullptr);
   h.Step(0.1f);
   EXPECT_TRUE(source.isPlaying());
   EXPECT_EQ(source.clip, Part<FillInSounds>("FillIn").finish);
-  h.Step(0.9f);  // 1.55 s
-  EXPECT_EQ(overlay.GetCurrentState(), overlayAtRest);
-  h.Step(0.1f);
-  EXPECT_NE(overlay.GetCurrentState(), overlayAtRest);
-  const std::string name = tip.text;
-  h.Step(0.5f);  // 2.15 s
-  EXPECT_EQ(tip.text, "未完待续...");
-  h.Step(2.9f);  // 5.05 s
-  EXPECT_EQ(tip.text, "未完待续...");
-  h.Step(0.1f);
-  EXPECT_EQ(tip.text, name);
-  // The clock stopped with the game, and nothing was written.
-  EXPECT_EQ(Status(h), "52.0%|01:05");
+  h.Step(1.3f);  // 1.95 s: the picture stands clean, the outlines and seams are gone
+  EXPECT_EQ(cell.color, picture);
+  EXPECT_EQ(h.Get("Piece0").GetComponent<FillInPiece>()->Look()->color.a, 0.0f);
+  EXPECT_EQ(h.Get("Grid").GetComponent<SpriteRenderer>()->color.a, 0.0f);
+  EXPECT_EQ(SceneManager::Get().Find("FinishCard"), nullptr);
+  h.Step(0.2f);  // 2.15 s: the card, with the picture's name and this run's time
+  ASSERT_NE(SceneManager::Get().Find("FinishCard"), nullptr);
+  EXPECT_EQ(h.Get("FinishName").GetComponent<UI::Text>()->text, "小花园");
+  EXPECT_EQ(h.Get("RunFigure").GetComponent<UI::Text>()->text, "01:05");
+  EXPECT_EQ(h.Get("BestFigure").GetComponent<UI::Text>()->text, "--:--");
+  EXPECT_EQ(SceneManager::Get().Find("NewBest"), nullptr) << "no new best on a replayed end";
+  // It stays until the player chooses; the clock stopped with the game, and nothing was written.
+  h.Step(5.0f);
+  EXPECT_NE(SceneManager::Get().Find("FinishCard"), nullptr);
+  EXPECT_EQ(SceneName(), "Pintu");
+  EXPECT_EQ(Status(h), h.Get("StatusLabel").GetComponent<StatusLabel>()->fullText + "|01:05");
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
 }
 
@@ -172,11 +179,11 @@ TEST(FillInScene, ClockAndCompletenessOnTheLabel) {
   {
     Harness h;
     Open(h, LibraryFile(Key(), State(b, 0, 58, 0), 7));
-    EXPECT_EQ(Status(h), "0.7%|00:58");
+    EXPECT_EQ(Status(h), "1.3%|00:58");
     h.Step(1.02f);
-    EXPECT_EQ(Status(h), "0.7%|00:59");
+    EXPECT_EQ(Status(h), "1.3%|00:59");
     h.Step(1.0f);
-    EXPECT_EQ(Status(h), "0.7%|01:00");
+    EXPECT_EQ(Status(h), "1.3%|01:00");
   }
   {
     Harness h;

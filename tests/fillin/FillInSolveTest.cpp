@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "fillin/HintButton.h"
+#include "fillin/StatusLabel.h"
 #include "tests/fillin/FillInTestSupport.h"
 #include "tests/support/ReplayRun.h"
 
@@ -54,10 +55,11 @@ TEST(FillInSolve, AWholeSeededGameSolvedWithThePad) {
   EXPECT_EQ(Saved(h)["bests"][0]["pintuSeconds"], st["m"].get<int>() * 60 + st["s"].get<int>());
   for (size_t i = 0; i < n; ++i)
     EXPECT_EQ(st["nowPoss"][i]["x"], st["oldPoss"][i]["x"]);
-  // Ended: presses do nothing, and the label shows 52.0% before the time.
+  // Ended: presses do nothing, and the label shows the fill-in's whole, 100%, before the time.
   h.Tap("HintButton");
   EXPECT_EQ(Controller().game().hintsLeft, 3);  // every piece at home: nothing to find
-  EXPECT_EQ(h.Get("StatusLabel").GetComponent<UI::Text>()->text.substr(0, 6), "52.0%|");
+  const std::string full = h.Get("StatusLabel").GetComponent<StatusLabel>()->fullText + "|";
+  EXPECT_EQ(h.Get("StatusLabel").GetComponent<UI::Text>()->text.substr(0, full.size()), full);
 }
 
 TEST(FillInSolve, ReplayOpensTheEntryHoldsADirectionAndDrops) {
