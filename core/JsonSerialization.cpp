@@ -2,9 +2,12 @@
 
 #include <ctime>
 #include <map>
+#include <set>
 
+#include "core/ShowTip.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "engine/Time.h"
 #include "engine/ui/Utf8.h"
 
 uint32_t JsonSerialization::serialNumber = 0;
@@ -20,6 +23,30 @@ std::map<std::string, std::string>& FileTexts() {
 std::vector<std::string>& KeptAsideStore() {
   static std::vector<std::string> names;
   return names;
+}
+
+// Files that were there at start but could not be read: nothing is written over them.
+std::set<std::string>& UnreadablePaths() {
+  static std::set<std::string> paths;
+  return paths;
+}
+std::vector<std::string>& UnreadableStore() {
+  static std::vector<std::string> names;
+  return names;
+}
+struct Refusal {
+  std::string reason;
+  int64_t frame = -1;
+};
+Refusal& LastRefusal() {
+  static Refusal refusal;
+  return refusal;
+}
+
+void Refuse(const std::string& path, const char* reason, const std::string& why) {
+  Log::Error("Did not write " + path + " (" + why + ")");
+  LastRefusal() = Refusal{reason, Time::frameCount};
+  if (ShowTip::Instance) ShowTip::Instance->Show(reason);
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -51,6 +78,14 @@ std::string JsonSerialization::Path(const std::string& name) {
 
 bool JsonSerialization::Serialize(const ISerializableData& data) {
   const std::string path = Path(data.FileName());
+  if (UnreadablePaths().count(path)) {
+    Refuse(path, kUnreadableText, "it could not be read at start and may hold the player's data");
+    return false;
+  }
+  if (Storage::OpenElsewhere()) {
+    Refuse(path, kOpenElsewhereText, "another copy of the game holds the folder");
+    return false;
+  }
   const bool hadFile = Storage::Exists(path);
   std::string text = data.ToPrettyJson();
   if (Storage::WriteAllText(path, text)) {
@@ -66,7 +101,17 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
   const std::string path = Path(data.FileName());
   if (Storage::Exists(path)) {
     std::optional<std::string> text = Storage::ReadAllText(path);
-    std::string why = "it could not be read: " + Storage::LastError();
+    if (!text) {
+      // Not the same as damaged: what is in it is unknown, and may be all the player has.
+      Log::Error(path + " cannot be read (" + Storage::LastError() +
+                 "); it is left as it is and nothing is saved over it");
+      data.ResetToBuiltIn();
+      FileTexts().erase(path);
+      if (UnreadablePaths().insert(path).second) UnreadableStore().push_back(FileNameOf(path));
+      return;
+    }
+    UnreadablePaths().erase(path);
+    std::string why;
     if (text && OnlyWhitespace(*text)) {
       // Nothing of the player's is in it: a write that never finished, from before writes went
       // through a temporary file. It is replaced like a missing file, with nothing to keep.
@@ -120,6 +165,17 @@ void JsonSerialization::Revert(ISerializableData& data) {
   const auto it = FileTexts().find(path);
   if (it != FileTexts().end() && !data.OverwriteFromJson(it->second, nullptr))
     Log::Error("Revert: " + path + " no longer reads back");
+}
+
+std::vector<std::string> JsonSerialization::TakeUnreadable() {
+  std::vector<std::string> names;
+  names.swap(UnreadableStore());
+  return names;
+}
+
+std::string JsonSerialization::RefusalOfThisFrame() {
+  const Refusal& r = LastRefusal();
+  return r.frame == Time::frameCount ? r.reason : std::string();
 }
 
 std::vector<std::string> JsonSerialization::TakeKeptAside() {

@@ -3,6 +3,7 @@
 #include "core/JsonSerialization.h"
 #include "core/ShowTip.h"
 #include "core/StaticUtils.h"
+#include "engine/Storage.h"
 #include "engine/ui/Text.h"
 #include "keys/OpenedLink.h"
 #include "scenes/LoadScene.h"
@@ -26,13 +27,23 @@ void GoStartScene::Start() {
 void GoStartScene::TellKeptAside() {
   // The library record was loaded before this scene started and the settings just now, so
   // every file set aside at this start is known here.
+  const auto list = [](const std::vector<std::string>& files) {
+    std::string names;
+    for (const std::string& n : files)
+      names += "\n" + UI::Text::EscapeRichText(n);
+    return names;
+  };
+  std::string message;
+  if (Storage::OpenElsewhere()) message = kOpenElsewhereText;
+  const std::vector<std::string> unreadable = JsonSerialization::TakeUnreadable();
+  if (!unreadable.empty())
+    message += (message.empty() ? "" : "\n") + std::string(kUnreadableText) + list(unreadable);
   const std::vector<std::string> kept = JsonSerialization::TakeKeptAside();
-  if (kept.empty() || !tip) return;
-  std::string names;
-  for (const std::string& n : kept)
-    names += (names.empty() ? "" : "\n") + UI::Text::EscapeRichText(n);
+  if (!kept.empty())
+    message += (message.empty() ? "" : "\n") + std::string(kKeptAsideText) + list(kept);
+  if (message.empty() || !tip) return;
   tip->time = kKeptAsideSeconds;
-  tip->Show(std::string(kKeptAsideText) + "\n" + names);
+  tip->Show(message);
   // The menu waits until the message could be read.
   if (t < kKeptAsideSeconds) t = kKeptAsideSeconds;
 }

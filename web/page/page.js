@@ -324,7 +324,8 @@
   let syncAgain = false;
   const notice = document.getElementById('notice');
   function persist() {
-    if (!Module.FS) return;
+    // A tab opened while another holds the saves carries nothing back: its copy is older.
+    if (!Module.FS || window.TesseraPage.openElsewhere) return;
     if (syncing) { syncAgain = true; return; }
     syncing = true;
     Module.FS.syncfs(false, (err) => {
@@ -462,6 +463,16 @@
           if (err) console.warn('tessera: saves could not be read back', err);
           Module.removeRunDependency('tessera-saves');
         });
+        // One tab writes the saves: the first takes the lock and holds it while it is open; a
+        // second tab finds it taken and runs without saving (the game says so).
+        if (navigator.locks) {
+          Module.addRunDependency('tessera-lock');
+          navigator.locks.request('tessera-saves', { ifAvailable: true }, (lock) => {
+            window.TesseraPage.openElsewhere = !lock;
+            Module.removeRunDependency('tessera-lock');
+            return lock ? new Promise(() => {}) : null;
+          });
+        }
       }],
     };
     window.TesseraPage.files = files;
@@ -476,6 +487,7 @@
   window.TesseraPage = {
     stats,
     files: null,
+    openElsewhere: false,
     nextEvent() {
       if (queue.length === 0 || queue[0].held) return null;
       const e = queue.shift();
