@@ -138,7 +138,6 @@ class Monkey {
       ok = Act();
     keysAtStop_ = KeysData::BuiltIn().ToPrettyJson();
     qualityAtStop_ = DrawQuality::BuiltIn().ToPrettyJson();
-    Storage::faults = {};
     Game::ResetWorld();
     game.reset();
     game_ = nullptr;

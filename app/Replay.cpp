@@ -288,7 +288,7 @@ class Driver {
 int RunReplay(const ReplayOptions& options) {
   std::ifstream f(options.scriptPath);
   if (!f) {
-    std::fprintf(stderr, "cannot read replay script %s\n", options.scriptPath.c_str());
+    std::fprintf(options.errors, "cannot read replay script %s\n", options.scriptPath.c_str());
     return 1;
   }
   std::vector<std::string> lines;
@@ -308,7 +308,7 @@ int RunReplay(const ReplayOptions& options) {
     o.dataFolderOverride = options.dataDir;
     auto sdl = std::make_unique<SdlBackend>(o);
     if (!sdl->Ready()) {
-      std::fprintf(stderr, "the software renderer could not start\n");
+      std::fprintf(options.errors, "the software renderer could not start\n");
       return 1;
     }
     backend = std::move(sdl);
@@ -320,14 +320,14 @@ int RunReplay(const ReplayOptions& options) {
   {
     Driver driver(*backend, options);
     if (!driver.Start()) {
-      std::fprintf(stderr, "replay: %s\n", driver.error().c_str());
+      std::fprintf(options.errors, "replay: %s\n", driver.error().c_str());
       code = 1;
     } else {
       for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
         if (!driver.Run(line)) {
-          std::fprintf(stderr, "line %zu: %s\n", i + 1, driver.error().c_str());
+          std::fprintf(options.errors, "line %zu: %s\n", i + 1, driver.error().c_str());
           code = 1;
           break;
         }

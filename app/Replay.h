@@ -22,6 +22,7 @@
 //   seed N                     seeds the shared random source
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 struct ReplayOptions {
@@ -31,8 +32,10 @@ struct ReplayOptions {
   int width = 1080;
   int height = 2160;
   unsigned seed = 20261223;
+  // Where the run says what went wrong.
+  std::FILE* errors = stderr;
 };
 
-// Returns the process exit code: 0 when every line ran, 1 with "line N: ..." on standard error
-// when a line failed.
+// Returns the process exit code: 0 when every line ran, 1 with "line N: ..." on `errors` when a
+// line failed (N counts every line of the script from 1, blank lines and comments included).
 int RunReplay(const ReplayOptions& options);

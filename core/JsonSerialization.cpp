@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/ShowTip.h"
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
@@ -16,36 +18,26 @@ namespace {
 
 // What each file holds, as last read or written, for Revert.
 std::map<std::string, std::string>& FileTexts() {
-  static std::map<std::string, std::string> texts;
-  return texts;
+  return Game::World().saveFiles.texts;
 }
 
 std::vector<std::string>& KeptAsideStore() {
-  static std::vector<std::string> names;
-  return names;
+  return Game::World().saveFiles.keptAside;
 }
 
 // Files that were there at start but could not be read: nothing is written over them.
 std::set<std::string>& UnreadablePaths() {
-  static std::set<std::string> paths;
-  return paths;
+  return Game::World().saveFiles.unreadable;
 }
 std::vector<std::string>& UnreadableStore() {
-  static std::vector<std::string> names;
-  return names;
-}
-struct Refusal {
-  std::string reason;
-  int64_t frame = -1;
-};
-Refusal& LastRefusal() {
-  static Refusal refusal;
-  return refusal;
+  return Game::World().saveFiles.unreadableNotTold;
 }
 
 void Refuse(const std::string& path, const char* reason, const std::string& why) {
   Log::Error("Did not write " + path + " (" + why + ")");
-  LastRefusal() = Refusal{reason, Time::frameCount};
+  SaveFileMemory& m = Game::World().saveFiles;
+  m.refusal = reason;
+  m.refusalFrame = Time::frameCount;
   if (ShowTip::Instance) ShowTip::Instance->Show(reason);
 }
 
@@ -174,8 +166,8 @@ std::vector<std::string> JsonSerialization::TakeUnreadable() {
 }
 
 std::string JsonSerialization::RefusalOfThisFrame() {
-  const Refusal& r = LastRefusal();
-  return r.frame == Time::frameCount ? r.reason : std::string();
+  const SaveFileMemory& m = Game::World().saveFiles;
+  return m.refusalFrame == Time::frameCount ? m.refusal : std::string();
 }
 
 std::vector<std::string> JsonSerialization::TakeKeptAside() {

@@ -244,9 +244,6 @@ float Animator::GetFloat(std::string_view name) const {
 int Animator::GetInteger(std::string_view name) const {
   return static_cast<int>(std::lround(GetFloat(name)));
 }
-bool Animator::GetBool(std::string_view name) const {
-  return GetFloat(name) != 0.0f;
-}
 
 const std::string& Animator::GetCurrentState() const {
   static const std::string none;

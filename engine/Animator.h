@@ -160,7 +160,6 @@ class Animator : public Component {
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
   void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
   // A trigger stays set until a transition that tests it is taken, or until it is reset.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);

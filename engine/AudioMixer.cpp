@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-AudioMixer::Voice AudioMixer::voices_[AudioMixer::kMaxVoices];
-AudioMixer::VoiceId AudioMixer::nextId_ = 1;
-float AudioMixer::masterVolume = 1.0f;
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
+
+float& AudioMixer::masterVolume = Game::World().audio.masterVolume;
 
 AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, float volume, float pitch, bool loop) {
   if (!clip || clip->samples.empty()) return 0;
-  for (Voice& v : voices_) {
+  for (Voice& v : Game::World().audio.voices) {
     if (v.id != 0) continue;
-    v.id = nextId_++;
-    if (nextId_ == 0) nextId_ = 1;
+    v.id = Game::World().audio.nextId++;
+    if (Game::World().audio.nextId == 0) Game::World().audio.nextId = 1;
     v.clip = clip;
     v.position = 0.0;
     v.volume = volume;
@@ -25,7 +26,7 @@ AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, float volume, float 
 
 AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
   if (id == 0) return nullptr;
-  for (Voice& v : voices_)
+  for (Voice& v : Game::World().audio.voices)
     if (v.id == id) return &v;
   return nullptr;
 }
@@ -43,13 +44,13 @@ void AudioMixer::SetVolume(VoiceId id, float volume) {
 }
 
 void AudioMixer::StopAll() {
-  for (Voice& v : voices_)
+  for (Voice& v : Game::World().audio.voices)
     v = Voice{};
 }
 
 void AudioMixer::Mix(float* out, int frames, int sampleRate) {
   std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
-  for (Voice& v : voices_) {
+  for (Voice& v : Game::World().audio.voices) {
     if (v.id == 0) continue;
     const std::vector<float>& s = v.clip->samples;
     const double step = static_cast<double>(v.clip->sampleRate) / sampleRate * v.pitch;
@@ -74,7 +75,7 @@ void AudioMixer::Mix(float* out, int frames, int sampleRate) {
 }
 
 void AudioMixer::Advance(double seconds) {
-  for (Voice& v : voices_) {
+  for (Voice& v : Game::World().audio.voices) {
     if (v.id == 0) continue;
     const double len = static_cast<double>(v.clip->samples.size());
     v.position += seconds * v.clip->sampleRate * v.pitch;

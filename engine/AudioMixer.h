@@ -7,10 +7,26 @@
 
 #include "engine/AudioClip.h"
 
+// The voices of one world (engine/EngineContext.h).
+struct AudioVoices {
+  struct Voice {
+    uint32_t id = 0;
+    const AudioClip* clip = nullptr;
+    double position = 0.0;  // in the clip's samples
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+  };
+  static constexpr int kCount = 32;
+  Voice voices[kCount];
+  uint32_t nextId = 1;
+  float masterVolume = 1.0f;
+};
+
 class AudioMixer {
  public:
   using VoiceId = uint32_t;
-  static constexpr int kMaxVoices = 32;
+  static constexpr int kMaxVoices = AudioVoices::kCount;
 
   // Starts a clip; returns 0 when the clip is empty or every voice is busy (the quietest oldest
   // voice is not stolen: a game sound is short and the next one comes soon).
@@ -26,18 +42,9 @@ class AudioMixer {
   static void Advance(double seconds);
   static void StopAll();
 
-  static float masterVolume;
+  static float& masterVolume;
 
  private:
-  struct Voice {
-    VoiceId id = 0;
-    const AudioClip* clip = nullptr;
-    double position = 0.0;  // in the clip's samples
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    bool loop = false;
-  };
+  using Voice = AudioVoices::Voice;
   static Voice* Find(VoiceId id);
-  static Voice voices_[kMaxVoices];
-  static VoiceId nextId_;
 };

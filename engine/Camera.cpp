@@ -1,4 +1,6 @@
 #include "engine/Camera.h"
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,8 +12,7 @@ namespace {
 
 // Every enabled camera on an active object, in the order they were enabled.
 std::vector<Camera*>& Enabled() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+  return Game::World().cameras;
 }
 
 void Drop(Camera* camera) {

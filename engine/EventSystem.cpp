@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
@@ -12,28 +14,8 @@
 
 namespace {
 
-struct State {
-  UI::Selectable* selected = nullptr;
-  bool selecting = false;
-  // The press: the graphic it landed on (its going away ends the press, and its parents are
-  // the handlers' objects, so they live at least as long), the objects that take the press and
-  // the drag, and how far it got.
-  bool active = false;
-  UI::Graphic* pressGraphic = nullptr;
-  GameObject* pressObject = nullptr;
-  GameObject* dragObject = nullptr;
-  bool eligibleForClick = false;
-  bool dragging = false;
-  Float2 pressPosition{0.0f};
-  Float2 lastPosition{0.0f};
-  bool pressOnInterface = false;  // the latest press landed on a widget
-  std::vector<UI::RaycastResult> hits;
-  std::vector<UI::Canvas*> canvases;
-};
-
-State& S() {
-  static State state;
-  return state;
+EventSystemState& S() {
+  return Game::World().eventSystem;
 }
 
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
@@ -87,7 +69,7 @@ void Dispatch(GameObject* target, void (I::*fn)(const UI::PointerEventData&),
 }
 
 UI::PointerEventData EventAt(Float2 position) {
-  const State& s = S();
+  const EventSystemState& s = S();
   UI::PointerEventData e;
   e.position = position;
   e.pressPosition = s.pressPosition;
@@ -98,7 +80,7 @@ UI::PointerEventData EventAt(Float2 position) {
 }
 
 void ClearPress() {
-  State& s = S();
+  EventSystemState& s = S();
   s.active = false;
   s.pressGraphic = nullptr;
   s.pressObject = nullptr;
@@ -108,14 +90,14 @@ void ClearPress() {
 }
 
 void SetPressedInside(bool inside) {
-  State& s = S();
+  EventSystemState& s = S();
   if (!s.pressObject) return;
   for (const auto& c : s.pressObject->components())
     if (auto* sel = dynamic_cast<UI::Selectable*>(c.get())) sel->SetPointerInside(inside);
 }
 
 GameObject* TopAt(Float2 position) {
-  State& s = S();
+  EventSystemState& s = S();
   EventSystem::RaycastAll(position, s.hits);
   return s.hits.empty() ? nullptr : s.hits.front().gameObject;
 }
@@ -123,7 +105,7 @@ GameObject* TopAt(Float2 position) {
 // Ends the press: the release (and the click when it counts) for the press object, the end of
 // the drag for the drag object.
 void Release(Float2 position, bool mayClick) {
-  State& s = S();
+  EventSystemState& s = S();
   GameObject* top = mayClick ? TopAt(position) : nullptr;
   const UI::PointerEventData e = EventAt(position);
   GameObject* press = s.pressObject;
@@ -140,7 +122,7 @@ void Release(Float2 position, bool mayClick) {
 }
 
 void SetSelected(UI::Selectable* selectable) {
-  State& s = S();
+  EventSystemState& s = S();
   if (s.selecting || selectable == s.selected) return;
   s.selecting = true;
   UI::Selectable* old = s.selected;
@@ -152,7 +134,7 @@ void SetSelected(UI::Selectable* selectable) {
 }
 
 void Press(Float2 position) {
-  State& s = S();
+  EventSystemState& s = S();
   if (s.active) Release(position, false);
   GameObject* top = TopAt(position);
   s.pressOnInterface = top != nullptr;
@@ -182,7 +164,7 @@ void Press(Float2 position) {
 }
 
 void Hold(Float2 position) {
-  State& s = S();
+  EventSystemState& s = S();
   SetPressedInside(IsAncestorOrSelf(s.pressObject, TopAt(position)));
   if (!s.dragging && s.dragObject &&
       glm::length(position - s.pressPosition) >= EventSystem::pixelDragThreshold()) {
@@ -208,7 +190,7 @@ void Hold(Float2 position) {
 }  // namespace
 
 void EventSystem::Process() {
-  State& s = S();
+  EventSystemState& s = S();
   const InputState& in = Input::State();
   // Typed text reaches the field being edited before anything the pointer does this frame.
   if (auto* field = dynamic_cast<UI::InputField*>(s.selected); field && field->isFocused())
@@ -270,16 +252,9 @@ float EventSystem::pixelDragThreshold() {
 }
 
 void EventSystem::Forget(const Component* component) {
-  State& s = S();
+  EventSystemState& s = S();
   if (s.selected && static_cast<const Component*>(s.selected) == component) s.selected = nullptr;
   if (!s.active) return;
   const GameObject* o = &component->gameObject();
   if (component == s.pressGraphic || o == s.pressObject || o == s.dragObject) ClearPress();
-}
-
-void EventSystem::Reset() {
-  ClearPress();
-  S().selected = nullptr;
-  S().selecting = false;
-  S().pressOnInterface = false;
 }

@@ -19,7 +19,29 @@ class Component;
 class GameObject;
 namespace UI {
 class Selectable;
-}
+class Graphic;
+}  // namespace UI
+
+// One pointer's worth of the interface's state, kept by the world (engine/EngineContext.h): the
+// press, the drag, the selection.
+struct EventSystemState {
+  UI::Selectable* selected = nullptr;
+  bool selecting = false;
+  // The press: the graphic it landed on (its going away ends the press, and its parents are
+  // the handlers' objects, so they live at least as long), the objects that take the press and
+  // the drag, and how far it got.
+  bool active = false;
+  UI::Graphic* pressGraphic = nullptr;
+  GameObject* pressObject = nullptr;
+  GameObject* dragObject = nullptr;
+  bool eligibleForClick = false;
+  bool dragging = false;
+  Float2 pressPosition{0.0f};
+  Float2 lastPosition{0.0f};
+  bool pressOnInterface = false;  // the latest press landed on a widget
+  std::vector<UI::RaycastResult> hits;
+  std::vector<UI::Canvas*> canvases;
+};
 
 class EventSystem {
  public:
@@ -46,6 +68,4 @@ class EventSystem {
   // Widgets call this as they are disabled or destroyed, so the event system never holds on
   // to one that is gone (the press or drag on it ends without further events).
   static void Forget(const Component* component);
-  // Drops the selection and any press (a fresh world).
-  static void Reset();
 };

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Clipboard.h"
 #include "engine/Downloads.h"
+#include "engine/EngineContext.h"
 #include "engine/EventSystem.h"
 #include "engine/GlyphCache.h"
 #include "engine/Input.h"
@@ -20,15 +21,26 @@
 
 Game* Game::current_ = nullptr;
 
-Game::Game(Backend& backend) : backend_(backend) {
+namespace {
+
+double SteadySeconds() {
+  using clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+EngineContext& Game::World() {
+  static EngineContext world;
+  return world;
+}
+
+Game::Game(Backend& backend) : backend_(backend), clock_(SteadySeconds) {
   current_ = this;
   Clipboard::SetBackend(&backend_);
   Downloads::SetBackend(&backend_);
-  GlyphCache::Get().SetBackend(&backend_);
   Storage::SetFolder(backend_.DataFolder());
-  const Int2 size = backend_.ScreenSize();
-  Screen::width = size.x;
-  Screen::height = size.y;
+  Attach();
   // The whole atlas goes up once; later frames send only the rows that changed.
   // Room for a busy frame from the start, so a frame whose particles reach a new largest count
   // late in a scene does not have to grow the lists then.
@@ -41,6 +53,13 @@ Game::Game(Backend& backend) : backend_(backend) {
   atlas.MarkDirty(0, atlas.image().height - 1);
 }
 
+void Game::Attach() {
+  GlyphCache::Get().SetBackend(&backend_);
+  const Int2 size = backend_.ScreenSize();
+  Screen::width = size.x;
+  Screen::height = size.y;
+}
+
 Game::~Game() {
   if (current_ == this) current_ = nullptr;
   Clipboard::SetBackend(nullptr);
@@ -50,12 +69,10 @@ Game::~Game() {
 
 double Game::NextDelta() {
   if (fixedStep_ > 0.0) return fixedStep_;
-  using clock = std::chrono::steady_clock;
-  const double now = std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+  const double now = clock_();
   double dt = lastClock_ < 0.0 ? 1.0 / 60.0 : now - lastClock_;
   lastClock_ = now;
-  // A long stall (the app was in the background) must not make sequences jump far ahead.
-  if (dt > 0.1) dt = 0.1;
+  if (dt > kLongestFrame) dt = kLongestFrame;
   return dt;
 }
 
@@ -141,13 +158,6 @@ void Game::DrawNow() {
 }
 
 void Game::ResetWorld() {
-  // The event system forgets its press and selection while the widgets still exist.
-  EventSystem::Reset();
-  WorldPointer::Reset();
-  SceneManager::Get().Reset();
-  RoutineScheduler::Get().Clear();
-  Renderer::Get().Clear();
-  AudioMixer::StopAll();
-  Time::Reset();
-  Input::State() = InputState{};
+  World() = EngineContext{};
+  if (current_) current_->Attach();
 }

@@ -19,6 +19,7 @@
 // same frame looks at it (an edit history that compares at the release sees the button's edit).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/RenderList.h"
 
 class Component;
+struct EngineContext;
 
 class Game {
  public:
@@ -33,6 +35,10 @@ class Game {
   ~Game();
 
   static Game* Current() { return current_; }
+  // The one world the engine runs: clock, screen, pointer, scenes, sequences, drawing lists,
+  // glyphs, voices, storage faults (engine/EngineContext.h). It is there before any Game is
+  // made, for the tools and the tests that use parts of the engine on their own.
+  static EngineContext& World();
   Backend& backend() { return backend_; }
   const RenderList& lastFrame() const { return renderList_; }
   // Frames not drawn again because they were the same as the one on screen.
@@ -41,6 +47,11 @@ class Game {
   // A fixed step (tests and replays) or the real clock (step <= 0).
   void SetFixedStep(double step) { fixedStep_ = step; }
   double fixedStep() const { return fixedStep_; }
+  // The real clock, in seconds from any fixed start; a test puts a clock of its own here.
+  void SetClock(std::function<double()> secondsNow) { clock_ = std::move(secondsNow); }
+  // The longest frame the game time advances by: a longer stall (the app was in the background)
+  // must not make sequences jump far ahead.
+  static constexpr double kLongestFrame = 0.1;
   // Whether frames are turned into draw calls (a replay without screenshots skips drawing).
   bool drawEnabled = true;
 
@@ -49,11 +60,14 @@ class Game {
   // Draws the world as it stands, without running a frame (a headless run that skips drawing
   // takes its screenshots this way).
   void DrawNow();
-  // Forgets every scene, object and sequence and resets the clock (tests start afresh).
+  // Replaces the world with a fresh one (tests start afresh, the game restarts); the running
+  // game's backend stays attached.
   static void ResetWorld();
 
  private:
   double NextDelta();
+  // Hands the backend's services and screen size to the world.
+  void Attach();
   Backend& backend_;
   RenderList renderList_;
   RenderList presented_;  // what the backend drew last
@@ -61,6 +75,7 @@ class Game {
   int64_t keptFrames_ = 0;
   std::vector<Component*> updateList_;
   double fixedStep_ = 1.0 / 60.0;
+  std::function<double()> clock_;
   double lastClock_ = -1.0;
   static Game* current_;
 };

@@ -1,10 +1,11 @@
 #include "engine/GlyphCache.h"
 
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 #include "engine/Resources.h"
 
 GlyphCache& GlyphCache::Get() {
-  static GlyphCache cache;
-  return cache;
+  return Game::World().glyphs;
 }
 
 void GlyphCache::SetBackend(Backend* backend) {

@@ -1,8 +1,9 @@
 #include "engine/Input.h"
 
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 InputState& Input::State() {
-  static InputState state;
-  return state;
+  return Game::World().input;
 }
 
 void InputState::QueuePointer(PointerEvent e) {

@@ -26,9 +26,3 @@ float Random::Range(float minInclusive, float maxInclusive) {
   uint32_t k = Engine()() % (steps + 1);
   return minInclusive + (maxInclusive - minInclusive) * (static_cast<float>(k) / steps);
 }
-
-Rgba Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
-                      float valueMin, float valueMax) {
-  Float3 hsv(Range(hueMin, hueMax), Range(saturationMin, saturationMax), Range(valueMin, valueMax));
-  return Rgba(HsvToRgb(hsv), 1.0f);
-}

@@ -14,7 +14,4 @@ class Random {
   // Uniform float in [minInclusive, maxInclusive].
   static float Range(float minInclusive, float maxInclusive);
   static float value() { return Range(0.0f, 1.0f); }
-  // A colour from hue, saturation and value ranges (each 0..1), alpha 1.
-  static Rgba ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
-                       float valueMin, float valueMax);
 };

@@ -1,4 +1,6 @@
 #include "engine/Renderer.h"
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 
 #include <algorithm>
 
@@ -20,8 +22,7 @@ void OverlayDrawable::OnDisable() {
 }
 
 Renderer& Renderer::Get() {
-  static Renderer r;
-  return r;
+  return Game::World().renderer;
 }
 
 void Renderer::Add(WorldDrawable* d) {
@@ -38,11 +39,6 @@ void Renderer::Remove(OverlayDrawable* d) {
   auto it = std::find(overlays_.begin(), overlays_.end(), d);
   if (it != overlays_.end()) overlays_.erase(it);
 }
-void Renderer::Clear() {
-  world_.clear();
-  overlays_.clear();
-}
-
 void Renderer::BuildFrame(RenderList& out) {
   out.Clear();
   Camera* cam = Camera::main();

@@ -59,7 +59,6 @@ class Renderer {
   void Remove(WorldDrawable* d);
   void Add(OverlayDrawable* d);
   void Remove(OverlayDrawable* d);
-  void Clear();
 
   void BuildFrame(RenderList& out);
   // Full-screen passes registered by effects run last, over everything (the quality settings

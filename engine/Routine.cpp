@@ -1,4 +1,6 @@
 #include "engine/Routine.h"
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 
 #include <algorithm>
 #include <cassert>
@@ -76,8 +78,11 @@ Awaiter WaitUntil(std::function<bool()> predicate) {
 }
 
 RoutineScheduler& RoutineScheduler::Get() {
-  static RoutineScheduler scheduler;
-  return scheduler;
+  return Game::World().routines;
+}
+
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
 }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {

@@ -120,6 +120,10 @@ Awaiter WaitUntil(std::function<bool()> predicate);
 class RoutineScheduler {
  public:
   static RoutineScheduler& Get();
+  RoutineScheduler() = default;
+  RoutineScheduler(RoutineScheduler&&) = default;
+  // The sequences still waiting end unrun with the world.
+  ~RoutineScheduler();
 
   RoutineHandle Start(Component* owner, Routine routine);
   void Stop(Component* owner, RoutineHandle handle);

@@ -2,23 +2,44 @@
 
 #include <algorithm>
 
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 #include "engine/Log.h"
+
+namespace {
+
+struct Entry {
+  std::string name;
+  SceneBuilder builder;
+};
+
+std::vector<Entry>& Builders() {
+  static std::vector<Entry> builders;
+  return builders;
+}
+
+}  // namespace
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
+// The persistent scene goes with the members, so that it is still there while it goes.
+SceneManager::~SceneManager() {
+  staged_.reset();
+  active_.reset();
+}
+
 SceneManager& SceneManager::Get() {
-  static SceneManager manager;
-  return manager;
+  return Game::World().scenes;
 }
 
 void SceneManager::Register(std::string name, SceneBuilder builder) {
-  for (Entry& e : builders_) {
+  for (Entry& e : Builders()) {
     if (e.name == name) {
       e.builder = std::move(builder);
       return;
     }
   }
-  builders_.push_back({std::move(name), std::move(builder)});
+  Builders().push_back({std::move(name), std::move(builder)});
 }
 
 bool SceneManager::Has(std::string_view name) const {
@@ -27,24 +48,15 @@ bool SceneManager::Has(std::string_view name) const {
 
 std::vector<std::string> SceneManager::Names() const {
   std::vector<std::string> names;
-  for (const Entry& e : builders_)
+  for (const Entry& e : Builders())
     names.push_back(e.name);
   return names;
 }
 
 const SceneBuilder* SceneManager::FindBuilder(std::string_view name) const {
-  for (const Entry& e : builders_)
+  for (const Entry& e : Builders())
     if (e.name == name) return &e.builder;
   return nullptr;
-}
-
-void SceneManager::Reset() {
-  staged_.reset();
-  active_.reset();
-  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
-  immediate_.clear();
-  pendingOp_.reset();
-  backgroundLoadingPriority = ThreadPriority::Normal;
 }
 
 std::unique_ptr<Scene> SceneManager::Build(std::string_view name, bool live) {

@@ -30,13 +30,16 @@ enum class ThreadPriority { Low, BelowNormal, Normal, High };
 class SceneManager {
  public:
   static SceneManager& Get();
+  SceneManager();
+  SceneManager(SceneManager&&) = default;
+  // The active scene goes before the persistent one, whose objects it may still call.
+  ~SceneManager();
 
+  // The screens the program knows are the same in every world: they outlive a reset.
   void Register(std::string name, SceneBuilder builder);
   bool Has(std::string_view name) const;
   // Every registered scene, in the order of registration.
   std::vector<std::string> Names() const;
-  // Forgets every scene and object (tests start each case afresh).
-  void Reset();
 
   // Replaces the active scene at the end of this frame.
   void LoadScene(std::string_view name);
@@ -68,15 +71,9 @@ class SceneManager {
   }
 
  private:
-  SceneManager();
   const SceneBuilder* FindBuilder(std::string_view name) const;
   std::unique_ptr<Scene> Build(std::string_view name, bool live);
 
-  struct Entry {
-    std::string name;
-    SceneBuilder builder;
-  };
-  std::vector<Entry> builders_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> staged_;

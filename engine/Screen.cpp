@@ -1,5 +1,8 @@
 #include "engine/Screen.h"
 
-int Screen::width = 1080;
-int Screen::height = 2160;
-int Screen::targetFrameRate = 60;
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
+
+int& Screen::width = Game::World().screen.width;
+int& Screen::height = Game::World().screen.height;
+int& Screen::targetFrameRate = Game::World().screen.targetFrameRate;

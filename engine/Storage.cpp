@@ -1,5 +1,8 @@
 #include "engine/Storage.h"
 
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-Storage::Faults Storage::faults;
+Storage::Faults& Storage::faults = Game::World().storageFaults;
 std::function<void(const Storage::WriteEvent&)> Storage::observer;
 void (*Storage::afterChange)() = nullptr;
 
@@ -31,7 +34,9 @@ std::string& LastErrorStore() {
 uint64_t writeCount = 0;
 uint64_t temporaryCount = 0;
 
-// The lock on the folder: the open lock file, and whether another copy holds it instead.
+// The lock on the folder: the open lock file, and whether another copy holds it instead. It
+// belongs to the process, not to the world: a restart of the world in the same process keeps
+// holding the folder it already holds.
 int lockFd = -1;
 pid_t lockPid = 0;  // a copy made by fork holds no lock of its own
 std::string lockedFolder;

@@ -93,7 +93,7 @@ class Storage {
     std::string unreadable;
     bool any() const { return failAt != Step::None || diskFull || readOnly || !unreadable.empty(); }
   };
-  static Faults faults;
+  static Faults& faults;  // the world's (engine/EngineContext.h)
 
   // The power cut. From this call on, every write, flush, rename and removal in the data folder
   // is also noted in `logFolder` (which is emptied first, and gets a copy of the data folder as

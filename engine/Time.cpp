@@ -1,11 +1,14 @@
 #include "engine/Time.h"
 
-float Time::deltaTime = 0.0f;
-float Time::time = 0.0f;
-float Time::realtimeSinceStartup = 0.0f;
-int64_t Time::frameCount = 0;
-double Time::timeExact = 0.0;
-double Time::realtimeExact = 0.0;
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
+
+float& Time::deltaTime = Game::World().time.deltaTime;
+float& Time::time = Game::World().time.time;
+float& Time::realtimeSinceStartup = Game::World().time.realtimeSinceStartup;
+int64_t& Time::frameCount = Game::World().time.frameCount;
+double& Time::timeExact = Game::World().time.timeExact;
+double& Time::realtimeExact = Game::World().time.realtimeExact;
 
 void Time::Advance(double dt) {
   timeExact += dt;
@@ -14,13 +17,4 @@ void Time::Advance(double dt) {
   time = static_cast<float>(timeExact);
   realtimeSinceStartup = static_cast<float>(realtimeExact);
   ++frameCount;
-}
-
-void Time::Reset() {
-  deltaTime = 0.0f;
-  time = 0.0f;
-  realtimeSinceStartup = 0.0f;
-  frameCount = 0;
-  timeExact = 0.0;
-  realtimeExact = 0.0;
 }

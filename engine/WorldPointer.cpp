@@ -2,21 +2,15 @@
 #include "engine/WorldPointer.h"
 
 #include "engine/Camera.h"
+#include "engine/EngineContext.h"
 #include "engine/EventSystem.h"
+#include "engine/Game.h"
 #include "engine/Input.h"
 
 namespace {
 
-struct State {
-  bool owned = false;              // the current press belongs to the world
-  const Camera* camera = nullptr;  // the main camera the press began under (compared only)
-  bool down = false, held = false, up = false;
-  Float2 position{0.0f};
-};
-
-State& S() {
-  static State state;
-  return state;
+WorldPointerState& S() {
+  return Game::World().worldPointer;
 }
 
 }  // namespace
@@ -38,7 +32,7 @@ Float2 WorldPointer::Position() {
 }
 
 void WorldPointer::Process() {
-  State& s = S();
+  WorldPointerState& s = S();
   const InputState& in = Input::State();
   const Camera* cam = Camera::main();
   if (in.pointerDown) {
@@ -54,8 +48,4 @@ void WorldPointer::Process() {
     s.position = Float2(w.x, w.y);
   }
   if (!in.pointerHeld) s.owned = false;
-}
-
-void WorldPointer::Reset() {
-  S() = State{};
 }

@@ -23,6 +23,17 @@
 
 #include "engine/Math.h"
 
+class Camera;
+
+// What the world's share of the pointer did this frame, kept by the world
+// (engine/EngineContext.h).
+struct WorldPointerState {
+  bool owned = false;              // the current press belongs to the world
+  const Camera* camera = nullptr;  // the main camera the press began under (compared only)
+  bool down = false, held = false, up = false;
+  Float2 position{0.0f};
+};
+
 class WorldPointer {
  public:
   // A press on the world began this frame.
@@ -36,6 +47,4 @@ class WorldPointer {
 
   // Frame loop: after the event system has taken the frame's press (step 3).
   static void Process();
-  // Forgets the press (a fresh world).
-  static void Reset();
 };

@@ -66,15 +66,3 @@ void BuildBootScene(Scene& scene) {
   input.onSubmit.AddListener([&start](const std::string& s) { start.SaveLove(s); });
   start.tip = kit::Toast(scene, canvas).GetComponentInChildren<ShowTip>();
 }
-
-void BuildPlaceholderScene(Scene& scene, const char* title, const char* backTo) {
-  EnsureServices(scene);
-  GameObject& canvas = kit::ScreenCanvas(scene, kit::ScreenCamera(scene));
-  kit::Backdrop(scene, canvas);
-  kit::Label(scene, canvas, "Title", title, 96, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
-             Float2(0.5f, 1.0f), Float2(0, -260), Float2(1000, 160), FontFace::Title);
-  kit::Label(scene, canvas, "Soon", "敬请期待", 56, theme::kTextOnDarkSoft,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(1000, 100));
-  kit::BackButton(scene, canvas, backTo);
-  kit::Toast(scene, canvas);
-}

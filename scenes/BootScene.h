@@ -5,5 +5,3 @@
 #include "engine/Scene.h"
 
 void BuildBootScene(Scene& scene);
-// A plain screen with a title and a working back button, for screens still to come.
-void BuildPlaceholderScene(Scene& scene, const char* title, const char* backTo);

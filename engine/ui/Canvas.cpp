@@ -1,5 +1,7 @@
 // Layout and drawing of a canvas's tree, and its part of the event system's ray test.
 #include "engine/ui/Canvas.h"
+#include "engine/EngineContext.h"
+#include "engine/Game.h"
 
 #include <algorithm>
 
@@ -14,8 +16,7 @@ namespace UI {
 namespace {
 
 std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+  return Game::World().canvases;
 }
 
 }  // namespace

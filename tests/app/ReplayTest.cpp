@@ -48,9 +48,23 @@ TEST(Replay, FirstStartFromOutside) {
 }
 
 TEST(Replay, AFailingLineStopsTheRunWithItsNumber) {
-  ReplayRun run("wait 0.1\npress NoSuchWidget\ndump never.json\n");
-  EXPECT_EQ(run.code, 1);
-  EXPECT_FALSE(fs::exists(run.dir / "never.json"));
+  // Blank lines and comments count, so the number is the line an editor shows.
+  struct Case {
+    const char* script;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"press NoSuchWidget\ndump never.json\n", "line 1: "},
+      {"wait 0.1\n\n# the next line fails\npress NoSuchWidget\ndump never.json\n", "line 4: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ReplayRun run(c.script);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.errors.rfind(c.said, 0), 0u) << run.errors;
+    EXPECT_NE(run.errors.find("NoSuchWidget"), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(run.dir / "never.json"));
+  }
 }
 
 }  // namespace

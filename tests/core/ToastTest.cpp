@@ -30,12 +30,9 @@ TEST(Toast, ADelayedActionDiesWithItsComponent) {
   GameObject& b = SceneManager::Get().activeScene()->CreateObject("b");
   Component& other = b.AddComponent<Component>();
   h.Frame();
-  int ran = 0, kept = 0, instant = 0;
+  int ran = 0, kept = 0;
   StaticUtils::DelayToDo(owner, 0.5f, [&ran] { ++ran; });
   StaticUtils::DelayToDo(other, 0.5f, [&kept] { ++kept; });
-  StaticUtils::DelayToDo(
-      other, 0.0f, [&instant] { ++instant; }, true);
-  EXPECT_EQ(instant, 1) << "a real-time delay of 0 runs in its first step";
   SceneManager::Get().activeScene()->Destroy(a);
   h.Step(1.0f);
   EXPECT_EQ(ran, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Game.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -235,6 +236,37 @@ TEST_F(FrameOrder, WaitLandsOnTheFixedStepAndNeverResumesInTheFrameOfTheCall) {
   EXPECT_FALSE(done);
   h.Frames(1);
   EXPECT_TRUE(done);
+}
+
+// On the real clock a frame advances the game by the time since the last one, but never by more
+// than the longest frame: a game back from the background does not jump its sequences ahead.
+TEST_F(FrameOrder, TheRealClockAdvancesByTheGapAndALongStallByTheLongestFrame) {
+  Fresh();
+  double now = 1000.0;
+  h.game().SetClock([&now] { return now; });
+  h.game().SetFixedStep(0.0);
+  h.Frame();
+  EXPECT_FLOAT_EQ(Time::deltaTime, 1.0f / 60.0f) << "the first frame on the clock has no gap";
+  struct Case {
+    double gap;
+    double advance;
+  };
+  const Case cases[] = {
+      {0.02, 0.02},
+      {0.05, 0.05},
+      {Game::kLongestFrame, Game::kLongestFrame},
+      {0.25, Game::kLongestFrame},
+      {30.0, Game::kLongestFrame},
+      {0.01, 0.01},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gap);
+    const double before = Time::timeExact;
+    now += c.gap;
+    h.Frame();
+    EXPECT_NEAR(Time::timeExact - before, c.advance, 1e-9);
+    EXPECT_FLOAT_EQ(Time::deltaTime, static_cast<float>(c.advance));
+  }
 }
 
 TEST_F(FrameOrder, SequencesEndWithTheirComponent) {

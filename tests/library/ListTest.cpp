@@ -61,7 +61,9 @@ TEST(LibraryList, ATapSelectsAndShowsProgressAndASecondTapStartsTheFillInPuzzle)
     h.Tap("JigsawLine" + std::to_string(c.entry));
     EXPECT_EQ(DataIndex(), c.entry);
     EXPECT_EQ(ToastText(), c.toast);
-    // Only the selected line shows selected: stripe 0 in B, stripe 1 in C.
+    // Only the selected line shows selected: stripe 0 in B, stripe 1 in C. Every entry's line is
+    // on screen and checked.
+    ASSERT_EQ(List(h).lines().size(), 4u);
     for (SeletJigsawLine* line : List(h).lines()) {
       const bool stripe0 = (4 - 1 - line->index) % 2 == 0;
       const Rgba want = line->index != c.entry ? line->A : stripe0 ? line->B : line->C;

@@ -44,16 +44,29 @@ TEST(NullBackendTest, GlyphsFollowTheMadeUpMetrics) {
   }
 }
 
-TEST(NullBackendTest, MetricsScaleWithSize) {
+// What the layout relies on at every size and in every face: a line's ascent holds the tallest
+// glyph's ink, a line's height holds its ascent and descent (lines never overlap), and a larger
+// size never gives a smaller line.
+TEST(NullBackendTest, LinesHoldTheirGlyphsAtEverySize) {
   NullBackend backend("data");
-  const FontMetrics m20 = backend.Metrics(FontFace::Title, 20);
-  EXPECT_EQ(m20.ascent, 16);
-  EXPECT_EQ(m20.descent, 4);
-  EXPECT_EQ(m20.lineSkip, 23);
-  const FontMetrics m33 = backend.Metrics(FontFace::Text, 33);
-  EXPECT_EQ(m33.ascent, 26);
-  EXPECT_EQ(m33.descent, 7);
-  EXPECT_EQ(m33.lineSkip, 38);
+  const uint32_t tallest[] = {'A', 0x4FDD, 0xE145};  // Latin, CJK, an icon
+  for (FontFace face : {FontFace::Text, FontFace::Title, FontFace::Icons}) {
+    FontMetrics smaller{};
+    for (int size = 4; size <= 200; ++size) {
+      SCOPED_TRACE(testing::Message() << "face " << static_cast<int>(face) << " size " << size);
+      const FontMetrics m = backend.Metrics(face, size);
+      for (uint32_t c : tallest) {
+        GlyphBitmap g;
+        ASSERT_TRUE(backend.RenderGlyph(face, size, c, g));
+        EXPECT_LE(g.bearingY, m.ascent) << "U+" << std::hex << c;
+      }
+      EXPECT_GT(m.descent, 0);
+      EXPECT_GE(m.lineSkip, m.ascent + m.descent);
+      EXPECT_GE(m.ascent, smaller.ascent);
+      EXPECT_GE(m.lineSkip, smaller.lineSkip);
+      smaller = m;
+    }
+  }
 }
 
 TEST(NullBackendTest, KeepsServicesInMemory) {

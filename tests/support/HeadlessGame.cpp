@@ -18,7 +18,6 @@
 namespace fs = std::filesystem;
 
 HeadlessGame::HeadlessGame(uint32_t seed, Int2 screen, BackendMaker makeBackend) {
-  Storage::faults = {};
   Game::ResetWorld();
   Log::SetEcho(false);
   Log::Clear();
@@ -38,7 +37,6 @@ HeadlessGame::HeadlessGame(uint32_t seed, Int2 screen, BackendMaker makeBackend)
 }
 
 HeadlessGame::~HeadlessGame() {
-  Storage::faults = {};
   Game::ResetWorld();
   game_.reset();
   injector_.reset();

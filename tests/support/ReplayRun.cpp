@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -26,7 +27,15 @@ ReplayRun::ReplayRun(const std::string& script, const std::string& firstScene,
   options.dataDir = (dir / "data").string();
   options.scriptPath = (dir / "script.txt").string();
   options.firstScene = firstScene;
+  std::FILE* said = std::tmpfile();
+  if (said) options.errors = said;
   code = RunReplay(options);
+  if (said) {
+    std::rewind(said);
+    for (int c; (c = std::fgetc(said)) != EOF;)
+      errors += static_cast<char>(c);
+    std::fclose(said);
+  }
   fs::current_path(cwd);
 }
 

@@ -12,7 +12,8 @@
 
 struct ReplayRun {
   std::filesystem::path dir;
-  int code = -1;  // the driver's exit code: 0 when every line ran
+  int code = -1;       // the driver's exit code: 0 when every line ran
+  std::string errors;  // what the driver said went wrong
 
   // `files` (name, text) are written into the data folder before the game starts.
   explicit ReplayRun(const std::string& script, const std::string& firstScene = "Boot",
