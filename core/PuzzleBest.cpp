@@ -1,9 +1,18 @@
 // Best results per library entry.
 #include "core/PuzzleBest.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "core/Records.h"
+
+void PuzzleBest::Bound() {
+  // No result (-1) stays none; anything below it reads as none too.
+  pintuSeconds = std::clamp(pintuSeconds, -1, kMostSeconds);
+  jigsawReleases = std::clamp(jigsawReleases, -1, kMostReleases);
+  jigsawCount = std::clamp(jigsawCount, 0, kMostReleases);
+}
 
 bool PuzzleBest::OfferPintuSeconds(int seconds) {
   if (seconds < 0 || (hasPintu() && seconds >= pintuSeconds)) return false;
@@ -78,7 +87,7 @@ bool JigsawReleased(KeysData& data, int entry, int progressBefore, int progressA
   PuzzleBest* best = For(data, entry);
   if (!best) return false;
   if (best->jigsawCount < 0) best->jigsawCount = 0;
-  ++best->jigsawCount;
+  if (best->jigsawCount < PuzzleBest::kMostReleases) ++best->jigsawCount;
   return progressBefore < 1000 && progressAfter >= 1000 &&
          best->OfferJigsawReleases(best->jigsawCount);
 }

@@ -1,5 +1,7 @@
 #include "core/Records.h"
 
+#include <algorithm>
+
 #include "content/Palettes.h"
 #include "content/Tips.h"
 #include "core/JsonSerialization.h"
@@ -56,6 +58,8 @@ bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
   jigsawCompleteness = std::move(copy.jigsawCompleteness);
   bests = std::move(copy.bests);
   AlignJigsawLists();
+  for (PuzzleBest& b : bests)
+    b.Bound();
   return true;
 }
 void KeysData::AlignJigsawLists() {
@@ -87,7 +91,10 @@ std::string DrawQuality::ToPrettyJson() const {
   return Json::ToPrettyString(*this);
 }
 bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error) {
-  return Json::Overwrite(text, *this, error);
+  if (!Json::Overwrite(text, *this, error)) return false;
+  // A level the game does not have reads as the nearest one it has.
+  Quality = std::clamp(Quality, 0, 2);
+  return true;
 }
 void DrawQuality::ResetToBuiltIn() {
   Quality = 0;

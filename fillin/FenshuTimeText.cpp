@@ -38,10 +38,12 @@ Routine FenshuTimeText::TimeAdd() {
   for (;;) {
     // The clock stops with the game: the finishing time stays on the label and in the record.
     if (!(PintuGameCtrl::Instance && PintuGameCtrl::Instance->gameEnd)) {
-      s = s + 1;
-      if (s >= 60) {
-        s = 0;
-        m = m + 1;
+      if (m < kClockMostMinutes || s < 59) {
+        s = s + 1;
+        if (s >= 60) {
+          s = 0;
+          m = m + 1;
+        }
       }
       t = FormatTime(m, s);
       if (PintuData::Instance) {

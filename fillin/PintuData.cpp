@@ -21,6 +21,7 @@ void PintuData::Init() {
   const std::string& slot = dm.data->outlineData[dm.dataIndex];
   savedOutline_ = slot;
   savedCompleteness_ = dm.data->completeness[dm.dataIndex];
+  savedBest_ = puzzlebest::Of(*dm.data, dm.dataIndex);
   if (StaticUtils::IsNullOrEntry(slot)) {
     isNew = true;
     return;
@@ -60,12 +61,14 @@ bool PintuData::Save() {
   if (ok) {
     savedOutline_ = dm.data->outlineData[dm.dataIndex];
     savedCompleteness_ = dm.data->completeness[dm.dataIndex];
+    savedBest_ = puzzlebest::Of(*dm.data, dm.dataIndex);
     return true;
   }
   // The board on the screen stays as it is and the next save writes it; the record goes back to
   // what the file holds.
   dm.data->outlineData[dm.dataIndex] = savedOutline_;
   dm.data->completeness[dm.dataIndex] = savedCompleteness_;
+  if (PuzzleBest* best = puzzlebest::For(*dm.data, dm.dataIndex)) *best = savedBest_;
   unsaved = true;
   if (ShowTip::Instance) ShowTip::Instance->Show("没能存档，进度未记下");
   return false;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/PuzzleBest.h"
 #include "engine/GameObject.h"
 #include "fillin/PintuState.h"
 
@@ -35,4 +36,6 @@ class PintuData : public Component, public PintuRecord {
   // the disk puts them back, so memory never claims progress the next start would not find.
   std::string savedOutline_;
   int savedCompleteness_ = 0;
+  // The entry's best as the file holds it: a finish whose save fails leaves no best behind.
+  PuzzleBest savedBest_;
 };

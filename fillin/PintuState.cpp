@@ -34,6 +34,8 @@ std::optional<PintuRecord> ReadPintuState(std::string_view text, const TetrisBag
   if (r.findCnt < 0 || r.findCnt > 3) return fail("findCnt outside 0..3");
   if (r.s < 0 || r.s > 59) return fail("s outside 0..59");
   if (r.m < 0) return fail("m below 0");
+  // A clock past what it can show stops where it stops while playing; the board is kept.
+  if (r.m > kClockMostMinutes) r.m = kClockMostMinutes;
   pintu::Board b;
   b.Indexs = r.Indexs;
   b.oldPoss = r.oldPoss;

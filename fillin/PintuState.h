@@ -10,6 +10,9 @@
 #include "content/TetrisBag.h"
 #include "engine/Math.h"
 
+// The fill-in clock stops at 999:59 (a board left open for weeks must not run it over).
+inline constexpr int kClockMostMinutes = 999;
+
 // The stored members, in their stored order.
 struct PintuRecord {
   bool isNew = true;
@@ -49,7 +52,8 @@ PintuRecord RecordOf(const pintu::Board& b);
 // Reads a stored state into a fresh record. The slot is outside data (a save file can be edited
 // or damaged, and the colour-class puzzle keeps its own state in the same slot), so nothing is
 // taken unless it is a whole fill-in board: the five lists present, a sound board (see
-// pintu::IsSoundBoard), findCnt 0..3, s 0..59 and m 0 or more. pintuEnd is worked out from the
-// pieces: the game has ended exactly when every piece is placed. `why` says what failed.
+// pintu::IsSoundBoard), findCnt 0..3, s 0..59 and m 0 or more (more than kClockMostMinutes reads as
+// that). pintuEnd is worked out from the pieces: the game has ended exactly when every piece is
+// placed. `why` says what failed.
 std::optional<PintuRecord> ReadPintuState(std::string_view text, const TetrisBag& bag,
                                           std::string* why);

@@ -45,8 +45,10 @@ class KeyImport {
   static KeyCheck Check(const DataManager& dm, std::string_view clipboardText,
                         bool preview = false);
 
-  // The clipboard without surrounding spaces, tabs and line breaks. Keys never start or end
-  // with one, so this only takes off what a chat program added.
+  // The clipboard without the whitespace and invisible characters around it (spaces of any
+  // width, line breaks, zero-width spaces and joiners, byte-order marks, direction marks), as
+  // chat programs deliver a key. Keys never start or end with one, so this only takes off what
+  // a chat program added.
   static std::string_view Trimmed(std::string_view text);
 
   // Appends an entry for an accepted key (name from the key, no state, progress 0), keeping the
@@ -62,7 +64,8 @@ class KeyImport {
   // The colour index 0..5 with the most cells (empty cells not counted); ties go to the lower
   // index, and an empty picture gives 0.
   static int DominantColor(const Grid2<int>& map);
-  // A name of up to four characters as it is; a longer one as its first two and "&&".
+  // A name of up to four characters as it is; a longer one as its first two and "&&"; line
+  // breaks in it as spaces.
   // Characters are code points, so a name never loses half of one.
   static std::string DisplayName(std::string_view name);
   // "自<palette>的<color=#RRGGBBAA><display name></color>加入", the name escaped so that markup

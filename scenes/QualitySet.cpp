@@ -1,5 +1,7 @@
 #include "scenes/QualitySet.h"
 
+#include <algorithm>
+
 #include "core/JsonSerialization.h"
 #include "engine/PostProcess.h"
 #include "engine/Shader.h"
@@ -27,7 +29,7 @@ void QualitySet::Start() {
 
 void QualitySet::SaveAndUpdata() {
   const int before = qualityData->Quality;
-  qualityData->Quality = (qualityData->Quality + 1) % 3;
+  qualityData->Quality = (std::clamp(qualityData->Quality, 0, 2) + 1) % 3;
   if (!JsonSerialization::Serialize(*qualityData)) {
     // The next start would come back at the old quality, so the game stays there now and says
     // why on the button.
