@@ -123,16 +123,26 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
       FileTexts()[path] = std::move(*text);
       return;
     }
-    // Never write over a file the player may still want back: set it aside first.
+    // Never write over a file the player may still want back: set it aside first. What is sound
+    // in it is read back, so one wrong value does not lose everything else.
     const std::string aside = AsideName(path);
-    data.ResetToBuiltIn();
+    std::string readBack;
+    const bool partly = text && data.ReadWhatIsSound(*text, &readBack);
+    if (!partly) data.ResetToBuiltIn();
     if (!Storage::Move(path, aside)) {
+      if (partly) data.ResetToBuiltIn();
       Log::Error(path + " was damaged (" + why + ") and could not be moved aside (" +
                  Storage::LastError() + "); it is left as it is");
       return;
     }
-    Log::Error(path + " was damaged (" + why + "); it was moved to " + aside +
-               " and the game starts afresh");
+    if (partly) {
+      Log::Error(path + " was damaged (" + why + "); it was moved to " + aside +
+                 " and what was sound in it was read back: " + readBack);
+      Game::World().saveFiles.partlyRead[FileNameOf(aside)] = readBack;
+    } else {
+      Log::Error(path + " was damaged (" + why + "); it was moved to " + aside +
+                 " and the game starts afresh");
+    }
     KeptAsideStore().push_back(FileNameOf(aside));
     // When this fails too, the log says so and the game runs on the built-in values; the kept
     // copy is all there is of the old file, and the next start finds no file at all.
@@ -157,6 +167,12 @@ void JsonSerialization::Revert(ISerializableData& data) {
   const auto it = FileTexts().find(path);
   if (it != FileTexts().end() && !data.OverwriteFromJson(it->second, nullptr))
     Log::Error("Revert: " + path + " no longer reads back");
+}
+
+std::string JsonSerialization::ReadBackFrom(const std::string& asideName) {
+  const auto& partly = Game::World().saveFiles.partlyRead;
+  const auto it = partly.find(asideName);
+  return it == partly.end() ? std::string() : it->second;
 }
 
 std::vector<std::string> JsonSerialization::TakeUnreadable() {

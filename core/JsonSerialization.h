@@ -46,6 +46,9 @@ class JsonSerialization {
   static void Revert(ISerializableData& data);
   // The file names of the damaged files set aside since the last call, to tell the player once.
   static std::vector<std::string> TakeKeptAside();
+  // What was read back from a file set aside (empty when nothing was: the record started
+  // afresh).
+  static std::string ReadBackFrom(const std::string& asideName);
   // The file names of the files found unreadable since the last call, to tell the player once.
   static std::vector<std::string> TakeUnreadable();
   // The reason of a save refused in this frame, or an empty text.

@@ -40,6 +40,7 @@ struct SaveFileMemory {
   std::vector<std::string> unreadableNotTold;
   std::string refusal;  // why the last save was refused before writing, and in which frame
   int64_t refusalFrame = -1;
+  std::map<std::string, std::string> partlyRead;  // set-aside file → what was read back from it
 };
 
 struct EngineContext {

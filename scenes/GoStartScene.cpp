@@ -38,9 +38,18 @@ void GoStartScene::TellKeptAside() {
   const std::vector<std::string> unreadable = JsonSerialization::TakeUnreadable();
   if (!unreadable.empty())
     message += (message.empty() ? "" : "\n") + std::string(kUnreadableText) + list(unreadable);
-  const std::vector<std::string> kept = JsonSerialization::TakeKeptAside();
-  if (!kept.empty())
-    message += (message.empty() ? "" : "\n") + std::string(kKeptAsideText) + list(kept);
+  std::vector<std::string> afresh;
+  for (const std::string& n : JsonSerialization::TakeKeptAside()) {
+    const std::string readBack = JsonSerialization::ReadBackFrom(n);
+    if (readBack.empty()) {
+      afresh.push_back(n);
+      continue;
+    }
+    message += (message.empty() ? "" : "\n") + std::string(kPartlyReadText) +
+               UI::Text::EscapeRichText(readBack) + "，" + kPartlyReadAsideText + list({n});
+  }
+  if (!afresh.empty())
+    message += (message.empty() ? "" : "\n") + std::string(kKeptAsideText) + list(afresh);
   if (message.empty() || !tip) return;
   tip->time = kKeptAsideSeconds;
   tip->Show(message);
