@@ -375,8 +375,7 @@ class Monkey {
           key = data.drawData[Roll(static_cast<int>(data.drawData.size()))].key;
         break;
       case 1:
-        if (!data.jigsawData.empty())
-          key = data.jigsawData[Roll(static_cast<int>(data.jigsawData.size()))].key;
+        if (!data.entries.empty()) key = data.entries[Roll(data.EntryCount())].key;
         break;
       case 2:
         if (!key.empty()) key[Roll(static_cast<int>(key.size()))] = static_cast<char>(Roll(256));

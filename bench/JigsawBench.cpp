@@ -60,13 +60,12 @@ void JigsawFrame(benchmark::State& state) {
   rig.WriteLibrary(1, 1);
   rig.Load("Start");
   KeysData& data = *DataManager::Instance->data;
-  data.AlignJigsawLists();
-  data.jigsawOutlineData[0] = BusyBoard();
+  data.entries[0].colourClass.state = BusyBoard();
   // A picture in all six colours of a palette.
   Grid2<int> map;
   for (int i = 0; i < 256; ++i)
     map.cells[i] = (i / 7) % 6;
-  data.jigsawData[0].key = KeyManager::Encode(3, "晚霞", map, 0, KeySeeds{5, 7}).key;
+  data.entries[0].key = KeyManager::Encode(3, "晚霞", map, 0, KeySeeds{5, 7}).key;
   DataManager::Instance->dataIndex = 0;
   rig.Load("Jigsaw");
   rig.Frames(kWarmUpFrames);

@@ -71,8 +71,8 @@ void PintuFrame(benchmark::State& state) {
   SceneRig rig;
   rig.WriteLibrary(1, 0);
   rig.Load("Start");
-  DataManager::Instance->data->outlineData[0] = BigBoard();
-  DataManager::Instance->data->jigsawData[0].key = PictureKey();
+  DataManager::Instance->data->entries[0].fillIn.state = BigBoard();
+  DataManager::Instance->data->entries[0].key = PictureKey();
   DataManager::Instance->dataIndex = 0;
   rig.Load("Pintu");
   const Float2 right = rig.CentreOf("PadRight"), left = rig.CentreOf("PadLeft");

@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 
+#include "core/SaveTransaction.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -24,37 +25,16 @@ void DataManager::OnDestroy() {
 }
 
 bool DataManager::SaveDrawData(const std::string& key, const std::string& name) {
-  std::vector<KeyVessel>& list = data->drawData;
-  // A negative index has no entry to store into; treat it like an index past the end.
-  if (dataIndex < 0) {
+  // Only an existing drawing or the one past the bank can take the key.
+  if (dataIndex < 0 || dataIndex > static_cast<int>(data->drawData.size())) {
     Log::Error("DataIndexError");
     return false;
   }
-  const bool appended = dataIndex >= static_cast<int>(list.size());
-  if (appended) list.emplace_back();
-  if (dataIndex >= static_cast<int>(list.size())) {
-    list.pop_back();
-    Log::Error("DataIndexError");
-    return false;
-  }
-  const KeyVessel before = list[dataIndex];
-  list[dataIndex].AddKey(key, name);
-  if (data->Save()) return true;
-  if (appended)
-    list.pop_back();
-  else
-    list[dataIndex] = before;
-  return false;
-}
-
-bool DataManager::ContainsKey(const std::vector<KeyVessel>& list, const std::string& str) {
-  const std::string_view picture = KeyPictureFields(str);
-  for (const KeyVessel& v : list) {
-    if (KeyPictureFields(v.key) == picture) return true;
-    for (const std::string& old : v.oldeList)
-      if (KeyPictureFields(old) == picture) return true;
-  }
-  return false;
+  const size_t index = static_cast<size_t>(dataIndex);
+  return SaveChange(*data, [&](KeysData& record) {
+    if (index == record.drawData.size()) record.drawData.emplace_back();
+    record.drawData[index].AddKey(key, name);
+  });
 }
 
 std::pair<bool, std::string> DataManager::InDrawData(const std::string& str) const {
@@ -67,7 +47,7 @@ std::pair<bool, std::string> DataManager::InDrawData(const std::string& str) con
   return {true, tips[i]};
 }
 
-std::pair<bool, std::string> DataManager::InJigsawData(const std::string& str) const {
-  if (!ContainsKey(data->jigsawData, str)) return {false, ""};
+std::pair<bool, std::string> DataManager::InLibrary(const std::string& str) const {
+  if (!ContainsKey(data->entries, str)) return {false, ""};
   return {true, tipStr->inJigsawTips};
 }

@@ -1,7 +1,6 @@
 #include "core/JsonSerialization.h"
 
 #include <ctime>
-#include <map>
 #include <set>
 
 #include "core/ShowTip.h"
@@ -12,14 +11,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Utf8.h"
 
-uint32_t JsonSerialization::serialNumber = 0;
-
 namespace {
-
-// What each file holds, as last read or written, for Revert.
-std::map<std::string, std::string>& FileTexts() {
-  return Game::World().saveFiles.texts;
-}
 
 std::vector<std::string>& KeptAsideStore() {
   return Game::World().saveFiles.keptAside;
@@ -65,7 +57,7 @@ std::string AsideName(const std::string& path) {
 std::string JsonSerialization::Path(const std::string& name) {
   std::string folder = Storage::Folder();
   if (!folder.empty() && folder.back() == '/') folder.pop_back();
-  return folder + "/" + name + std::to_string(serialNumber) + ".json";
+  return folder + "/" + name + "0.json";
 }
 
 bool JsonSerialization::Serialize(const ISerializableData& data) {
@@ -79,11 +71,7 @@ bool JsonSerialization::Serialize(const ISerializableData& data) {
     return false;
   }
   const bool hadFile = Storage::Exists(path);
-  std::string text = data.ToPrettyJson();
-  if (Storage::WriteAllText(path, text)) {
-    FileTexts()[path] = std::move(text);
-    return true;
-  }
+  if (Storage::WriteAllText(path, data.ToPrettyJson())) return true;
   Log::Error("Could not write " + path + " (" + Storage::LastError() + ")" +
              (hadFile ? "; the previous file is kept" : "; there was no file before"));
   return false;
@@ -98,7 +86,6 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
       Log::Error(path + " cannot be read (" + Storage::LastError() +
                  "); it is left as it is and nothing is saved over it");
       data.ResetToBuiltIn();
-      FileTexts().erase(path);
       if (UnreadablePaths().insert(path).second) UnreadableStore().push_back(FileNameOf(path));
       return;
     }
@@ -119,10 +106,7 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
       Log::Error(path + " holds bytes that are not UTF-8; they read as U+FFFD");
       text = UI::Utf8::MakeValid(*text);
     }
-    if (text && data.OverwriteFromJson(*text, &why)) {
-      FileTexts()[path] = std::move(*text);
-      return;
-    }
+    if (text && data.OverwriteFromJson(*text, &why)) return;
     // Never write over a file the player may still want back: set it aside first. What is sound
     // in it is read back, so one wrong value does not lose everything else.
     const std::string aside = AsideName(path);
@@ -159,14 +143,6 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
     Log::Info("Unable to find the specified file.at" + path + "\n已按当前数据存档");
   else
     Log::Error("Unable to find the specified file.at" + path + "\n未能存档");
-}
-
-void JsonSerialization::Revert(ISerializableData& data) {
-  const std::string path = Path(data.FileName());
-  data.ResetToBuiltIn();
-  const auto it = FileTexts().find(path);
-  if (it != FileTexts().end() && !data.OverwriteFromJson(it->second, nullptr))
-    Log::Error("Revert: " + path + " no longer reads back");
 }
 
 std::string JsonSerialization::ReadBackFrom(const std::string& asideName) {

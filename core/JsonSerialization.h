@@ -1,7 +1,6 @@
 // Reads and writes the records' files in the private data folder.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,7 @@
 
 class JsonSerialization {
  public:
-  // Never set, so every file name ends in "0.json".
-  static uint32_t serialNumber;
-
-  // The folder's full path, "/", the name, the serial number, ".json".
+  // The folder's full path, "/", the name, "0.json" (the names the save files have always had).
   static std::string Path(const std::string& name);
   // Writes the record to its file and says whether the file now holds it. A failed write leaves
   // the previous file whole (when there was one) and is logged. Whoever changed the record must
@@ -36,14 +32,6 @@ class JsonSerialization {
   // of it is refused until a start that can read it (TakeUnreadable() names it for the first
   // screen).
   static void Deserialize(ISerializableData& data);
-  // Puts the record back to what its file holds (the text last read from it or written to it;
-  // the built-in values when there is none), after a save that failed:
-  //
-  //   if (!JsonSerialization::Serialize(data)) { JsonSerialization::Revert(data); tell the player;
-  //   }
-  //
-  // Pointers into the record's lists do not survive it.
-  static void Revert(ISerializableData& data);
   // The file names of the damaged files set aside since the last call, to tell the player once.
   static std::vector<std::string> TakeKeptAside();
   // What was read back from a file set aside (empty when nothing was: the record started

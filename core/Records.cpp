@@ -22,51 +22,111 @@ std::string_view KeyPictureFields(std::string_view key) {
   return key.substr(0, end - 1);
 }
 
-void KeyVessel::AddKey(const std::string& code, const std::string& newName) {
+namespace {
+
+// The library record as its file holds it: the library as parallel lists, in the order the file
+// has always had them.
+struct LibraryFile {
+  std::vector<KeyRecord> drawData;
+  std::vector<KeyRecord> jigsawData;
+  std::vector<std::string> outlineData;
+  std::vector<int> completeness;
+  std::vector<std::string> jigsawOutlineData;
+  std::vector<int> jigsawCompleteness;
+  std::vector<PuzzleBest> bests;
+
+  template <typename V>
+  void Fields(V& v) {
+    v("drawData", drawData);
+    v("jigsawData", jigsawData);
+    v("outlineData", outlineData);
+    v("completeness", completeness);
+    v("jigsawOutlineData", jigsawOutlineData);
+    v("jigsawCompleteness", jigsawCompleteness);
+    v("bests", bests);
+  }
+};
+
+LibraryFile ToFile(const KeysData& data) {
+  LibraryFile file;
+  file.drawData = data.drawData;
+  const size_t n = data.entries.size();
+  file.jigsawData.reserve(n);
+  file.outlineData.reserve(n);
+  file.completeness.reserve(n);
+  file.jigsawOutlineData.reserve(n);
+  file.jigsawCompleteness.reserve(n);
+  file.bests.reserve(n);
+  for (const LibraryEntry& e : data.entries) {
+    file.jigsawData.push_back(static_cast<const KeyRecord&>(e));
+    file.outlineData.push_back(e.fillIn.state);
+    file.completeness.push_back(e.fillIn.progress);
+    file.jigsawOutlineData.push_back(e.colourClass.state);
+    file.jigsawCompleteness.push_back(e.colourClass.progress);
+    file.bests.push_back(e.best);
+  }
+  return file;
+}
+
+}  // namespace
+
+void KeyRecord::AddKey(const std::string& code, const std::string& newName) {
   name = newName;
   if (key.empty()) {
     key = code;
     return;
   }
-  oldeList.push_back(key);
+  history.push_back(key);
   key = code;
-  if (oldeList.size() > 12) {
+  if (history.size() > 12) {
     // Keep the oldest key, every second one of the older keys and the three most recent.
     for (int i : {9, 7, 5, 3, 1})
-      oldeList.erase(oldeList.begin() + i);
+      history.erase(history.begin() + i);
   }
 }
 
-std::string KeysData::ToPrettyJson() const {
-  return Json::ToPrettyString(*this);
+bool KeyRecord::HasPicture(std::string_view picture) const {
+  if (KeyPictureFields(key) == picture) return true;
+  for (const std::string& old : history)
+    if (KeyPictureFields(old) == picture) return true;
+  return false;
 }
+
+std::string KeysData::ToPrettyJson() const {
+  return Json::ToPrettyString(ToFile(*this));
+}
+
 bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
-  KeysData copy = *this;
-  // A file without the colour-class lists has no progress of that puzzle, whatever the record
-  // held before.
-  copy.jigsawOutlineData.clear();
-  copy.jigsawCompleteness.clear();
-  copy.bests.clear();
-  if (!Json::Overwrite(text, copy, error)) return false;
-  // The three library lists describe the same entries; a file whose lists disagree would send
-  // the puzzles to the wrong slot, so it counts as damaged.
-  if (copy.outlineData.size() != copy.jigsawData.size() ||
-      copy.completeness.size() != copy.jigsawData.size()) {
+  // Members the text lacks keep what the record holds, except the colour-class lists and the
+  // bests: a file without them has no such progress, whatever the record held before.
+  LibraryFile file = ToFile(*this);
+  file.jigsawOutlineData.clear();
+  file.jigsawCompleteness.clear();
+  file.bests.clear();
+  if (!Json::Overwrite(text, file, error)) return false;
+  const size_t n = file.jigsawData.size();
+  if (file.outlineData.size() != n || file.completeness.size() != n) {
     if (error) *error = "the library lists have different lengths";
     return false;
   }
-  drawData = std::move(copy.drawData);
-  jigsawData = std::move(copy.jigsawData);
-  outlineData = std::move(copy.outlineData);
-  completeness = std::move(copy.completeness);
-  jigsawOutlineData = std::move(copy.jigsawOutlineData);
-  jigsawCompleteness = std::move(copy.jigsawCompleteness);
-  bests = std::move(copy.bests);
-  AlignJigsawLists();
-  for (PuzzleBest& b : bests)
-    b.Bound();
+  file.jigsawOutlineData.resize(n);
+  file.jigsawCompleteness.resize(n, 0);
+  file.bests.resize(n);
+  std::vector<LibraryEntry> read(n);
+  for (size_t i = 0; i < n; ++i) {
+    LibraryEntry& e = read[i];
+    static_cast<KeyRecord&>(e) = std::move(file.jigsawData[i]);
+    e.fillIn = {std::move(file.outlineData[i]), file.completeness[i]};
+    e.colourClass = {std::move(file.jigsawOutlineData[i]), file.jigsawCompleteness[i]};
+    e.best = file.bests[i];
+  }
+  for (LibraryEntry& e : read)
+    e.best.Bound();
+  drawData = std::move(file.drawData);
+  entries = std::move(read);
   return true;
 }
+
 namespace {
 
 // One element of a list as the record type reads it, or false.
@@ -91,10 +151,8 @@ bool ReadInt(const nlohmann::ordered_json& element, int& out) {
 // is dropped (empty state, no progress), and so are all of them when the lists do not line up
 // with the entries. Counts the entries whose state was dropped.
 int ReadStates(const nlohmann::ordered_json& file, const char* statesName, const char* progressName,
-               const std::vector<size_t>& kept, size_t entries, std::vector<std::string>& states,
-               std::vector<int>& progress) {
-  states.assign(kept.size(), "");
-  progress.assign(kept.size(), 0);
+               const std::vector<size_t>& kept, size_t entries, std::vector<LibraryEntry>& read,
+               PuzzleProgress LibraryEntry::*puzzle) {
   const auto s = file.find(statesName), p = file.find(progressName);
   if (s == file.end() && p == file.end()) return 0;  // an older file without this puzzle
   const bool aligned = s != file.end() && p != file.end() && s->is_array() && p->is_array() &&
@@ -106,8 +164,7 @@ int ReadStates(const nlohmann::ordered_json& file, const char* statesName, const
     const size_t i = kept[k];
     int value = 0;
     if ((*s)[i].is_string() && ReadInt((*p)[i], value)) {
-      states[k] = (*s)[i].get<std::string>();
-      progress[k] = value;
+      read[k].*puzzle = {(*s)[i].get<std::string>(), value};
     } else {
       ++dropped;
     }
@@ -121,67 +178,64 @@ bool KeysData::ReadWhatIsSound(const std::string& text, std::string* report) {
   const nlohmann::ordered_json file = nlohmann::ordered_json::parse(text, nullptr, false);
   if (file.is_discarded() || !file.is_object()) return false;
   KeysData read;
-  size_t drawings = 0, entries = 0;
+  size_t drawings = 0, stored = 0;
   if (const auto d = file.find("drawData"); d != file.end() && d->is_array()) {
     drawings = d->size();
     for (const auto& e : *d) {
-      KeyVessel v;
-      if (ReadElement(e, v)) read.drawData.push_back(std::move(v));
+      KeyRecord r;
+      if (ReadElement(e, r)) read.drawData.push_back(std::move(r));
     }
   }
   std::vector<size_t> kept;
   if (const auto j = file.find("jigsawData"); j != file.end() && j->is_array()) {
-    entries = j->size();
+    stored = j->size();
     for (size_t i = 0; i < j->size(); ++i) {
-      KeyVessel v;
-      if (!ReadElement((*j)[i], v)) continue;
-      read.jigsawData.push_back(std::move(v));
+      KeyRecord r;
+      if (!ReadElement((*j)[i], r)) continue;
+      LibraryEntry e;
+      static_cast<KeyRecord&>(e) = std::move(r);
+      read.entries.push_back(std::move(e));
       kept.push_back(i);
     }
   }
-  if (read.drawData.empty() && read.jigsawData.empty()) return false;
-  int states = ReadStates(file, "outlineData", "completeness", kept, entries, read.outlineData,
-                          read.completeness);
-  states += ReadStates(file, "jigsawOutlineData", "jigsawCompleteness", kept, entries,
-                       read.jigsawOutlineData, read.jigsawCompleteness);
-  read.bests.assign(kept.size(), PuzzleBest());
+  if (read.drawData.empty() && read.entries.empty()) return false;
+  int states = ReadStates(file, "outlineData", "completeness", kept, stored, read.entries,
+                          &LibraryEntry::fillIn);
+  states += ReadStates(file, "jigsawOutlineData", "jigsawCompleteness", kept, stored, read.entries,
+                       &LibraryEntry::colourClass);
   if (const auto b = file.find("bests"); b != file.end() && b->is_array()) {
     for (size_t k = 0; k < kept.size(); ++k)
-      if (kept[k] < b->size()) ReadElement((*b)[kept[k]], read.bests[k]);
+      if (kept[k] < b->size()) ReadElement((*b)[kept[k]], read.entries[k].best);
   }
-  for (PuzzleBest& best : read.bests)
-    best.Bound();
-  read.AlignJigsawLists();
+  for (LibraryEntry& e : read.entries)
+    e.best.Bound();
   if (report) {
     // In the player's words: drawings and puzzles read back, and puzzles that start afresh.
     *report = "读回 " + std::to_string(read.drawData.size()) + "/" + std::to_string(drawings) +
-              " 幅画、" + std::to_string(read.jigsawData.size()) + "/" + std::to_string(entries) +
+              " 幅画、" + std::to_string(read.entries.size()) + "/" + std::to_string(stored) +
               " 个拼图";
     if (states > 0) *report += "，" + std::to_string(states) + " 个拼图进度重来";
   }
-  *this = std::move(read);
+  drawData = std::move(read.drawData);
+  entries = std::move(read.entries);
   return true;
 }
 
-void KeysData::AlignJigsawLists() {
-  jigsawOutlineData.resize(jigsawData.size());
-  jigsawCompleteness.resize(jigsawData.size(), 0);
-  bests.resize(jigsawData.size());
-}
 void KeysData::ResetToBuiltIn() {
   drawData.clear();
-  jigsawData.clear();
-  outlineData.clear();
-  completeness.clear();
-  jigsawOutlineData.clear();
-  jigsawCompleteness.clear();
-  bests.clear();
+  entries.clear();
 }
 bool KeysData::Save() {
   return JsonSerialization::Serialize(*this);
 }
 void KeysData::Load() {
   JsonSerialization::Deserialize(*this);
+}
+LibraryEntry* KeysData::Entry(int index) {
+  return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;
+}
+const LibraryEntry* KeysData::Entry(int index) const {
+  return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;
 }
 KeysData& KeysData::BuiltIn() {
   static KeysData data;

@@ -38,45 +38,63 @@ inline constexpr char kKeySeparator = '^';
 // picture. Text with fewer than four separators is its own whole.
 std::string_view KeyPictureFields(std::string_view key);
 
-// One saved key: a drawing of the bank or an entry of the puzzle library.
-struct KeyVessel {
+// One saved key: a drawing of the bank, or the picture of a library entry.
+struct KeyRecord {
   std::string name;
-  // Earlier keys of this entry, oldest first; empty until the key is first replaced.
-  std::vector<std::string> oldeList;
+  // Earlier keys of this picture, oldest first; empty until the key is first replaced.
+  std::vector<std::string> history;
   std::string key;
 
   // Sets the name and the key; a replaced key goes into the history, which is thinned once it
   // holds 13 keys.
   void AddKey(const std::string& code, const std::string& newName);
+  // Whether `picture` (the picture fields of a key, KeyPictureFields) is this key or one of its
+  // earlier keys.
+  bool HasPicture(std::string_view picture) const;
 
   template <typename V>
   void Fields(V& v) {
     v("name", name);
-    v("oldeList", oldeList);
+    v("oldeList", history);
     v("key", key);
   }
-  bool operator==(const KeyVessel&) const = default;
+  bool operator==(const KeyRecord&) const = default;
 };
 
-// The library record: the drawing bank, the imported keys, and per entry its puzzle state and
-// progress. jigsawData, outlineData and completeness always have the same length, and so do the
-// colour-class puzzle's own two lists: it keeps its state and progress apart from the fill-in
-// puzzle's, so playing one never wipes the other.
+// Where one puzzle stands on one library entry: its saved board (empty when it has none) and
+// its progress in per mille.
+struct PuzzleProgress {
+  std::string state;
+  int progress = 0;
+  bool operator==(const PuzzleProgress&) const = default;
+};
+
+// One entry of the puzzle library: the picture's key, name and earlier keys, where each of the
+// two puzzles stands on it, and its bests. The two puzzles keep their state and progress apart,
+// so playing one never wipes the other.
+struct LibraryEntry : KeyRecord {
+  PuzzleProgress fillIn;
+  PuzzleProgress colourClass;
+  PuzzleBest best;
+  bool operator==(const LibraryEntry&) const = default;
+};
+
+// The library record: the drawing bank and the puzzle library.
+//
+// Its file keeps the library as parallel lists, one element per entry: "jigsawData" (the keys),
+// "outlineData" and "completeness" (the fill-in puzzle), "jigsawOutlineData" and
+// "jigsawCompleteness" (the colour-class puzzle) and "bests". Files written before the
+// colour-class puzzle had its own lists lack those two, and files written before there were
+// bests lack the last: their entries read with no such progress and no best.
 struct KeysData : ISerializableData {
-  std::vector<KeyVessel> drawData;
-  std::vector<KeyVessel> jigsawData;
-  std::vector<std::string> outlineData;
-  std::vector<int> completeness;
-  // The colour-class puzzle's state and progress per entry, in the same forms as the two lists
-  // above. Files written before it had them lack both lists: every entry then has no progress.
-  std::vector<std::string> jigsawOutlineData;
-  std::vector<int> jigsawCompleteness;
-  // Each entry's best results in the two puzzles (core/PuzzleBest.h). Files written before
-  // there were bests lack the list: no entry has one then.
-  std::vector<PuzzleBest> bests;
+  std::vector<KeyRecord> drawData;
+  std::vector<LibraryEntry> entries;
 
   std::string FileName() const override { return "KeysData"; }
   std::string ToPrettyJson() const override;
+  // A file whose first three library lists differ in length counts as damaged: it would hand
+  // one entry another's progress. The colour-class lists and the bests are cut or padded to the
+  // entries.
   bool OverwriteFromJson(const std::string& text, std::string* error) override;
   // Keeps every drawing and every library entry that reads cleanly. An entry's puzzle state
   // and progress that do not read, or lists of such states that do not line up with the
@@ -84,25 +102,15 @@ struct KeysData : ISerializableData {
   // start afresh. The report counts, in the player's words, what was read back.
   bool ReadWhatIsSound(const std::string& text, std::string* report) override;
   void ResetToBuiltIn() override;
-  // Writes the whole record to its file; false when it did not reach the disk (see
-  // JsonSerialization::Serialize: the caller takes its change back and tells the player).
+  // Writes the whole record to its file; false when it did not reach the disk. Changes go
+  // through SaveChange (core/SaveTransaction.h), which puts memory back when this fails.
   [[nodiscard]] bool Save();
   void Load();
 
-  template <typename V>
-  void Fields(V& v) {
-    v("drawData", drawData);
-    v("jigsawData", jigsawData);
-    v("outlineData", outlineData);
-    v("completeness", completeness);
-    v("jigsawOutlineData", jigsawOutlineData);
-    v("jigsawCompleteness", jigsawCompleteness);
-    v("bests", bests);
-  }
-
-  // Gives the colour-class puzzle's lists and the bests one entry per library entry (new entries
-  // have no state, no progress and no best; entries beyond the library are dropped).
-  void AlignJigsawLists();
+  // Entry `index`, or null when the library has none there.
+  LibraryEntry* Entry(int index);
+  const LibraryEntry* Entry(int index) const;
+  int EntryCount() const { return static_cast<int>(entries.size()); }
 
   // The application's built-in record object, shared by every holder.
   static KeysData& BuiltIn();

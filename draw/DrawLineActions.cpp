@@ -13,7 +13,7 @@
 
 namespace {
 
-const KeyVessel* Drawing(const GoDrawLine* line) {
+const KeyRecord* Drawing(const GoDrawLine* line) {
   DataManager* dm = DataManager::Instance;
   if (!dm || !line) return nullptr;
   const auto& drawings = dm->data->drawData;
@@ -24,7 +24,7 @@ const KeyVessel* Drawing(const GoDrawLine* line) {
 }  // namespace
 
 void DrawLineActions::CopyKey() {
-  const KeyVessel* d = Drawing(line);
+  const KeyRecord* d = Drawing(line);
   if (!d || d->key.empty()) return;
   // A link where the game knows the address links start with, else the key as it is.
   const std::string shared = LinkBase::ShareText(d->key);
@@ -34,7 +34,7 @@ void DrawLineActions::CopyKey() {
 }
 
 void DrawLineActions::Export() {
-  const KeyVessel* d = Drawing(line);
+  const KeyRecord* d = Drawing(line);
   if (!d || !sheet) return;
   const DecodedKey k = KeyManager::Decode(d->key);
   const auto& vessels = DataManager::Instance->colorsData->vessels;

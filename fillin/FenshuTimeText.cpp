@@ -57,8 +57,8 @@ Routine FenshuTimeText::TimeAdd() {
 
 void FenshuTimeText::Update() {
   if (!text || !DataManager::Instance) return;
-  const auto& list = DataManager::Instance->data->completeness;
-  const int v = index >= 0 && index < static_cast<int>(list.size()) ? list[index] : 0;
+  const LibraryEntry* entry = DataManager::Instance->data->Entry(index);
+  const int v = entry ? entry->fillIn.progress : 0;
   // Tested before formatting, so a value of 1000 or more never shows as "100.0%" or more.
   if (v >= 1000) FenshuIsMax = true;
   label_.clear();

@@ -12,11 +12,11 @@ std::string PintuColorCtrl::Init() {
   isDefault.fill(true);
   raws.fill(defaultColor);
   DataManager& dm = *DataManager::Instance;
-  if (dm.dataIndex < 0 || dm.dataIndex >= static_cast<int>(dm.data->jigsawData.size())) {
+  if (dm.dataIndex < 0 || dm.dataIndex >= dm.data->EntryCount()) {
     Log::Error("DataIndexError");
     return "还未选择目标";
   }
-  const DecodedKey key = KeyManager::Decode(dm.data->jigsawData[dm.dataIndex].key);
+  const DecodedKey key = KeyManager::Decode(dm.data->entries[dm.dataIndex].key);
   if (key.status != KeyManager::noError) return key.status;
   const auto& vessels = dm.colorsData->vessels;
   if (key.colorIndex < 0 || key.colorIndex >= static_cast<int>(vessels.size()) ||

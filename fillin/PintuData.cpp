@@ -18,10 +18,10 @@ PintuData* PintuData::Instance = nullptr;
 void PintuData::Init() {
   Instance = this;
   DataManager& dm = *DataManager::Instance;
-  const std::string& slot = dm.data->outlineData[dm.dataIndex];
+  const std::string& slot = dm.data->entries[dm.dataIndex].fillIn.state;
   savedOutline_ = slot;
-  savedCompleteness_ = dm.data->completeness[dm.dataIndex];
-  savedBest_ = puzzlebest::Of(*dm.data, dm.dataIndex);
+  savedCompleteness_ = dm.data->entries[dm.dataIndex].fillIn.progress;
+  savedBest_ = dm.data->entries[dm.dataIndex].best;
   if (StaticUtils::IsNullOrEntry(slot)) {
     isNew = true;
     return;
@@ -33,7 +33,7 @@ bool PintuData::Load() {
   DataManager& dm = *DataManager::Instance;
   std::string why;
   std::optional<PintuRecord> r =
-      ReadPintuState(dm.data->outlineData[dm.dataIndex], TetrisBag::BuiltIn(), &why);
+      ReadPintuState(dm.data->entries[dm.dataIndex].fillIn.state, TetrisBag::BuiltIn(), &why);
   if (!r) {
     Log::Error("PintuData: the stored state of entry " + std::to_string(dm.dataIndex) +
                " is not a fill-in board (" + why + "); a new board is cut");
@@ -54,21 +54,21 @@ bool PintuData::Save() {
   }
   if (PintuGameCtrl::Instance) pintuEnd = PintuGameCtrl::Instance->gameEnd;
   findCnt = 3 - FindFault::cnt;
-  dm.data->outlineData[dm.dataIndex] =
+  dm.data->entries[dm.dataIndex].fillIn.state =
       JsonSerialization::StringSerialize(static_cast<const PintuRecord&>(*this));
   unsaved = false;
   const bool ok = JsonSerialization::Serialize(*dm.data);
   if (ok) {
-    savedOutline_ = dm.data->outlineData[dm.dataIndex];
-    savedCompleteness_ = dm.data->completeness[dm.dataIndex];
-    savedBest_ = puzzlebest::Of(*dm.data, dm.dataIndex);
+    savedOutline_ = dm.data->entries[dm.dataIndex].fillIn.state;
+    savedCompleteness_ = dm.data->entries[dm.dataIndex].fillIn.progress;
+    savedBest_ = dm.data->entries[dm.dataIndex].best;
     return true;
   }
   // The board on the screen stays as it is and the next save writes it; the record goes back to
   // what the file holds.
-  dm.data->outlineData[dm.dataIndex] = savedOutline_;
-  dm.data->completeness[dm.dataIndex] = savedCompleteness_;
-  if (PuzzleBest* best = puzzlebest::For(*dm.data, dm.dataIndex)) *best = savedBest_;
+  dm.data->entries[dm.dataIndex].fillIn.state = savedOutline_;
+  dm.data->entries[dm.dataIndex].fillIn.progress = savedCompleteness_;
+  dm.data->entries[dm.dataIndex].best = savedBest_;
   unsaved = true;
   if (ShowTip::Instance) ShowTip::Instance->Show("没能存档，进度未记下");
   return false;

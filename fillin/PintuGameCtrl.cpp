@@ -125,7 +125,7 @@ void PintuGameCtrl::Dropped() {
   if (TianbuAudioCtrl* audio = TianbuAudioCtrl::Instance) audio->PlayOver(audio->drop);
   board.SetSawpColor(nullptr);
   DataManager& dm = *DataManager::Instance;
-  int& completeness = dm.data->completeness[dm.dataIndex];
+  int& completeness = dm.data->entries[dm.dataIndex].fillIn.progress;
   // A value of 1000 or more came from a finished game of the other puzzle (or an older file);
   // a fill-in drop never takes it back.
   if (completeness < 1000) completeness = pintu::Completeness(board.GetDownProportion());
@@ -140,10 +140,10 @@ void PintuGameCtrl::TakeFinishingTime() {
   DataManager& dm = *DataManager::Instance;
   if (!PintuData::Instance) return;
   const int seconds = PintuData::Instance->m * 60 + PintuData::Instance->s;
-  const bool newBest = puzzlebest::PintuFinished(*dm.data, dm.dataIndex, seconds);
+  const bool newBest = puzzlebest::FillInFinished(*dm.data, dm.dataIndex, seconds);
   if (ShowTip::Instance) {
     ShowTip::Instance->Show(
-        puzzlebest::PintuFinishText(seconds, puzzlebest::Of(*dm.data, dm.dataIndex), newBest));
+        puzzlebest::FillInFinishText(seconds, puzzlebest::Of(*dm.data, dm.dataIndex), newBest));
   }
 }
 

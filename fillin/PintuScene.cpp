@@ -26,7 +26,7 @@
 #include "fillin/PintuTrail.h"
 #include "fillin/TianbuAudioCtrl.h"
 #include "fillin/TianbuManager.h"
-#include "keys/JigsawNameText.h"
+#include "scenes/EntryNameLabel.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldScreen.h"
@@ -318,7 +318,7 @@ void BuildPintuScene(Scene& scene) {
   UI::Text& name =
       kit::Label(scene, canvas, "EntryName", "", 40, theme::kTextOnDarkSoft,
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, kNameY), Float2(900, 70));
-  name.gameObject().AddComponent<JigsawNameText>();
+  name.gameObject().AddComponent<EntryNameLabel>();
 
   Pad(scene, canvas, parts);
 

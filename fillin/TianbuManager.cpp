@@ -18,8 +18,7 @@ TianbuManager* TianbuManager::Instance = nullptr;
 void TianbuManager::Start() {
   Instance = this;
   DataManager& dm = *DataManager::Instance;
-  const bool entry =
-      dm.dataIndex >= 0 && dm.dataIndex < static_cast<int>(dm.data->jigsawData.size());
+  const bool entry = dm.dataIndex >= 0 && dm.dataIndex < dm.data->EntryCount();
   // The key is read before anything else: a board is never built from a key that no longer
   // gives a picture (a damaged save file) or from a palette this game lacks.
   const std::string status = entry ? color->Init() : std::string("还未选择目标");

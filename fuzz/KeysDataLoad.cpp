@@ -12,16 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::Clear();
   const std::string text(reinterpret_cast<const char*>(data), size);
   KeysData record;
-  record.drawData.push_back(KeyVessel{"kept", {}, "k"});
+  record.drawData.push_back(KeyRecord{"kept", {}, "k"});
   const KeysData before = record;
   std::string why;
   if (record.OverwriteFromJson(text, &why)) {
-    // An accepted file keeps the library lists in step and writes back to itself.
-    if (record.outlineData.size() != record.jigsawData.size() ||
-        record.completeness.size() != record.jigsawData.size() ||
-        record.jigsawOutlineData.size() != record.jigsawData.size() ||
-        record.jigsawCompleteness.size() != record.jigsawData.size())
-      __builtin_trap();
+    // An accepted file writes back to itself.
     KeysData again;
     if (!again.OverwriteFromJson(record.ToPrettyJson(), nullptr)) __builtin_trap();
     if (again.ToPrettyJson() != record.ToPrettyJson()) __builtin_trap();

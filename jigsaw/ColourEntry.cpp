@@ -8,13 +8,12 @@ namespace colour {
 
 namespace {
 
-// The selected entry's index, with the puzzle's lists grown to reach it; -1 for none.
+// The selected entry's index; -1 for none.
 int Selected() {
   DataManager* dm = DataManager::Instance;
   if (!dm) return -1;
   const int i = dm->dataIndex;
-  if (i < 0 || i >= static_cast<int>(dm->data->jigsawData.size())) return -1;
-  dm->data->AlignJigsawLists();
+  if (!dm->data->Entry(i)) return -1;
   return i;
 }
 
@@ -24,10 +23,11 @@ bool ReadEntry(Entry& out) {
   const int i = Selected();
   if (i < 0) return false;
   const KeysData& data = *DataManager::Instance->data;
-  out.key = data.jigsawData[i].key;
-  out.storedBoard = data.jigsawOutlineData[i];
-  out.progress = data.jigsawCompleteness[i];
-  out.best = puzzlebest::Of(data, i);
+  const LibraryEntry& entry = data.entries[i];
+  out.key = entry.key;
+  out.storedBoard = entry.colourClass.state;
+  out.progress = entry.colourClass.progress;
+  out.best = entry.best;
   return true;
 }
 
@@ -44,12 +44,11 @@ SaveOutcome SaveEntry(const Game& game, bool finishedNow) {
   if (i < 0) return out;
   KeysData& data = *DataManager::Instance->data;
   out.saved = SaveChange(data, [&](KeysData& r) {
-    r.jigsawOutlineData[i] = WriteBoard(ToRecord(game));
-    r.jigsawCompleteness[i] = game.progress;
-    PuzzleBest* best = puzzlebest::For(r, i);
-    if (!best) return false;
-    best->jigsawCount = game.releases;
-    out.newBest = finishedNow && best->OfferJigsawReleases(game.releases);
+    LibraryEntry& entry = r.entries[i];
+    entry.colourClass = {WriteBoard(ToRecord(game)), game.progress};
+    PuzzleBest* best = &entry.best;
+    best->releasesSoFar = game.releases;
+    out.newBest = finishedNow && best->OfferColourClassReleases(game.releases);
     return true;
   });
   if (!out.saved) out.newBest = false;

@@ -43,7 +43,7 @@ void ColourPuzzle::Awake() {
   std::string why;
   if (!entry.storedBoard.empty() && colour::ReadBoard(entry.storedBoard, catalogue, stored, &why)) {
     game_ = colour::FromRecord(stored, catalogue);
-    game_.releases = std::max(entry.best.jigsawCount, 0);
+    game_.releases = std::max(entry.best.releasesSoFar, 0);
   } else {
     if (!entry.storedBoard.empty())
       Log::Error("JigsawStateError: " + why + "; the board starts afresh");
@@ -148,7 +148,7 @@ void ColourPuzzle::Release() {
     play(pieceClip);
   // The release that finishes the board tells its count beside the best.
   if (out.finishedNow && tip)
-    tip->Show(puzzlebest::JigsawFinishText(game_.releases, saved.best, saved.newBest));
+    tip->Show(puzzlebest::ColourClassFinishText(game_.releases, saved.best, saved.newBest));
 }
 
 void ColourPuzzle::Undo() {

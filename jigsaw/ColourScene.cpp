@@ -25,7 +25,7 @@
 #include "jigsaw/SelectionShapes.h"
 #include "jigsaw/SignLayer.h"
 #include "jigsaw/StepControl.h"
-#include "keys/JigsawNameText.h"
+#include "scenes/EntryNameLabel.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldScreen.h"
@@ -203,7 +203,7 @@ void TopBar(Scene& scene, GameObject& canvas, ColourPuzzle& puzzle) {
   UI::Text& name = kit::Label(scene, canvas, "PictureName", "", 34, theme::kTextOnDarkSoft,
                               UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -175),
                               Float2(520, 50));
-  name.gameObject().AddComponent<JigsawNameText>();
+  name.gameObject().AddComponent<EntryNameLabel>();
   // The completeness in a pill at the top right.
   GameObject& pill = kit::Rect(scene, canvas, "CompletenessPill", Float2(1.0f, 1.0f),
                                Float2(-225, -120), Float2(400, 110));

@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "core/DataManager.h"
+#include "core/SaveTransaction.h"
 #include "core/ShownName.h"
 #include "engine/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Utf8.h"
 #include "keys/KeyLink.h"
 
@@ -102,7 +103,7 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
     check.tip = std::move(tip);
     return check;
   }
-  if (auto [found, tip] = dm.InJigsawData(check.key); found) {
+  if (auto [found, tip] = dm.InLibrary(check.key); found) {
     check.result = KeyCheck::Result::InLibrary;
     check.tip = std::move(tip);
     return check;
@@ -117,42 +118,22 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
 }
 
 int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
-  KeysData& data = *dm.data;
-  // What memory goes back to when the save fails: the file still holds exactly this.
-  KeysData before = data;
-  const int previousIndex = dm.dataIndex;
-  // The library restarts aligned with its first entry.
-  if (data.jigsawData.empty()) {
-    data.outlineData.clear();
-    data.completeness.clear();
-  }
-  // The loader refuses files whose lists disagree, so only a bug elsewhere could get here;
-  // growing misaligned lists would hand every later entry another entry's progress.
-  const size_t n = data.jigsawData.size();
-  if (data.outlineData.size() != n || data.completeness.size() != n) {
-    Log::Error("The library lists had different lengths and were realigned");
-    data.outlineData.resize(n);
-    data.completeness.resize(n, 0);
-  }
-  KeyVessel entry;
-  entry.AddKey(check.key, check.decoded.name);
-  data.jigsawData.push_back(std::move(entry));
-  data.outlineData.emplace_back();
-  data.completeness.push_back(0);
-  data.AlignJigsawLists();
-  dm.dataIndex = static_cast<int>(data.jigsawData.size());
-  Log::Info("dataIndex " + std::to_string(dm.dataIndex));
-  if (!data.Save()) {
-    // The file still holds the library without this entry; so does memory again.
-    data = std::move(before);
-    dm.dataIndex = previousIndex;
-    return -1;
-  }
-  return static_cast<int>(n);
+  int added = -1;
+  const bool saved = SaveChange(*dm.data, [&](KeysData& data) {
+    LibraryEntry entry;
+    entry.AddKey(check.key, check.decoded.name);
+    data.entries.push_back(std::move(entry));
+    added = data.EntryCount() - 1;
+    // The log line has always given the number of entries with the new one.
+    Log::Info("dataIndex " + std::to_string(data.EntryCount()));
+  });
+  if (!saved) return -1;
+  dm.dataIndex = added;
+  return added;
 }
 
 std::string KeyImport::NotSaved(const DecodedKey& decoded) {
-  return UI::Text::EscapeRichText(DisplayName(decoded.name)) + std::string(kNotSavedTip);
+  return UI::RichTextParser::Escape(DisplayName(decoded.name)) + std::string(kNotSavedTip);
 }
 
 int KeyImport::DominantColor(const Grid2<int>& map) {
@@ -177,7 +158,7 @@ std::string KeyImport::Announcement(std::string_view paletteName, Rgba color,
   text += "的<color=#";
   text += ColorToHex(color);
   text += ">";
-  text += UI::Text::EscapeRichText(DisplayName(name));
+  text += UI::RichTextParser::Escape(DisplayName(name));
   text += "</color>加入";
   return text;
 }
@@ -197,8 +178,8 @@ std::string KeyImport::Announcement(const DataManager& dm, const KeyCheck& check
 }
 
 std::string KeyImport::ShortLiteral(std::string_view text, int maxChars) {
-  if (UI::Utf8::CountCodePoints(text) <= maxChars) return UI::Text::EscapeRichText(text);
-  return UI::Text::EscapeRichText(FirstCodePoints(text, maxChars - 1)) + "…";
+  if (UI::Utf8::CountCodePoints(text) <= maxChars) return UI::RichTextParser::Escape(text);
+  return UI::RichTextParser::Escape(FirstCodePoints(text, maxChars - 1)) + "…";
 }
 
 std::string KeyImport::Preview(const DataManager& dm, std::string_view clipboardText) {

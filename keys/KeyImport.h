@@ -51,10 +51,10 @@ class KeyImport {
   // a chat program added.
   static std::string_view Trimmed(std::string_view text);
 
-  // Appends an entry for an accepted key (name from the key, no state, progress 0), keeping the
-  // three library lists aligned, points dataIndex one past it and saves the library record.
-  // Returns the new entry's position, or -1 when the record could not be saved: the entry is
-  // then taken back out and dataIndex restored, so the library is as it was in memory and file.
+  // Appends an entry for an accepted key (name from the key, no puzzle state, no progress, no
+  // best), saves the library record and selects the new entry (dataIndex). Returns the new
+  // entry's position, or -1 when the record could not be saved: the library and the selection
+  // are then as they were, in memory and in the file.
   [[nodiscard]] static int Append(DataManager& dm, const KeyCheck& check);
   // The toast of an accepted key that could not be saved: its display name, escaped, and
   // kNotSavedTip.

@@ -15,16 +15,17 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "keys/Clipboard.h"
-#include "keys/CtrlCV.h"
-#include "library/AdditionJigsaw.h"
-#include "library/ChatLinkListener.h"
+#include "library/ClipboardCard.h"
+#include "library/ClipboardLabels.h"
+#include "library/ImportButton.h"
+#include "library/LibraryLine.h"
+#include "library/LibraryList.h"
 #include "library/LineBest.h"
-#include "library/ResetJiaswa.h"
-#include "library/ScrollJigsaw.h"
-#include "library/SeletJigsawLine.h"
-#include "library/StartJigsaw.h"
+#include "library/LineDragRelay.h"
+#include "library/PuzzleStartButton.h"
+#include "library/ResetRenewButton.h"
 #include "scenes/PicturePreview.h"
+#include "scenes/RunServices.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 
@@ -52,21 +53,16 @@ const Rgba kNameC = theme::Hex(0xC9402F);
 // A line: the card (which takes the press and the drags), a coral tab and "tap again" hint
 // while selected, the little picture in a dark frame with a check badge once complete, the
 // name, and the progress bar with its figure.
-GameObject& JigsawLine(Scene& scene, GameObject* parent) {
+GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   UI::Button& button =
       kit::CardLine(scene, parent, "JigsawLine", kLineHeight, art::kListLine[0], kStripe[0]);
   GameObject& line = button.gameObject();
-  SeletJigsawLine& select = line.AddComponent<SeletJigsawLine>();
-  select.A = kNameA;
-  select.B = kNameB;
-  select.C = kNameC;
-  line.AddComponent<ChatLinkListener>();
-  button.onClick.AddListener([&select] {
-    // The first tap tells how far the puzzle got; the second one starts it.
-    if (DataManager::Instance && DataManager::Instance->dataIndex != select.index)
-      select.ShowCompleteness();
-    select.SetIndex();
-  });
+  LibraryLine& select = line.AddComponent<LibraryLine>();
+  select.nameColour = kNameA;
+  select.selectedColour = kNameB;
+  select.selectedShadedColour = kNameC;
+  line.AddComponent<LineDragRelay>();
+  button.onClick.AddListener([&select] { select.Tap(); });
 
   GameObject& highlight = kit::Rect(scene, line, "Highlight", Float2(0.5f), Float2(0), Float2(0));
   UI::RectTransform::Of(highlight).Stretch();
@@ -149,17 +145,17 @@ GameObject& JigsawLine(Scene& scene, GameObject* parent) {
   kit::Label(scene, chip, "Icon", kit::Utf8(kit::icon::kGrid), 30, theme::kSky,
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(28, 0), Float2(40, 40),
              FontFace::Icons);
-  select.jigsawProgressText =
+  select.colourClassProgressText =
       &kit::Label(scene, chip, "JigsawProgress", "", 30, theme::kInk, UI::TextAnchor::MiddleCenter,
                   Float2(0.5f), Float2(16, 0), Float2(130, 50));
   chip.SetActive(false);
-  select.jigsawChip = &chip;
+  select.colourClassChip = &chip;
   return line;
 }
 
 // The clipboard card: what the clipboard holds, and the import button.
-keys::Clipboard& ClipboardCard(Scene& scene, GameObject& canvas, ShowTip& toast,
-                               ScrollJigsaw& list) {
+ClipboardCard& MakeClipboardCard(Scene& scene, GameObject& canvas, DataManager& data,
+                                 ShowTip& toast, LibraryList& list) {
   GameObject& card = kit::Rect(scene, canvas, "ClipboardCard", Float2(0.5f, 1.0f), Float2(0, -335),
                                Float2(kColumn, 200));
   kit::Image(scene, card, "Shadow", art::kShadow, Rgba(0, 0, 0, 0.5f), Float2(0.5f), Float2(0, -8),
@@ -192,20 +188,22 @@ keys::Clipboard& ClipboardCard(Scene& scene, GameObject& canvas, ShowTip& toast,
       kit::Label(scene, clip, "ClipboardText", "", 40, theme::kInk, UI::TextAnchor::MiddleLeft,
                  Float2(0.5f), Float2(0), Float2(510, 104));
   preview.lineSpacing = 0.9f;
-  keys::Clipboard& watch = raw.gameObject().AddComponent<keys::Clipboard>();
+  ClipboardCard& watch = raw.gameObject().AddComponent<ClipboardCard>();
   watch.text = &raw;
   watch.verdict = &preview;
+  watch.data = &data;
 
   kit::ButtonStyle style = kit::FaceStyle(theme::kCoral, 50, 60);
   style.ink = theme::kTextOnDark;
   UI::Button& import = kit::Button(scene, card, "ImportButton", "导入", kit::icon::kAdd,
                                    Float2(1.0f, 0.5f), Float2(-150, 4), Float2(240, 130), style);
-  AdditionJigsaw& add = import.gameObject().AddComponent<AdditionJigsaw>();
+  ImportButton& add = import.gameObject().AddComponent<ImportButton>();
+  add.data = &data;
   add.tip = &toast;
-  add.scroll = &list;
+  add.list = &list;
   import.onClick.AddListener([&add, &watch] {
-    add.AddJigsawData();
-  watch.Renewal();
+    add.ImportClipboard();
+  watch.Refresh();
 });
 return watch;
 }  // namespace
@@ -224,13 +222,15 @@ GameObject& Face(Scene& scene, GameObject& button, const std::string& name, uint
 
 UI::Button& StartButton(Scene& scene, GameObject& canvas, const std::string& name, const char* word,
                         uint32_t icon, Rgba face, float x, const std::string& sceneName,
-                        ShowTip& toast) {
+                        const RunServices& run, ShowTip& toast) {
   UI::Button& b = kit::Button(scene, canvas, name, word, icon, Float2(0.5f, 0.0f), Float2(x, kBarY),
                               Float2(kButtonWidth, 150), kit::FaceStyle(face, 50, 62));
-  StartJigsaw& start = b.gameObject().AddComponent<StartJigsaw>();
+  PuzzleStartButton& start = b.gameObject().AddComponent<PuzzleStartButton>();
+  start.data = run.data;
   start.tip = &toast;
   start.sceneName = sceneName;
-  b.onClick.AddListener([&start] { start.Clike(); });
+  start.startScene = run.startScene;
+  b.onClick.AddListener([&start] { start.Press(); });
   return b;
 }
 
@@ -238,6 +238,8 @@ UI::Button& StartButton(Scene& scene, GameObject& canvas, const std::string& nam
 
 void BuildLibraryScene(Scene& scene) {
   GameObject& canvas = kit::ListScreen(scene, "拼图库", "Start");
+  const RunServices run = RunServicesFor(scene);
+  DataManager& data = *run.data;
   kit::Image(scene, canvas, "CountPill", art::kPill, Rgba(1, 1, 1, 0.14f), Float2(0.5f, 1.0f),
              Float2(255, -125), Float2(150, 64), true)
       .raycastTarget = false;
@@ -257,8 +259,11 @@ void BuildLibraryScene(Scene& scene) {
   UI::ScrollRect& scroll = *sl.scroll;
   UI::RectTransform& crt = *sl.contentRect;
 
-  ScrollJigsaw& list = listObject.AddComponent<ScrollJigsaw>();
-  list.jigsawLine = JigsawLine;
+  LibraryList& list = listObject.AddComponent<LibraryList>();
+  list.data = &data;
+  list.tip = &toast;
+  list.startScene = run.startScene;
+  list.linePrefab = LinePrefab;
   list.content = &crt;
   for (int look : {0, 0, 2, 2})
     list.sprites.push_back(&Resources::GetSprite(art::kListLine[look]));
@@ -276,7 +281,7 @@ void BuildLibraryScene(Scene& scene) {
              Float2(960, 200));
   list.emptyHint = &hint;
 
-  keys::Clipboard& watch = ClipboardCard(scene, canvas, toast, list);
+  ClipboardCard& watch = MakeClipboardCard(scene, canvas, data, toast, list);
 
   // Passing the selected picture's key on to another friend: the list keeps the key in a
   // label that is never shown, and the copy button copies that label.
@@ -288,10 +293,10 @@ void BuildLibraryScene(Scene& scene) {
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(0));
   selectedKey.gameObject().SetActive(false);
   list.selectedKey = &selectedKey;
-  CtrlCV& ctrl = copyB.gameObject().AddComponent<CtrlCV>();
-  ctrl.copytext = &selectedKey;
+  ClipboardLabels& ctrl = copyB.gameObject().AddComponent<ClipboardLabels>();
+  ctrl.copySource = &selectedKey;
   copyB.onClick.AddListener([&ctrl, &toast] {
-    if (ctrl.copytext->text.empty()) {
+    if (ctrl.copySource->text.empty()) {
       toast.Show("还未选择目标");
       return;
     }
@@ -303,22 +308,23 @@ void BuildLibraryScene(Scene& scene) {
   const kit::ButtonStyle honey = kit::FaceStyle(theme::kHoney);
   UI::Button& resetB = kit::Button(scene, canvas, "ResetButton", "", 0, Float2(0.5f, 0.0f),
                                    Float2(-kBarSide, kBarY), Float2(kButtonWidth, 150), honey);
-  ResetJiaswa& reset = resetB.gameObject().AddComponent<ResetJiaswa>();
+  ResetRenewButton& reset = resetB.gameObject().AddComponent<ResetRenewButton>();
+  reset.data = &data;
   reset.tip = &toast;
-  reset.scroll = &list;
-  reset.resetUI = &Face(scene, resetB.gameObject(), "ResetUI", kit::icon::kRefresh, "重 置");
-  reset.renewaiUI = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换密匙");
-  reset.renewaiUI->SetActive(false);
+  reset.list = &list;
+  reset.resetFace = &Face(scene, resetB.gameObject(), "ResetUI", kit::icon::kRefresh, "重 置");
+  reset.renewFace = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换密匙");
+  reset.renewFace->SetActive(false);
   resetB.onClick.AddListener([&reset, &watch] {
-    reset.Clike();
-    watch.Renewal();
+    reset.Press();
+    watch.Refresh();
   });
   resetB.onDeselect.AddListener([&reset] { reset.Deselect(); });
 
   StartButton(scene, canvas, "StartButton", "填 补", kit::icon::kPlay, theme::kMint, 0.0f, "Pintu",
-              toast);
+              run, toast);
   StartButton(scene, canvas, "StartJigsawButton", "拼 色", kit::icon::kGrid, theme::kSky, kBarSide,
-              "Jigsaw", toast);
+              "Jigsaw", run, toast);
 
   // The toast shows over everything else.
   toastRoot.transform.SetAsLastSibling();

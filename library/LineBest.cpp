@@ -5,9 +5,10 @@
 #include "engine/ui/Text.h"
 
 void LineBest::Show(const PuzzleBest& best) {
-  const bool both = best.hasPintu() && best.hasJigsaw();
-  const std::string line = both ? puzzlebest::PintuText(best) + "\n" + puzzlebest::JigsawText(best)
-                                : puzzlebest::LineText(best);
+  const bool both = best.hasFillIn() && best.hasColourClass();
+  const std::string line =
+      both ? puzzlebest::FillInText(best) + "\n" + puzzlebest::ColourClassText(best)
+           : puzzlebest::LineText(best);
   has_ = !line.empty();
   if (text) text->text = line;
   if (pill) UI::RectTransform::Of(*pill).sizeDelta.y = both ? twoLineHeight : oneLineHeight;

@@ -4,16 +4,18 @@
 #include "core/DataManager.h"
 #include "core/JsonSerialization.h"
 #include "core/Records.h"
+#include "core/SaveTransaction.h"
 #include "core/ShowTip.h"
 #include "engine/Camera.h"
 #include "engine/ui/InputField.h"
-#include "library/GameLock.h"
+#include "library/LibraryLock.h"
 #include "scenes/ChangeGear.h"
 #include "scenes/EndTextTip.h"
 #include "scenes/GoStartScene.h"
 #include "scenes/GoToScene.h"
 #include "scenes/HelpShow.h"
 #include "scenes/QualitySet.h"
+#include "scenes/RunServices.h"
 #include "scenes/Services.h"
 #include "scenes/TextSpacing.h"
 #include "scenes/Theme.h"
@@ -49,7 +51,7 @@ std::string Greeting(const std::string& name) {
 std::string Invitation() {
   std::string text = "来 Tessera 一起画像素画、拼朋友的画吧！";
   if (DataManager::Instance && !DataManager::Instance->data->drawData.empty()) {
-    const KeyVessel& latest = DataManager::Instance->data->drawData.back();
+    const KeyRecord& latest = DataManager::Instance->data->drawData.back();
     text += "\n我的画「" + latest.name + "」的密匙：\n" + latest.key;
   }
   return text;
@@ -100,8 +102,9 @@ void BuildStartScene(Scene& scene) {
   // What stands where the library card is while it is locked. The lock decides when the scene
   // starts, once the library record is surely loaded: a menu built as the run's first scene
   // has no record yet while it is being built.
-  GameLock& lock = canvas.AddComponent<GameLock>();
-  lock.jigsaw = &library.gameObject();
+  LibraryLock& lock = canvas.AddComponent<LibraryLock>();
+  lock.data = RunServicesFor(scene).data->data;
+  lock.way = &library.gameObject();
   lock.lockedHint = &kit::Label(scene, menu, "LockedHint", "先画一幅画，拼图库就会打开", 44,
                                 theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f),
                                 Float2(0, -150), Float2(900, 90))
@@ -176,11 +179,8 @@ void BuildStartScene(Scene& scene) {
     nameField.ActivateInputField();
   });
   nameField.onSubmit.AddListener([&settings, &helloText, &nameShow](const std::string& typed) {
-    const std::string before = settings.lovename;
-    settings.lovename = typed;
-    if (!JsonSerialization::Serialize(settings)) {
+    if (!SaveChange(settings, [&typed](DrawQuality& s) { s.lovename = typed; })) {
       // The next start would greet the old name, so the menu keeps it too, and says why.
-      settings.lovename = before;
       if (ShowTip::Instance) ShowTip::Instance->Show(GoStartScene::kNameNotSaved);
       nameShow.Hide();
       return;

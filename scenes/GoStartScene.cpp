@@ -1,6 +1,7 @@
 #include "scenes/GoStartScene.h"
 
 #include "core/JsonSerialization.h"
+#include "core/SaveTransaction.h"
 #include "core/ShowTip.h"
 #include "core/StaticUtils.h"
 #include "engine/Storage.h"
@@ -71,12 +72,9 @@ void GoStartScene::SetLove() {
 }
 
 void GoStartScene::SaveLove(const std::string& str) {
-  const std::string before = data->lovename;
-  data->lovename = str;
-  if (!JsonSerialization::Serialize(*data)) {
+  if (!SaveChange(*data, [&str](DrawQuality& settings) { settings.lovename = str; })) {
     // The greeting would be gone at the next start; say so now. The game goes on with the name
     // it had, the one the file still holds.
-    data->lovename = before;
     if (tip) tip->Show(kNameNotSaved);
   }
   can = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/JsonSerialization.h"
+#include "core/SaveTransaction.h"
 #include "engine/PostProcess.h"
 #include "engine/Shader.h"
 #include "scenes/ChangeBloom.h"
@@ -28,13 +29,11 @@ void QualitySet::Start() {
 }
 
 void QualitySet::SaveAndUpdata() {
-  const int before = qualityData->Quality;
-  qualityData->Quality = (std::clamp(qualityData->Quality, 0, 2) + 1) % 3;
-  if (!JsonSerialization::Serialize(*qualityData)) {
+  if (!SaveChange(*qualityData,
+                  [](DrawQuality& q) { q.Quality = (std::clamp(q.Quality, 0, 2) + 1) % 3; })) {
     // The next start would come back at the old quality, so the game stays there now and says
     // why on the button.
-    qualityData->Quality = before;
-    DrawUpdata(before);
+    DrawUpdata(qualityData->Quality);
     if (text) text->text = kNotSaved;
     return;
   }

@@ -17,12 +17,12 @@
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/ui/InputField.h"
-#include "keys/CtrlCV.h"
 #include "keys/LinkBase.h"
 #include "keys/OpenedLink.h"
 #include "keys/PictureCard.h"
-#include "library/AdditionJigsaw.h"
-#include "library/ResetJiaswa.h"
+#include "library/ClipboardLabels.h"
+#include "library/ImportButton.h"
+#include "library/ResetRenewButton.h"
 #include "platform/web/WebBackend.h"
 #include "scenes/LoadScene.h"
 
@@ -47,10 +47,12 @@ int PressKind(Float2 screen) {
   int kind = 0;
   for (Transform* t = &hits.front().gameObject->transform; t; t = t->parent()) {
     GameObject& o = t->gameObject();
-    if (o.GetComponent<AdditionJigsaw>()) kind |= kReadsClipboard;
-    if (const ResetJiaswa* reset = o.GetComponent<ResetJiaswa>(); reset && !reset->isReset)
+    if (o.GetComponent<ImportButton>()) kind |= kReadsClipboard;
+    if (const ResetRenewButton* reset = o.GetComponent<ResetRenewButton>();
+        reset && !reset->isReset)
       kind |= kReadsClipboard;
-    if (const CtrlCV* paste = o.GetComponent<CtrlCV>(); paste && paste->pastetext)
+    if (const ClipboardLabels* paste = o.GetComponent<ClipboardLabels>();
+        paste && paste->pasteTarget)
       kind |= kReadsClipboard;
     if (o.GetComponent<UI::InputField>()) kind |= kEditsText;
   }

@@ -22,7 +22,7 @@ std::string Line(const char* what, const std::string& text) {
 
 TEST(SaveJournal, OnlyTheAcknowledgedOrTheInterruptedTextMayStand) {
   KeysData one, two;
-  two.drawData.push_back(KeyVessel{"a", {}, "k"});
+  two.drawData.push_back(KeyRecord{"a", {}, "k"});
   const std::string first = one.ToPrettyJson(), second = two.ToPrettyJson();
   struct Case {
     const char* what;

@@ -81,20 +81,21 @@ TEST(PartlyRead, OneWrongValueLosesOnlyWhatItBelongsTo) {
     h.Load("Boot");
     ASSERT_NE(DataManager::Instance, nullptr);
     const KeysData& d = *DataManager::Instance->data;
-    std::vector<std::string> drawings, entries;
-    for (const KeyVessel& v : d.drawData)
-      drawings.push_back(v.key);
-    for (const KeyVessel& v : d.jigsawData)
-      entries.push_back(v.key);
+    std::vector<std::string> drawings, entries, states, colourStates;
+    for (const KeyRecord& r : d.drawData)
+      drawings.push_back(r.key);
+    for (const LibraryEntry& e : d.entries) {
+      entries.push_back(e.key);
+      states.push_back(e.fillIn.state);
+      colourStates.push_back(e.colourClass.state);
+      if (e.fillIn.state.empty()) {
+        EXPECT_EQ(e.fillIn.progress, 0) << e.key;
+      }
+    }
     EXPECT_EQ(drawings, c.drawings);
     EXPECT_EQ(entries, c.entries);
-    EXPECT_EQ(d.outlineData, c.states);
-    EXPECT_EQ(d.jigsawOutlineData, c.colourStates);
-    ASSERT_EQ(d.completeness.size(), d.jigsawData.size());
-    for (size_t i = 0; i < d.outlineData.size(); ++i)
-      if (d.outlineData[i].empty()) {
-        EXPECT_EQ(d.completeness[i], 0) << i;
-      }
+    EXPECT_EQ(states, c.states);
+    EXPECT_EQ(colourStates, c.colourStates);
 
     // The file itself is kept aside byte for byte, and what came back is saved in its place.
     std::string aside;
@@ -106,7 +107,7 @@ TEST(PartlyRead, OneWrongValueLosesOnlyWhatItBelongsTo) {
     KeysData reread;
     ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
     EXPECT_EQ(reread.drawData, d.drawData);
-    EXPECT_EQ(reread.jigsawData, d.jigsawData);
+    EXPECT_EQ(reread.entries, d.entries);
     // The player is told how much came back and where the file is.
     const std::string told = ShowTip::Instance->text->text;
     EXPECT_EQ(told.rfind(GoStartScene::kPartlyReadText, 0), 0u) << told;

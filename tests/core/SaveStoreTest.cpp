@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Storage.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LibraryColumns.h"
 
 namespace {
 
@@ -42,17 +43,17 @@ TEST_F(SaveStore, FirstStartCreatesBothFilesAndLogsEachOnce) {
 }
 
 TEST_F(SaveStore, AddKeyKeepsAThinnedHistory) {
-  KeyVessel v;
+  KeyRecord v;
   v.AddKey("k0", "first");
   EXPECT_EQ(v.key, "k0");
-  EXPECT_TRUE(v.oldeList.empty()) << "a first key leaves no history";
+  EXPECT_TRUE(v.history.empty()) << "a first key leaves no history";
   v.AddKey("k1", "renamed");
   EXPECT_EQ(v.name, "renamed");
-  EXPECT_EQ(v.oldeList, std::vector<std::string>{"k0"});
+  EXPECT_EQ(v.history, std::vector<std::string>{"k0"});
   for (int i = 2; i <= 13; ++i)
     v.AddKey("k" + std::to_string(i), "n");
   // Thirteen earlier keys k0..k12 thin to the oldest, every second older one and the newest.
-  EXPECT_EQ(v.oldeList,
+  EXPECT_EQ(v.history,
             (std::vector<std::string>{"k0", "k2", "k4", "k6", "k8", "k10", "k11", "k12"}));
   EXPECT_EQ(v.key, "k13");
 }
@@ -66,8 +67,8 @@ TEST_F(SaveStore, SaveDrawDataAppendsReplacesAndRefusesPastTheEnd) {
   dm.dataIndex = 0;
   EXPECT_TRUE(dm.SaveDrawData("key-a2", "猫猫"));
   ASSERT_EQ(dm.data->drawData.size(), 2u);
-  EXPECT_EQ(dm.data->drawData[0], (KeyVessel{"猫猫", {"key-a"}, "key-a2"}));
-  EXPECT_EQ(dm.data->drawData[1], (KeyVessel{"dog", {}, "key-b"}));
+  EXPECT_EQ(dm.data->drawData[0], (KeyRecord{"猫猫", {"key-a"}, "key-a2"}));
+  EXPECT_EQ(dm.data->drawData[1], (KeyRecord{"dog", {}, "key-b"}));
 
   const std::string saved = h.ReadDataFile("KeysData0.json");
   for (int bad : {3, -1}) {
@@ -88,16 +89,12 @@ TEST_F(SaveStore, SaveDrawDataAppendsReplacesAndRefusesPastTheEnd) {
 
 TEST_F(SaveStore, PuzzleStatesRoundTripAsEscapedStrings) {
   KeysData d;
-  d.jigsawData.push_back(KeyVessel{"a", {}, "k"});
-  d.outlineData.push_back("{\"Indexs\":[1,2],\"name\":\"\\\"q\\\"\"}");
-  d.completeness.push_back(520);
-  d.jigsawData.push_back(KeyVessel{"b", {}, "k2"});
-  d.outlineData.push_back("");
-  d.completeness.push_back(0);
+  d.entries.push_back({{"a", {}, "k"}, {"{\"Indexs\":[1,2],\"name\":\"\\\"q\\\"\"}", 520}});
+  d.entries.push_back({{"b", {}, "k2"}, {"", 0}});
   KeysData back;
   ASSERT_TRUE(back.OverwriteFromJson(d.ToPrettyJson(), nullptr));
-  EXPECT_EQ(back.outlineData, d.outlineData);
-  EXPECT_EQ(back.completeness, d.completeness);
+  EXPECT_EQ(columns::FillInStates(back), columns::FillInStates(d));
+  EXPECT_EQ(columns::FillInProgress(back), columns::FillInProgress(d));
 }
 
 TEST_F(SaveStore, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
@@ -196,7 +193,7 @@ TEST_F(SaveStore, AFirstStartThatCannotSaveLeavesNoFileToSetAsideLater) {
   // nothing of the player's: it is written afresh and nothing is set aside.
   h.WriteDataFile("KeysData0.json", "");
   KeysData record;
-  record.drawData.push_back(KeyVessel{"x", {}, "k"});
+  record.drawData.push_back(KeyRecord{"x", {}, "k"});
   JsonSerialization::Deserialize(record);
   EXPECT_TRUE(record.drawData.empty());
   EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());

@@ -36,7 +36,7 @@ void FillBank(Harness& h, int count) {
   for (int i = 0; i < count; ++i) {
     const std::string name = i % 2 ? "WWWWWWWWWWWW" : "春天的小鸭子在河边游泳啊";
     map(i % 16, i / 16) = i % 6;
-    KeyVessel v;
+    KeyRecord v;
     v.name = name;
     v.key = KeyManager::Encode(i % 8, name, map, i).key;
     data.drawData.push_back(v);

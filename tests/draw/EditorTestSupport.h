@@ -59,7 +59,7 @@ class EditorTest : public ::testing::Test {
   void AddDrawing(int palette, const std::string& name, const Grid2<int>& map) {
     OpenBankServices();
     KeysData& data = *DataManager::Instance->data;
-    KeyVessel v;
+    KeyRecord v;
     v.name = name;
     v.key = KeyManager::Encode(palette, name, map, static_cast<int>(data.drawData.size())).key;
     data.drawData.push_back(v);

@@ -118,7 +118,7 @@ TEST_F(SaveTest, SavingTwiceKeepsOneEntryWithTheOlderKeyInItsHistory) {
   const auto& drawings = DataManager::Instance->data->drawData;
   ASSERT_EQ(drawings.size(), 1u);
   EXPECT_EQ(drawings[0].key, second);
-  EXPECT_EQ(drawings[0].oldeList, (std::vector<std::string>{first}));
+  EXPECT_EQ(drawings[0].history, (std::vector<std::string>{first}));
   const auto file = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(file["drawData"][0]["oldeList"][0], first);
 }
@@ -164,7 +164,7 @@ TEST_F(SaveTest, ASaveThatDoesNotReachTheDiskSaysSoAndKeepsThePictureOpen) {
       EXPECT_EQ(clipboard(), "what was there");
       ASSERT_EQ(DataManager::Instance->data->drawData.size(), 1u);
       EXPECT_EQ(DataManager::Instance->data->drawData[0].name, "旧画");
-      EXPECT_TRUE(DataManager::Instance->data->drawData[0].oldeList.empty());
+      EXPECT_TRUE(DataManager::Instance->data->drawData[0].history.empty());
       if (c.folderAtThePath) {
         EXPECT_TRUE(std::filesystem::is_directory(path));
         std::filesystem::remove(path);
@@ -195,7 +195,7 @@ TEST_F(SaveTest, ASaveThatDoesNotReachTheDiskSaysSoAndKeepsThePictureOpen) {
         DataManager::Instance->data->drawData.pop_back();
         ASSERT_TRUE(DataManager::Instance->data->Save());
       } else {
-        DataManager::Instance->data->drawData[0] = KeyVessel{"旧画", {}, drawings[0].oldeList[0]};
+        DataManager::Instance->data->drawData[0] = KeyRecord{"旧画", {}, drawings[0].history[0]};
         ASSERT_TRUE(DataManager::Instance->data->Save());
       }
       ASSERT_EQ(h.ReadDataFile("KeysData0.json"), fileBefore);
@@ -225,7 +225,7 @@ TEST_F(SaveTest, ReSavingAnOpenedPictureMovesItsOldKeyIntoTheHistory) {
   Save();
   const auto& entry = DataManager::Instance->data->drawData.at(0);
   EXPECT_NE(entry.key, old);
-  EXPECT_EQ(entry.oldeList, (std::vector<std::string>{old}));
+  EXPECT_EQ(entry.history, (std::vector<std::string>{old}));
   EXPECT_EQ(KeyManager::Decode(entry.key).map, map);
   EXPECT_EQ(DataManager::Instance->data->drawData.size(), 1u);
 }
@@ -264,7 +264,7 @@ TEST_F(SaveTest, ABankOfMoreThan256DrawingsStillSavesReadableKeys) {
   OpenBankServices();
   KeysData& data = *DataManager::Instance->data;
   for (int i = 0; i < 300; ++i) {
-    KeyVessel v;
+    KeyRecord v;
     v.name = "d" + std::to_string(i);
     v.key = KeyManager::Encode(0, v.name, Blank(), i).key;
     data.drawData.push_back(v);

@@ -3,9 +3,9 @@
 #include "core/PuzzleBest.h"
 #include "core/ShowTip.h"
 #include "engine/ui/Text.h"
+#include "library/LibraryLine.h"
+#include "library/LibraryList.h"
 #include "library/LineBest.h"
-#include "library/ScrollJigsaw.h"
-#include "library/SeletJigsawLine.h"
 #include "tests/fillin/PintuTestSupport.h"
 
 namespace {
@@ -26,7 +26,7 @@ void FinishAt(Harness& h, nlohmann::ordered_json& file, int m, int s) {
     file["outlineData"][0] = OneLeft(m, s);
     Open(h, file.dump());
   } else {
-    DataManager::Instance->data->outlineData[0] = OneLeft(m, s);
+    DataManager::Instance->data->entries[0].fillIn.state = OneLeft(m, s);
     h.Load("Pintu");
   }
   ASSERT_FALSE(Pad().gameEnd);
@@ -54,15 +54,15 @@ TEST(PintuBest, FinishingAgainKeepsTheBetterTime) {
     SCOPED_TRACE(f.toast);
     FinishAt(h, file, f.m, f.s);
     EXPECT_EQ(Toast(), f.toast);
-    EXPECT_EQ(DataManager::Instance->data->bests[0].pintuSeconds, f.best);
+    EXPECT_EQ(DataManager::Instance->data->entries[0].best.fillInSeconds, f.best);
     EXPECT_EQ(file["bests"][0]["pintuSeconds"], f.best) << "saved with the last drop";
     EXPECT_EQ(nlohmann::json::parse(file["outlineData"][0].get<std::string>())["pintuEnd"], true);
   }
 
   // The library line shows it.
   h.Load("Library");
-  SeletJigsawLine* line = nullptr;
-  for (SeletJigsawLine* l : h.Get("JigsawList").GetComponent<ScrollJigsaw>()->lines())
+  LibraryLine* line = nullptr;
+  for (LibraryLine* l : h.Get("JigsawList").GetComponent<LibraryList>()->lines())
     if (l->index == 0) line = l;
   ASSERT_NE(line, nullptr);
   LineBest& best = *line->GetComponent<LineBest>();
@@ -77,7 +77,7 @@ TEST(PintuBest, AnEndedGameOpenedAgainRecordsNothing) {
   Open(h, LibraryFile(Key(), State(b, 0, 30, 2), 520));
   h.Step(6.0f);
   EXPECT_TRUE(Pad().gameEnd);
-  EXPECT_EQ(DataManager::Instance->data->bests[0], PuzzleBest());
+  EXPECT_EQ(DataManager::Instance->data->entries[0].best, PuzzleBest());
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST(PintuInput, ADropThatCannotBeSavedIsToldAndTheRecordMatchesTheFile) {
   Harness h;
   OpenSmallBoard(h);
   const std::string file = h.ReadDataFile("KeysData0.json");
-  const std::string slot = DataManager::Instance->data->outlineData[0];
-  const int progress = DataManager::Instance->data->completeness[0];
+  const std::string slot = DataManager::Instance->data->entries[0].fillIn.state;
+  const int progress = DataManager::Instance->data->entries[0].fillIn.progress;
   WalkTo(h, Int2(4, 4));
   Storage::faults.diskFull = true;
   Drop(h);
@@ -125,8 +125,8 @@ TEST(PintuInput, ADropThatCannotBeSavedIsToldAndTheRecordMatchesTheFile) {
   EXPECT_EQ(ShowTip::Instance->text->text, "没能存档，进度未记下");
   EXPECT_TRUE(Board().isDowns[0]);
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
-  EXPECT_EQ(DataManager::Instance->data->outlineData[0], slot);
-  EXPECT_EQ(DataManager::Instance->data->completeness[0], progress);
+  EXPECT_EQ(DataManager::Instance->data->entries[0].fillIn.state, slot);
+  EXPECT_EQ(DataManager::Instance->data->entries[0].fillIn.progress, progress);
   // The next drop saves both pieces.
   WalkTo(h, Int2(6, 4));
   Drop(h);

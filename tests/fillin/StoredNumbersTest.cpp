@@ -33,7 +33,7 @@ TEST(StoredNumbers, AClockStoredPastItsEndStopsThereAndTheBoardIsKept) {
   WalkTo(h, Int2(7, 7));
   Drop(h);
   ASSERT_TRUE(Pad().gameEnd);
-  EXPECT_EQ(DataManager::Instance->data->bests[0].pintuSeconds, PuzzleBest::kMostSeconds);
+  EXPECT_EQ(DataManager::Instance->data->entries[0].best.fillInSeconds, PuzzleBest::kMostSeconds);
   EXPECT_EQ(StoredState(h)["m"], 999);
   EXPECT_EQ(StoredState(h)["s"], 59);
 }
@@ -46,12 +46,12 @@ TEST(StoredNumbers, CountsAndLevelsPastTheirEndsReadAsTheirEnds) {
       " \"bests\": [{\"pintuSeconds\": -2147483648, \"jigsawReleases\": 2147483647,"
       " \"jigsawCount\": 2147483647}]}",
       nullptr));
-  EXPECT_EQ(k.bests[0].pintuSeconds, -1);
-  EXPECT_EQ(k.bests[0].jigsawReleases, PuzzleBest::kMostReleases);
-  EXPECT_EQ(k.bests[0].jigsawCount, PuzzleBest::kMostReleases);
+  EXPECT_EQ(k.entries[0].best.fillInSeconds, -1);
+  EXPECT_EQ(k.entries[0].best.colourClassReleases, PuzzleBest::kMostReleases);
+  EXPECT_EQ(k.entries[0].best.releasesSoFar, PuzzleBest::kMostReleases);
   // A release on that board counts no further.
-  EXPECT_FALSE(puzzlebest::JigsawReleased(k, 0, 100, 200));
-  EXPECT_EQ(k.bests[0].jigsawCount, PuzzleBest::kMostReleases);
+  EXPECT_FALSE(puzzlebest::ColourClassReleased(k, 0, 100, 200));
+  EXPECT_EQ(k.entries[0].best.releasesSoFar, PuzzleBest::kMostReleases);
 
   for (const int stored : {2147483647, -2147483647 - 1, 3, -1}) {
     SCOPED_TRACE(stored);
@@ -70,7 +70,7 @@ TEST(StoredNumbers, ALastDropThatCannotBeSavedLeavesNoBestBehind) {
   Drop(h);
   Storage::faults = {};
   EXPECT_EQ(Toast(), "没能存档，进度未记下");
-  EXPECT_FALSE(DataManager::Instance->data->bests[0].hasPintu());
+  EXPECT_FALSE(DataManager::Instance->data->entries[0].best.hasFillIn());
   // The next save that works writes no best time the file never acknowledged.
   ASSERT_TRUE(DataManager::Instance->data->Save());
   const nlohmann::json file = Saved(h);

@@ -14,13 +14,13 @@ TEST(ColourLibraryRecord, OlderFilesHaveNoProgressAndImportsAppend) {
   std::vector<Entry> entries = Entries({300, 1000});
   entries[0].state = "{\"Indexs\":[1]}";
   OpenLibrary(h, LibraryFile(entries));  // written before the lists existed
-  EXPECT_EQ(Data().jigsawOutlineData, (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(Data().jigsawCompleteness, (std::vector<int>{0, 0}));
-  EXPECT_EQ(Data().completeness, (std::vector<int>{300, 1000}));
+  EXPECT_EQ(columns::ColourClassStates(Data()), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(columns::ColourClassProgress(Data()), (std::vector<int>{0, 0}));
+  EXPECT_EQ(columns::FillInProgress(Data()), (std::vector<int>{300, 1000}));
 
   h.backend().SetClipboardText(Key(2, "新来的", KeySeeds{91, 5}));
   h.Tap("ImportButton");
-  ASSERT_EQ(Data().jigsawData.size(), 3u);
+  ASSERT_EQ(Data().entries.size(), 3u);
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(saved["jigsawOutlineData"], nlohmann::json::array({"", "", ""}));
   EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 0, 0}));
@@ -33,22 +33,22 @@ TEST(ColourLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
   file["jigsawOutlineData"] = {"{\"isNew\":true}"};
   file["jigsawCompleteness"] = {1010, 500, 77};
   OpenLibrary(h, file.dump());
-  EXPECT_EQ(Data().jigsawOutlineData, (std::vector<std::string>{"{\"isNew\":true}", ""}));
-  EXPECT_EQ(Data().jigsawCompleteness, (std::vector<int>{1010, 500}));
+  EXPECT_EQ(columns::ColourClassStates(Data()), (std::vector<std::string>{"{\"isNew\":true}", ""}));
+  EXPECT_EQ(columns::ColourClassProgress(Data()), (std::vector<int>{1010, 500}));
   // Each line shows this puzzle's progress beside the shared one.
-  EXPECT_TRUE(Line(h, 0)->jigsawChip->activeSelf());
-  EXPECT_EQ(Line(h, 0)->jigsawProgressText->text, "100%");
-  EXPECT_EQ(Line(h, 1)->jigsawProgressText->text, "50.0%");
+  EXPECT_TRUE(Line(h, 0)->colourClassChip->activeSelf());
+  EXPECT_EQ(Line(h, 0)->colourClassProgressText->text, "100%");
+  EXPECT_EQ(Line(h, 1)->colourClassProgressText->text, "50.0%");
   EXPECT_EQ(Line(h, 1)->progressText->text, "4.0%");
   EXPECT_FALSE(Line(h, 1)->picture->silhouette) << "played in this puzzle, so shown";
 
   h.Tap("JigsawLine0");
   h.Tap("ResetButton");
-  EXPECT_EQ(Data().completeness[0], 0);
-  EXPECT_EQ(Data().jigsawCompleteness[0], 0);
-  EXPECT_EQ(Data().jigsawOutlineData[0], "");
-  EXPECT_EQ(Data().jigsawCompleteness[1], 500) << "the other entry keeps its progress";
-  EXPECT_FALSE(Line(h, 0)->jigsawChip->activeSelf());
+  EXPECT_EQ(Data().entries[0].fillIn.progress, 0);
+  EXPECT_EQ(Data().entries[0].colourClass.progress, 0);
+  EXPECT_EQ(Data().entries[0].colourClass.state, "");
+  EXPECT_EQ(Data().entries[1].colourClass.progress, 500) << "the other entry keeps its progress";
+  EXPECT_FALSE(Line(h, 0)->colourClassChip->activeSelf());
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 500}));
 }

@@ -8,9 +8,9 @@
 
 #include "engine/Storage.h"
 #include "engine/ui/Button.h"
-#include "keys/CtrlCV.h"
-#include "keys/JigsawNameText.h"
-#include "library/ResetJiaswa.h"
+#include "library/ClipboardLabels.h"
+#include "library/ResetRenewButton.h"
+#include "scenes/EntryNameLabel.h"
 #include "scenes/LoadScene.h"
 #include "tests/library/LibraryTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -27,8 +27,8 @@ bool Interactable(Harness& h, const char* name) {
   return h.Get(name).GetComponent<UI::Button>()->interactable;
 }
 
-ResetJiaswa& Reset(Harness& h) {
-  return *h.Get("ResetButton").GetComponent<ResetJiaswa>();
+ResetRenewButton& Reset(Harness& h) {
+  return *h.Get("ResetButton").GetComponent<ResetRenewButton>();
 }
 
 // Which face the reset/renew button shows.
@@ -77,8 +77,8 @@ TEST(LibraryActions, ResetThenRenewKeepsTheEntryInItsPlace) {
 
   h.Tap("ResetButton");
   EXPECT_EQ(ToastText(), UI::Text::EscapeRichText("<b&&") + "的成绩已重置");
-  EXPECT_EQ(Data().completeness[1], 0);
-  EXPECT_EQ(Data().outlineData[1], "");
+  EXPECT_EQ(Data().entries[1].fillIn.progress, 0);
+  EXPECT_EQ(Data().entries[1].fillIn.state, "");
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(saved["completeness"], nlohmann::json::array({0, 0, 0}));
   EXPECT_EQ(saved["outlineData"], nlohmann::json::array({"", "", ""}));
@@ -98,19 +98,19 @@ TEST(LibraryActions, ResetThenRenewKeepsTheEntryInItsPlace) {
   EXPECT_EQ(Face(), "renew");
 
   // Whatever the puzzles wrote since stays with the entry through the renewal.
-  Data().completeness[1] = 420;
-  Data().outlineData[1] = "{\"cells\":[3]}";
+  Data().entries[1].fillIn.progress = 420;
+  Data().entries[1].fillIn.state = "{\"cells\":[3]}";
   const std::string newKey = Key(6, "换了新衣服的猫", Picture({0, 0, 40}), KeySeeds{77, 3});
   h.backend().SetClipboardText(newKey);
   h.Tap("ResetButton");
   EXPECT_EQ(ToastText(), "换了&&的密匙已更新");
-  const KeyVessel& entry = Data().jigsawData[1];
+  const KeyRecord& entry = Data().entries[1];
   EXPECT_EQ(entry.key, newKey);
   EXPECT_EQ(entry.name, "换了新衣服的猫");
-  EXPECT_EQ(entry.oldeList, std::vector<std::string>{oldKey});
-  EXPECT_EQ(Data().completeness[1], 420);
-  EXPECT_EQ(Data().outlineData[1], "{\"cells\":[3]}");
-  EXPECT_EQ(Data().jigsawData.size(), 3u);
+  EXPECT_EQ(entry.history, std::vector<std::string>{oldKey});
+  EXPECT_EQ(Data().entries[1].fillIn.progress, 420);
+  EXPECT_EQ(Data().entries[1].fillIn.state, "{\"cells\":[3]}");
+  EXPECT_EQ(Data().entries.size(), 3u);
   EXPECT_EQ(LineIndices(h), (std::vector<int>{2, 1, 0}));
   EXPECT_EQ(Line(h, 1)->text->text, "换了新衣服的猫");
   const auto renewed = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
@@ -165,8 +165,8 @@ TEST(LibraryActions, AResetOrRenewalThatCannotBeSavedChangesNothing) {
   Storage::faults.diskFull = true;
   h.Tap("ResetButton");
   EXPECT_EQ(ToastText(), "E1的成绩没能存档，未改动");
-  EXPECT_EQ(Data().completeness[1], 700);
-  EXPECT_EQ(Data().outlineData[1], "{\"cells\":[5]}");
+  EXPECT_EQ(Data().entries[1].fillIn.progress, 700);
+  EXPECT_EQ(Data().entries[1].fillIn.state, "{\"cells\":[5]}");
   EXPECT_TRUE(Reset(h).isReset) << "still in reset mode, to try again";
   EXPECT_EQ(BackgroundOf(h, 1), background);
 
@@ -180,9 +180,9 @@ TEST(LibraryActions, AResetOrRenewalThatCannotBeSavedChangesNothing) {
   h.Tap("ResetButton");
   Storage::faults = {};
   EXPECT_EQ(ToastText(), "E1的密匙没能存档，未改动");
-  EXPECT_EQ(Data().jigsawData[1].key, entries[1].key);
-  EXPECT_EQ(Data().jigsawData[1].name, "E1");
-  EXPECT_TRUE(Data().jigsawData[1].oldeList.empty());
+  EXPECT_EQ(Data().entries[1].key, entries[1].key);
+  EXPECT_EQ(Data().entries[1].name, "E1");
+  EXPECT_TRUE(Data().entries[1].history.empty());
   EXPECT_FALSE(Reset(h).isReset) << "still in renew mode, to try again";
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"), afterReset);
   EXPECT_NE(afterReset, file);
@@ -202,7 +202,7 @@ TEST(LibraryActions, LosingTheSelectionReturnsToResetMode) {
   EXPECT_EQ(Face(), "reset");
   // The next press resets the newly selected entry, not renews the first.
   h.Tap("ResetButton");
-  EXPECT_EQ(Data().completeness, (std::vector<int>{0, 0}));
+  EXPECT_EQ(columns::FillInProgress(Data()), (std::vector<int>{0, 0}));
   EXPECT_EQ(ToastText(), "E1的成绩已重置");
 }
 
@@ -229,28 +229,28 @@ TEST(LibraryActions, TheCopyButtonPassesTheSelectedKeyOn) {
   EXPECT_EQ(h.backend().GetClipboardText(), "别动我");
   h.Tap("JigsawLine0");
   h.Tap("CopyButton");
-  EXPECT_EQ(h.backend().GetClipboardText(), Data().jigsawData[0].key);
+  EXPECT_EQ(h.backend().GetClipboardText(), Data().entries[0].key);
 }
 
 TEST(LibraryActions, PastedTextShowsLiterallyAndCut) {
   Harness h;
-  CtrlCV* ctrl = nullptr;
+  ClipboardLabels* ctrl = nullptr;
   UI::Text* label = nullptr;
   SceneManager::Get().Register("PasteProbe", [&](Scene& s) {
     GameObject& canvas = uitest::MakeCanvas(s);
     label =
         &uitest::MakeWidget(s, canvas, "Pasted", UI::Rect(0, 0, 600, 100)).AddComponent<UI::Text>();
-    ctrl = &canvas.AddComponent<CtrlCV>();
-    ctrl->pastetext = label;
-    ctrl->copytext = label;
+    ctrl = &canvas.AddComponent<ClipboardLabels>();
+    ctrl->pasteTarget = label;
+    ctrl->copySource = label;
   });
   h.Load("PasteProbe");
   const std::string markup = "<color=#FF0000>红</color>";
   h.backend().SetClipboardText(markup + std::string(1 << 20, 'z'));
-  ctrl->Paster();
+  ctrl->Paste();
   const std::string shown = Shown(*label);
   EXPECT_EQ(shown.substr(0, markup.size()), markup);
-  EXPECT_EQ(UI::Utf8::CountCodePoints(shown), CtrlCV::kPasteChars);
+  EXPECT_EQ(UI::Utf8::CountCodePoints(shown), ClipboardLabels::kPasteChars);
   EXPECT_EQ(shown.substr(shown.size() - 3), "…");
 }
 
@@ -263,7 +263,7 @@ class NameText : public ::testing::Test {
       label =
           &uitest::MakeWidget(s, canvas, "Name", UI::Rect(0, 0, 600, 100)).AddComponent<UI::Text>();
       label->alignment = UI::TextAnchor::UpperLeft;
-      label->gameObject().AddComponent<JigsawNameText>();
+      label->gameObject().AddComponent<EntryNameLabel>();
     });
     h.Load("Library");  // brings the data manager up with the library file
     DataManager::Instance->dataIndex = dataIndex;

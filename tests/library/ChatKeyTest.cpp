@@ -6,7 +6,7 @@
 #include "keys/KeyImport.h"
 #include "keys/KeyManager.h"
 #include "keys/Utf.h"
-#include "library/SeletJigsawLine.h"
+#include "library/LibraryLine.h"
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/library/LibraryTestSupport.h"
 
@@ -51,8 +51,8 @@ TEST(ChatKey, InvisibleCharactersAndWhitespaceAroundAKeyAreTakenOff) {
     const std::string key = Key(3, "聊天" + std::to_string(++n), Picture({1, n}), KeySeeds{9, 9});
     h.backend().SetClipboardText(std::string(w.before) + key + w.after);
     h.Tap("ImportButton");
-    ASSERT_EQ(Data().jigsawData.size(), 1u) << ToastText();
-    EXPECT_EQ(Data().jigsawData[0].key, key) << "the key is stored without what was around it";
+    ASSERT_EQ(Data().entries.size(), 1u) << ToastText();
+    EXPECT_EQ(Data().entries[0].key, key) << "the key is stored without what was around it";
   }
   // Inside a key nothing is taken off: a zero-width space in the picture is a damaged key.
   Harness h;
@@ -60,7 +60,7 @@ TEST(ChatKey, InvisibleCharactersAndWhitespaceAroundAKeyAreTakenOff) {
   const std::string key = Key(3, "聊天", Picture({1, 2}), KeySeeds{9, 9});
   h.backend().SetClipboardText(key.substr(0, 30) + "\u200B" + key.substr(30));
   h.Tap("ImportButton");
-  EXPECT_TRUE(Data().jigsawData.empty());
+  EXPECT_TRUE(Data().entries.empty());
 }
 
 TEST(ChatKey, ANameWithLineBreaksShowsOnOneLineAndTheKeyKeepsThem) {
@@ -76,13 +76,13 @@ TEST(ChatKey, ANameWithLineBreaksShowsOnOneLineAndTheKeyKeepsThem) {
   ASSERT_EQ(decoded.status, KeyManager::noError);
   ASSERT_EQ(decoded.name, name);
   OpenLibrary(h, LibraryFile({{name, key, 0, "", {}}}));
-  SeletJigsawLine* line = Line(h, 0);
+  LibraryLine* line = Line(h, 0);
   ASSERT_NE(line, nullptr);
   ASSERT_NE(line->text, nullptr);
   EXPECT_EQ(line->text->text.find('\n'), std::string::npos) << line->text->text;
   EXPECT_NE(Shown(*line->text).find("第一行 第二"), std::string::npos) << Shown(*line->text);
-  EXPECT_EQ(Data().jigsawData[0].name, name);
-  EXPECT_EQ(Data().jigsawData[0].key, key);
+  EXPECT_EQ(Data().entries[0].name, name);
+  EXPECT_EQ(Data().entries[0].key, key);
 }
 
 }  // namespace

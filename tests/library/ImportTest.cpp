@@ -143,10 +143,10 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
       EXPECT_TRUE(IsDrawTip(ToastText())) << ToastText();
     else
       EXPECT_EQ(ToastText(), c.toast);
-    EXPECT_EQ(Data().jigsawData.size(), 1u);
-    EXPECT_EQ(Data().outlineData, std::vector<std::string>{"{\"s\":1}"});
-    EXPECT_EQ(Data().completeness, std::vector<int>{300});
-    EXPECT_EQ(Data().jigsawData[0].key, entry);
+    EXPECT_EQ(Data().entries.size(), 1u);
+    EXPECT_EQ(columns::FillInStates(Data()), std::vector<std::string>{"{\"s\":1}"});
+    EXPECT_EQ(columns::FillInProgress(Data()), std::vector<int>{300});
+    EXPECT_EQ(Data().entries[0].key, entry);
     EXPECT_EQ(DataIndex(), -1);
     EXPECT_EQ(LineIndices(h), std::vector<int>{0});
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file) << "the library file was rewritten";
@@ -158,19 +158,19 @@ TEST_F(Import, APastedLinkComesInAsItsKey) {
   // Words after the link cannot be told from a damaged link: refused, nothing added.
   Paste(AsLink(fresh) + " 好看吗");
   EXPECT_EQ(ToastText(), "非密匙");
-  EXPECT_EQ(Data().jigsawData.size(), 1u);
+  EXPECT_EQ(Data().entries.size(), 1u);
 
   // Words before the address are not part of the link.
   Paste("看看这个 \n" + AsLink(fresh) + "\n");
-  ASSERT_EQ(Data().jigsawData.size(), 2u);
+  ASSERT_EQ(Data().entries.size(), 2u);
   // The library keeps the key itself, so the duplicate checks and the puzzles read it as always.
-  EXPECT_EQ(Data().jigsawData[1].key, fresh);
-  EXPECT_EQ(Data().jigsawData[1].name, "链接画");
+  EXPECT_EQ(Data().entries[1].key, fresh);
+  EXPECT_EQ(Data().entries[1].name, "链接画");
   EXPECT_EQ(LineIndices(h), (std::vector<int>{1, 0}));
   // And the key pasted after its link is the same picture.
   Paste(fresh);
   EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
-  EXPECT_EQ(Data().jigsawData.size(), 2u);
+  EXPECT_EQ(Data().entries.size(), 2u);
 }
 
 TEST_F(Import, AnImportThatCannotBeSavedIsTakenBackAndSaysSo) {
@@ -182,16 +182,16 @@ TEST_F(Import, AnImportThatCannotBeSavedIsTakenBackAndSaysSo) {
     Paste(fresh);
     Storage::faults = {};
     EXPECT_EQ(ToastText(), "新来的画" + std::string(KeyImport::kNotSavedTip));
-    EXPECT_EQ(Data().jigsawData.size(), 1u);
-    EXPECT_EQ(Data().outlineData.size(), 1u);
-    EXPECT_EQ(Data().completeness.size(), 1u);
+    EXPECT_EQ(Data().entries.size(), 1u);
+    EXPECT_EQ(columns::FillInStates(Data()).size(), 1u);
+    EXPECT_EQ(columns::FillInProgress(Data()).size(), 1u);
     EXPECT_EQ(DataIndex(), -1);
     EXPECT_EQ(LineIndices(h), std::vector<int>{0});
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
   }
   // The same key comes in once the disk takes it: nothing of the failed try was left behind.
   Paste(fresh);
-  EXPECT_EQ(Data().jigsawData.size(), 2u);
+  EXPECT_EQ(Data().entries.size(), 2u);
   EXPECT_EQ(LineIndices(h), (std::vector<int>{1, 0}));
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(saved["jigsawData"][1]["key"], fresh);
@@ -221,9 +221,9 @@ TEST_F(Import, TheNewEntryIsAnnouncedInItsDominantColour) {
                                UI::Text::EscapeRichText(c.shown) + "</color>加入");
     // What the player reads: the name's characters as they are, markup included.
     EXPECT_EQ(Shown(*ShowTip::Instance->text), "自" + paletteName + "的" + c.shown + "加入");
-    EXPECT_EQ(Data().jigsawData.back().name, c.name);
+    EXPECT_EQ(Data().entries.back().name, c.name);
   }
-  EXPECT_EQ(Data().jigsawData.size(), 1 + cases.size());
+  EXPECT_EQ(Data().entries.size(), 1 + cases.size());
 }
 
 TEST_F(Import, AMarkupNameShowsLiterallyOnItsLine) {
@@ -248,20 +248,39 @@ TEST_F(Import, AMarkupNameShowsLiterallyOnItsLine) {
     EXPECT_NE(Int3(v.r, v.g, v.b), Int3(255, 0, 0)) << "part of the name turned red";
 }
 
+// The import rules select the entry they add, with or without a list on the screen to show it;
+// an import that cannot be saved leaves the selection where it was.
+TEST_F(Import, TheImportSelectsTheEntryItAddsAndAFailedOneKeepsTheSelection) {
+  DataManager& dm = *DataManager::Instance;
+  dm.dataIndex = 0;
+  const KeyCheck first = KeyImport::Check(dm, Key(3, "一", Picture({1, 2}), KeySeeds{9, 1}));
+  ASSERT_TRUE(first.accepted()) << first.tip;
+  Storage::faults = Storage::Faults{Storage::Step::Write};
+  EXPECT_EQ(KeyImport::Append(dm, first), -1);
+  Storage::faults = {};
+  EXPECT_EQ(dm.dataIndex, 0);
+  EXPECT_EQ(Data().EntryCount(), 1);
+
+  EXPECT_EQ(KeyImport::Append(dm, first), 1);
+  EXPECT_EQ(dm.dataIndex, 1);
+  const KeyCheck second = KeyImport::Check(dm, Key(3, "二", Picture({2, 1}), KeySeeds{9, 2}));
+  ASSERT_TRUE(second.accepted()) << second.tip;
+  EXPECT_EQ(KeyImport::Append(dm, second), 2);
+  EXPECT_EQ(dm.dataIndex, 2);
+  EXPECT_EQ(Data().entries[2].name, "二");
+}
+
 TEST(ImportFirst, TheThreeListsStayAlignedFromTheFirstImport) {
   Harness h;
   h.Load("Library");  // no file yet: the library starts empty
   EXPECT_TRUE(ActiveSelf("EmptyHint"));
-  // Lists that drifted apart in memory are put back in line by the first import.
-  Data().outlineData = {"left over"};
-  Data().completeness = {7, 8};
   const std::string key = Key(2, "第一幅");
   h.backend().SetClipboardText(key);
   h.Tap("ImportButton");
 
-  EXPECT_EQ(Data().jigsawData.size(), 1u);
-  EXPECT_EQ(Data().outlineData, std::vector<std::string>{""});
-  EXPECT_EQ(Data().completeness, std::vector<int>{0});
+  EXPECT_EQ(Data().entries.size(), 1u);
+  EXPECT_EQ(columns::FillInStates(Data()), std::vector<std::string>{""});
+  EXPECT_EQ(columns::FillInProgress(Data()), std::vector<int>{0});
   EXPECT_EQ(Harness::LogCount("dataIndex 1"), 1) << "the index one past the entry is logged";
   EXPECT_EQ(DataIndex(), 0) << "the list selects the new entry";
   EXPECT_FALSE(ActiveSelf("EmptyHint"));
@@ -301,8 +320,8 @@ TEST(ImportTool, KeysFromTheKeyToolComeIn) {
   h.backend().SetClipboardText(key);
   h.Tap("ImportButton");
   EXPECT_EQ(ToastText(), "自沙漠的<color=#" + Hex(8, 4) + ">沙丘</color>加入");
-  ASSERT_EQ(Data().jigsawData.size(), 1u);
-  EXPECT_EQ(Data().jigsawData[0].key, key);
+  ASSERT_EQ(Data().entries.size(), 1u);
+  EXPECT_EQ(Data().entries[0].key, key);
 }
 
 TEST(ImportClipboard, AnyTextGetsAToastAndNeverAStall) {
@@ -329,7 +348,7 @@ TEST(ImportClipboard, AnyTextGetsAToastAndNeverAStall) {
     h.Tap("ImportButton");
     EXPECT_EQ(ToastText(), c.toast);
     h.Step(2.1f);  // the clipboard card looks at it too
-    EXPECT_TRUE(Data().jigsawData.empty());
+    EXPECT_TRUE(Data().entries.empty());
   }
   // A key from a writer without the check, whose name holds a byte that is not UTF-8: memory
   // and file hold the same text, so the same paste is refused now and after a restart.
@@ -337,29 +356,27 @@ TEST(ImportClipboard, AnyTextGetsAToastAndNeverAStall) {
   strayName.insert(strayName.find('^', strayName.find('^') + 1) + 1, "\xC0");
   h.backend().SetClipboardText(strayName);
   h.Tap("ImportButton");
-  ASSERT_EQ(Data().jigsawData.size(), 1u);
-  EXPECT_EQ(Data().jigsawData[0].name, "\uFFFC坏字节");
+  ASSERT_EQ(Data().entries.size(), 1u);
+  EXPECT_EQ(Data().entries[0].name, "\uFFFC坏字节");
   KeysData reread;
   ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
-  EXPECT_EQ(reread.jigsawData, Data().jigsawData);
+  EXPECT_EQ(columns::Pictures(reread), columns::Pictures(Data()));
   h.Tap("ImportButton");
   EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
-  Data().jigsawData = reread.jigsawData;
+  Data().entries = reread.entries;
   h.Tap("ImportButton");
   EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
-  Data().jigsawData.clear();
-  Data().outlineData.clear();
-  Data().completeness.clear();
+  Data().entries.clear();
 
   // What chat programs put around a key does not keep it out, and is not stored.
   h.backend().SetClipboardText("  \r\n" + key + "\r\n");
   h.Tap("ImportButton");
-  ASSERT_EQ(Data().jigsawData.size(), 1u);
-  EXPECT_EQ(Data().jigsawData[0].key, key);
+  ASSERT_EQ(Data().entries.size(), 1u);
+  EXPECT_EQ(Data().entries[0].key, key);
   h.backend().SetClipboardText(key + "\n");
   h.Tap("ImportButton");
   EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
-  EXPECT_EQ(Data().jigsawData.size(), 1u);
+  EXPECT_EQ(Data().entries.size(), 1u);
 }
 
 TEST(ImportClipboard, TheCardSaysWhatTheImportWouldRead) {

@@ -36,7 +36,7 @@ TEST(LibraryLayout, LinesCardAndButtonRowShareOneCentredColumnOnEveryShape) {
     EXPECT_NEAR(left.x, card.x, 1.0f);
     EXPECT_NEAR(right.xMax(), card.xMax(), 1.0f);
     ASSERT_GE(List(h).lines().size(), 3u);
-    for (SeletJigsawLine* line : List(h).lines()) {
+    for (LibraryLine* line : List(h).lines()) {
       SCOPED_TRACE(line->index);
       const UI::Rect r = ScreenRectOf(line->gameObject());
       EXPECT_NEAR(r.x, card.x, 1.0f);
@@ -51,9 +51,9 @@ TEST(LibraryLayout, LinesCardAndButtonRowShareOneCentredColumnOnEveryShape) {
 
 // Every shown line's name inside its box, and the start of the entry's own name.
 void ExpectNamesFitted(Harness& h) {
-  const std::vector<SeletJigsawLine*>& lines = List(h).lines();
+  const std::vector<LibraryLine*>& lines = List(h).lines();
   ASSERT_GE(lines.size(), 3u);
-  for (SeletJigsawLine* line : lines) {
+  for (LibraryLine* line : lines) {
     SCOPED_TRACE(line->index);
     UI::Text& label = *line->text;
     EXPECT_LE(label.preferredWidth(), label.rectTransform()->rect().width + 0.5f);
@@ -62,7 +62,7 @@ void ExpectNamesFitted(Harness& h) {
     if (shown.size() >= dots.size() && shown.ends_with(dots))
       shown.resize(shown.size() - dots.size());
     EXPECT_FALSE(shown.empty());
-    EXPECT_TRUE(Data().jigsawData[line->index].name.starts_with(shown)) << label.text;
+    EXPECT_TRUE(Data().entries[line->index].name.starts_with(shown)) << label.text;
   }
 }
 

@@ -17,9 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "keys/KeyManager.h"
-#include "library/ScrollJigsaw.h"
-#include "library/SeletJigsawLine.h"
+#include "library/LibraryLine.h"
+#include "library/LibraryList.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LibraryColumns.h"
 
 namespace libtest {
 
@@ -111,8 +112,8 @@ inline bool ActiveSelf(const char* name) {
   return o && o->activeSelf();
 }
 
-inline ScrollJigsaw& List(Harness& h) {
-  return *h.Get("JigsawList").GetComponent<ScrollJigsaw>();
+inline LibraryList& List(Harness& h) {
+  return *h.Get("JigsawList").GetComponent<LibraryList>();
 }
 
 // The entries the lines show, top to bottom, read from the content's children.
@@ -120,15 +121,14 @@ inline std::vector<int> LineIndices(Harness& h) {
   std::vector<int> out;
   GameObject& content = List(h).content->gameObject();
   for (Transform* child : content.transform.children())
-    if (auto* line = child->gameObject().GetComponent<SeletJigsawLine>())
-      out.push_back(line->index);
+    if (auto* line = child->gameObject().GetComponent<LibraryLine>()) out.push_back(line->index);
   return out;
 }
 
 // Which of the list's four backgrounds a line wears: the look whose sprite and colour it has.
 inline int BackgroundOf(Harness& h, int entry) {
-  ScrollJigsaw& list = List(h);
-  for (SeletJigsawLine* line : list.lines()) {
+  LibraryList& list = List(h);
+  for (LibraryLine* line : list.lines()) {
     if (line->index != entry) continue;
     const UI::Image* image = line->GetComponent<UI::Image>();
     for (int look = 0; look < 4; ++look)
@@ -137,8 +137,8 @@ inline int BackgroundOf(Harness& h, int entry) {
   return -1;
 }
 
-inline SeletJigsawLine* Line(Harness& h, int entry) {
-  for (SeletJigsawLine* line : List(h).lines())
+inline LibraryLine* Line(Harness& h, int entry) {
+  for (LibraryLine* line : List(h).lines())
     if (line->index == entry) return line;
   return nullptr;
 }

@@ -64,9 +64,11 @@ TEST(LibraryList, ATapSelectsAndShowsProgressAndASecondTapStartsTheFillInPuzzle)
     // Only the selected line shows selected: stripe 0 in B, stripe 1 in C. Every entry's line is
     // on screen and checked.
     ASSERT_EQ(List(h).lines().size(), 4u);
-    for (SeletJigsawLine* line : List(h).lines()) {
+    for (LibraryLine* line : List(h).lines()) {
       const bool stripe0 = (4 - 1 - line->index) % 2 == 0;
-      const Rgba want = line->index != c.entry ? line->A : stripe0 ? line->B : line->C;
+      const Rgba want = line->index != c.entry ? line->nameColour
+                        : stripe0              ? line->selectedColour
+                                               : line->selectedShadedColour;
       EXPECT_EQ(line->text->color, want) << "line of entry " << line->index;
       EXPECT_EQ(line->highlight->activeSelf(), line->index == c.entry);
     }
@@ -94,7 +96,7 @@ TEST(LibraryList, AnImportAddsItsLineOnTopSelectedAndRestripesTheOthers) {
   EXPECT_EQ(BackgroundOf(h, 2), 3);
   EXPECT_EQ(BackgroundOf(h, 1), 2);
   EXPECT_EQ(BackgroundOf(h, 0), 1);
-  EXPECT_EQ(Line(h, 3)->text->color, Line(h, 3)->B);
+  EXPECT_EQ(Line(h, 3)->text->color, Line(h, 3)->selectedColour);
   EXPECT_FLOAT_EQ(List(h).content->anchoredPosition.y, 0.0f);
   EXPECT_EQ(h.Get("LibraryCount").GetComponent<UI::Text>()->text, "4 幅");
 
@@ -169,12 +171,12 @@ TEST(LibraryList, ALongListShowsTheEntriesInViewWhereverItIsScrolled) {
     SCOPED_TRACE(at);
     scroll.SetNormalizedPosition(at);
     h.Frame();
-    const std::vector<SeletJigsawLine*> shown = List(h).lines();
+    const std::vector<LibraryLine*> shown = List(h).lines();
     ASSERT_FALSE(shown.empty());
     EXPECT_LE(List(h).content->gameObject().transform.childCount(), 12)
         << "a few line objects, not one per entry";
     for (size_t k = 0; k < shown.size(); ++k) {
-      SeletJigsawLine& line = *shown[k];
+      LibraryLine& line = *shown[k];
       const int i = line.index;
       if (k > 0) {
         EXPECT_EQ(i, shown[k - 1]->index - 1) << "top to bottom, newest first";
@@ -198,7 +200,7 @@ TEST(LibraryList, ALongListShowsTheEntriesInViewWhereverItIsScrolled) {
   // Halfway down, a tap selects the entry its line shows there, and the second tap starts it.
   scroll.SetNormalizedPosition(0.5f);
   h.Frame();
-  SeletJigsawLine& middle = *List(h).lines()[2];
+  LibraryLine& middle = *List(h).lines()[2];
   const int picked = middle.index;
   h.Tap("JigsawLine" + std::to_string(picked));
   EXPECT_EQ(DataIndex(), picked);
@@ -238,7 +240,7 @@ TEST(LibraryList, ALineCutByTheListsTopEdgeDrawsWithoutAGap) {
   const UI::Rect view = h.Get("JigsawList").GetComponent<UI::RectTransform>()->ScreenRect();
   UI::RectTransform& content = *List(h).content;
   // How far the top line's card stands below the list's top edge, in canvas units.
-  const SeletJigsawLine& top = *List(h).lines().front();
+  const LibraryLine& top = *List(h).lines().front();
   const UI::Rect topCard = top.GetComponent<UI::RectTransform>()->ScreenRect();
   const float perUnit = topCard.height / libraryscene::kLineHeight;
   const float below = (view.yMax() - topCard.yMax()) / perUnit;
@@ -247,8 +249,8 @@ TEST(LibraryList, ALineCutByTheListsTopEdgeDrawsWithoutAGap) {
     SCOPED_TRACE(testing::Message() << "cut " << depth << " units into the card");
     content.anchoredPosition.y = start + below + depth;
     h.Frame();
-    const SeletJigsawLine* cut = nullptr;
-    for (SeletJigsawLine* line : List(h).lines()) {
+    const LibraryLine* cut = nullptr;
+    for (LibraryLine* line : List(h).lines()) {
       const UI::Rect r = line->GetComponent<UI::RectTransform>()->ScreenRect();
       if (r.yMax() > view.yMax() && r.y < view.yMax()) cut = line;
     }

@@ -65,9 +65,9 @@ TEST_F(OpenLink, EachLinkGetsTheImportsAnswerInTheLibrary) {
     h.Step(kToLibrary);
     ASSERT_EQ(ActiveScene(), "Library");
     EXPECT_FALSE(OpenedLink::Waiting());
-    ASSERT_EQ(Data().jigsawData.size(), c.entries);
+    ASSERT_EQ(Data().entries.size(), c.entries);
     if (c.toast.empty()) {
-      EXPECT_EQ(Data().jigsawData.back().key, fresh);
+      EXPECT_EQ(Data().entries.back().key, fresh);
       EXPECT_NE(ToastText().find("小猫"), std::string::npos) << ToastText();
       EXPECT_EQ(LineIndices(h).front(), 1) << "the new line is on top";
     } else {
@@ -90,8 +90,8 @@ TEST_F(OpenLink, TheLinkWaitsForTheNameOfAFirstTimePlayer) {
   h.Key(KeyCode::Return);
   h.Step(kToLibrary);
   ASSERT_EQ(ActiveScene(), "Library");
-  ASSERT_EQ(Data().jigsawData.size(), 1u);
-  EXPECT_EQ(Data().jigsawData[0].key, fresh);
+  ASSERT_EQ(Data().entries.size(), 1u);
+  EXPECT_EQ(Data().entries[0].key, fresh);
   EXPECT_NE(h.ReadDataFile("KeysData0.json").find(fresh), std::string::npos);
 
   // Taken once: the next start goes to the menu.

@@ -154,7 +154,7 @@ TEST(GlyphAtlas, BankLinesKeepTheirGlyphsInPlaceWhileTheRegionIsRepackedOnTheWay
   h.Load("DrawBank");
   KeysData& data = *DataManager::Instance->data;
   for (const char* name : {"月亮和太阳", "Hello world", "星"}) {
-    KeyVessel v;
+    KeyRecord v;
     v.name = name;
     Grid2<int> map;
     map.Fill(-1);

@@ -1,5 +1,5 @@
 // The clipboard card's label.
-#include "keys/Clipboard.h"
+#include "library/ClipboardCard.h"
 
 #include <utility>
 
@@ -8,24 +8,22 @@
 #include "engine/ui/Text.h"
 #include "keys/KeyImport.h"
 
-namespace keys {
-
-void Clipboard::Start() {
+void ClipboardCard::Start() {
   if (!text) text = GetComponent<UI::Text>();
-  Renewal();
+  Refresh();
 }
 
-void Clipboard::Update() {
-  if (++cnt < kRefreshFrames) return;
-  cnt = 0;
+void ClipboardCard::Update() {
+  if (++framesSinceLook < kRefreshFrames) return;
+  framesSinceLook = 0;
   Show(::Clipboard::GetText(), false);
 }
 
-void Clipboard::Renewal() {
+void ClipboardCard::Refresh() {
   Show(::Clipboard::GetText(), true);
 }
 
-void Clipboard::Show(std::string now, bool always) {
+void ClipboardCard::Show(std::string now, bool always) {
   if (!always && now == seen_) return;
   seen_ = std::move(now);
   if (text) {
@@ -35,8 +33,5 @@ void Clipboard::Show(std::string now, bool always) {
       if (c == '\n' || c == '\r' || c == '\t') c = ' ';
     text->text = KeyImport::ShortLiteral(oneLine, kShownCharacters);
   }
-  if (verdict && DataManager::Instance)
-    verdict->text = KeyImport::Preview(*DataManager::Instance, seen_);
+  if (verdict && data) verdict->text = KeyImport::Preview(*data, seen_);
 }
-
-}  // namespace keys

@@ -1,13 +1,13 @@
 // The name of the library entry being played, for the puzzle screens: when its scene starts the
 // label shows the name carried in the entry's key, centred when it is short.
 //
-// It lives with the key codec rather than the library screens because both puzzles use it and
-// they build on the codec, not on the library.
+// It lives with the shared screen parts because both puzzles use it, and they build on these,
+// not on the library.
 #pragma once
 
 #include "engine/GameObject.h"
 
-class JigsawNameText : public Component {
+class EntryNameLabel : public Component {
  public:
   // Names shorter than this many characters are centred in the label.
   static constexpr int kCentreBelow = 8;

@@ -1,6 +1,6 @@
 // The library's import button: it reads a friend's key from the clipboard, refuses the ones
 // the library cannot take (with a toast that says why), and otherwise adds the picture as a new
-// entry, announces it in its dominant colour and puts its line on top of the list, selected.
+// entry, selected, announces it in its dominant colour and puts its line on top of the list.
 //
 // A link the game was opened with (keys/OpenedLink.h) is imported the same way when the library
 // starts, as if it had been pasted.
@@ -12,20 +12,24 @@
 
 #include "engine/GameObject.h"
 
+class DataManager;
 class ShowTip;
-class ScrollJigsaw;
+class LibraryList;
 
-class AdditionJigsaw : public Component {
+class ImportButton : public Component {
  public:
+  DataManager* data = nullptr;
   ShowTip* tip = nullptr;
-  ScrollJigsaw* scroll = nullptr;
+  // Optional: the list that shows the new entry.
+  LibraryList* list = nullptr;
 
   // Waits for the scene change to uncover the library before a link it was opened with is
   // taken in, so that the answer shows on a screen the player can see.
   static constexpr float kOpenedLinkDelay = 0.5f;
 
   void Start() override;
-  void AddJigsawData();
+  // The import of the clipboard's text.
+  void ImportClipboard();
   // The import of a text as if it were on the clipboard: a key, or a link to one.
   void Import(const std::string& text);
 };

@@ -1,60 +1,40 @@
 // Tapping, colouring and progress of a library line.
-#include "library/SeletJigsawLine.h"
+#include "library/LibraryLine.h"
 
 #include <algorithm>
 
-#include "core/DataManager.h"
-#include "core/ShowTip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/LoadScene.h"
 #include "scenes/PicturePreview.h"
 
-void SeletJigsawLine::Start() {
+void LibraryLine::Start() {
   if (!button) button = GetComponent<UI::Button>();
 }
 
-void SeletJigsawLine::SetIndex() {
-  DataManager* dm = DataManager::Instance;
-  if (!dm) return;
-  if (index == dm->dataIndex) {
-    if (LoadScene::Instance) LoadScene::Instance->StartLoad(kPuzzleScene);
-    return;
-  }
-  dm->dataIndex = index;
+void LibraryLine::Tap() {
+  if (onTap) onTap(index);
 }
 
-std::string SeletJigsawLine::CompletenessText(int v) {
+std::string LibraryLine::ProgressText(int v) {
   if (v > 999) return "<color=#fcc307>100%</color>";
   // Progress is never negative; an edited save file that says so shows as not started.
   v = std::max(v, 0);
   return std::to_string(v / 10) + "." + std::to_string(v % 10) + "%";
 }
 
-void SeletJigsawLine::ShowCompleteness() {
-  DataManager* dm = DataManager::Instance;
-  if (!dm || !ShowTip::Instance) return;
-  const auto& progress = dm->data->completeness;
-  if (index < 0 || index >= static_cast<int>(progress.size())) return;
-  ShowTip::Instance->Show("完成度：" + CompletenessText(progress[index]));
-}
-
-void SeletJigsawLine::Select() {
-  const int n =
-      DataManager::Instance ? static_cast<int>(DataManager::Instance->data->jigsawData.size()) : 0;
-  // Stripe 0 is where the entry count and the index differ in parity.
-  if (text) text->color = (n - index) % 2 != 0 ? B : C;
+void LibraryLine::Select() {
+  if (text) text->color = stripe == 0 ? selectedColour : selectedShadedColour;
   if (highlight) highlight->SetActive(true);
 }
 
-void SeletJigsawLine::Deselect() {
-  if (text) text->color = A;
+void LibraryLine::Deselect() {
+  if (text) text->color = nameColour;
   if (highlight) highlight->SetActive(false);
 }
 
-void SeletJigsawLine::ShowProgress(int v) {
+void LibraryLine::ShowProgress(int v) {
   const bool done = v >= 1000;
   const float share = std::clamp(v, 0, 1000) / 1000.0f;
   if (progressFill) {
@@ -66,16 +46,16 @@ void SeletJigsawLine::ShowProgress(int v) {
     if (rt) rt->sizeDelta.x = std::max(height, progressWidth * share);
   }
   // The gold of the toast's "100%" is for its dark pill; on a card the check badge says it.
-  if (progressText) progressText->text = done ? std::string("100%") : CompletenessText(v);
+  if (progressText) progressText->text = done ? std::string("100%") : ProgressText(v);
   if (doneMark) doneMark->SetActive(done);
   if (picture) picture->silhouette = v <= 0;
 }
 
-void SeletJigsawLine::ShowJigsawProgress(int v) {
+void LibraryLine::ShowColourClassProgress(int v) {
   // Not started shows nothing, so the line stays quiet until this puzzle has been played.
-  if (jigsawChip) jigsawChip->SetActive(v > 0);
+  if (colourClassChip) colourClassChip->SetActive(v > 0);
   // A picture played in either puzzle is no secret any more.
   if (picture && v > 0) picture->silhouette = false;
-  if (jigsawProgressText)
-    jigsawProgressText->text = v >= 1000 ? std::string("100%") : CompletenessText(v);
+  if (colourClassProgressText)
+    colourClassProgressText->text = v >= 1000 ? std::string("100%") : ProgressText(v);
 }

@@ -9,12 +9,16 @@
 namespace UI {
 class Button;
 }
+struct KeysData;
 
-class GameLock : public Component {
+class LibraryLock : public Component {
  public:
-  GameObject* jigsaw = nullptr;
-  // What stands in the way's place while it is hidden (optional): shown exactly while `jigsaw`
-  // is hidden, so the screen never shows both or neither, however the scene was reached.
+  // The library record, read when the scene starts (it may still be loading while the scene is
+  // built).
+  const KeysData* data = nullptr;
+  GameObject* way = nullptr;
+  // What stands in the way's place while it is hidden (optional): shown exactly while `way` is
+  // hidden, so the screen never shows both or neither, however the scene was reached.
   GameObject* lockedHint = nullptr;
   void Start() override;
 };

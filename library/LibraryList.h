@@ -4,6 +4,7 @@
 // the scroll position (UI::RecycledList on the content), each showing the entry at its place.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,20 @@ class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace UI
-class SeletJigsawLine;
+class DataManager;
+class LibraryLine;
+class ShowTip;
 
-class ScrollJigsaw : public Component {
+class LibraryList : public Component {
  public:
+  DataManager* data = nullptr;
+  // The toast that tells an entry's progress when its line is first tapped, and the way to the
+  // puzzle a second tap starts.
+  ShowTip* tip = nullptr;
+  std::function<void(const std::string&)> startScene;
   // A line: its background image on its root (the image the stripes change), a text label, a
-  // button, a SeletJigsawLine and a ChatLinkListener.
-  Prefab jigsawLine;
+  // button, a LibraryLine and a LineDragRelay.
+  Prefab linePrefab;
   // The four backgrounds, by stripe + 2 x done, and the colour each is tinted with (our line
   // sprites are greyscale; without colours the line's image keeps its own).
   std::vector<const Sprite*> sprites;
@@ -32,7 +40,7 @@ class ScrollJigsaw : public Component {
   UI::RectTransform* content = nullptr;  // its children are the lines, top first
   // Where the list stood when the player's current scroll began (the position last reported
   // while the player was not scrolling).
-  Float2 old{0.0f};
+  Float2 scrollStart{0.0f};
 
   // Dressing the scene may add: shown while the library is empty; the number of entries; a
   // label that holds the selected entry's key (empty while none is), for the copy button.
@@ -47,8 +55,8 @@ class ScrollJigsaw : public Component {
 
   // Shows the entries: the content takes the height of every line, and the lines in view are
   // made and bound to their entries.
-  void CreatContent();
-  void AddContent();
+  void ShowEntries();
+  void ShowNewEntry();
   // The scroll view's normalised position (x unused: the list scrolls vertically).
   void OnScroll(Float2 position);
 
@@ -59,24 +67,29 @@ class ScrollJigsaw : public Component {
 
   // The background of entry `index` among the current entries: stripe + 2 x done.
   int BackgroundOf(int index) const;
+  // A line reports a tap on its entry: the first selects it, a tap on the selected entry starts
+  // its fill-in puzzle.
+  void Tapped(int index);
+
   // The lines in view, top to bottom.
-  const std::vector<SeletJigsawLine*>& lines() const;
+  const std::vector<LibraryLine*>& lines() const;
   // The line showing an entry, or null when it is out of view.
-  SeletJigsawLine* LineOf(int index) const;
+  LibraryLine* LineOf(int index) const;
 
  private:
   void Bind(GameObject& object, int position);
-  void Fill(SeletJigsawLine& line);
-  void Stripe(SeletJigsawLine& line);
+  void Fill(LibraryLine& line);
+  void Stripe(LibraryLine& line);
   void ShowSelection(int selected);
   void ShowCount();
+  int EntryCount() const;
   bool PlayerScrolling() const;
 
   UI::ScrollRect* scroll_ = nullptr;
   UI::RecycledList* recycled_ = nullptr;
   bool scrollingBefore_ = false;
-  mutable std::vector<SeletJigsawLine*> lines_;  // scratch for lines()
-  PreviewCache pictures_;                        // by entry
+  mutable std::vector<LibraryLine*> lines_;  // scratch for lines()
+  PreviewCache pictures_;                    // by entry
   std::string nameScratch_;
   int shownIndex_ = -1;
   bool refresh_ = true;

@@ -1,7 +1,8 @@
-// One line of the puzzle library: it shows one entry, selects it when tapped and starts its
-// fill-in puzzle when tapped again, and shows the entry's progress in the toast.
+// One line of the puzzle library: it shows one entry and tells the list when it is tapped (the
+// list selects the entry, or starts its fill-in puzzle when it is selected already).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -13,17 +14,18 @@ class Text;
 }  // namespace UI
 class PicturePreview;
 
-class SeletJigsawLine : public Component {
+class LibraryLine : public Component {
  public:
   // The scene the second tap on the selected line starts.
   static constexpr const char* kPuzzleScene = "Pintu";
 
-  int index = 0;  // the library entry this line shows
+  int index = 0;   // the library entry this line shows
+  int stripe = 0;  // 0 or 1, set by the list with the background
   UI::Text* text = nullptr;
-  // Name colours: A unselected, B selected on stripe 0, C selected on stripe 1.
-  Rgba A{0.0f, 0.0f, 0.0f, 1.0f};
-  Rgba B{1.0f, 0.0f, 0.0f, 1.0f};
-  Rgba C{1.0f, 0.0f, 0.0f, 1.0f};
+  // Name colours: unselected, selected on stripe 0, selected on stripe 1.
+  Rgba nameColour{0.0f, 0.0f, 0.0f, 1.0f};
+  Rgba selectedColour{1.0f, 0.0f, 0.0f, 1.0f};
+  Rgba selectedShadedColour{1.0f, 0.0f, 0.0f, 1.0f};
   UI::Button* button = nullptr;  // its own, looked up when the scene starts
 
   // Dressing the scene may add; the list fills them from the entry. The fill of the progress
@@ -35,21 +37,21 @@ class SeletJigsawLine : public Component {
   GameObject* highlight = nullptr;  // shown while the line is selected
   PicturePreview* picture = nullptr;
   // The colour-class puzzle's own progress, shown beside the fill-in puzzle's.
-  GameObject* jigsawChip = nullptr;  // hidden until that puzzle has progress
-  UI::Text* jigsawProgressText = nullptr;
+  GameObject* colourClassChip = nullptr;  // hidden until that puzzle has progress
+  UI::Text* colourClassProgressText = nullptr;
 
   void Start() override;
 
-  // Selects this line's entry, or starts its puzzle when it is the selected one already.
-  void SetIndex();
-  void ShowCompleteness();
+  // Set by the list: called with the line's entry when the line is tapped.
+  std::function<void(int)> onTap;
+  void Tap();
   void Select();
   void Deselect();
   // Shows entry `index`'s progress on the line (bar, text, mark and picture colours).
-  void ShowProgress(int completeness);
+  void ShowProgress(int progress);
   // Shows the colour-class puzzle's progress of entry `index` beside it.
-  void ShowJigsawProgress(int completeness);
+  void ShowColourClassProgress(int progress);
 
   // A progress value as the library shows it: "56.7%", "0.5%", and a gold "100%" from 1000 on.
-  static std::string CompletenessText(int completeness);
+  static std::string ProgressText(int progress);
 };

@@ -2,9 +2,6 @@
 // every 121 frames and shows the text there. A second label beside it says what the import would
 // make of that text, so the player sees whether the key they copied arrived before pressing the
 // import button.
-//
-// The game's component shares its name with the engine's clipboard service (::Clipboard in
-// engine/Clipboard.h), so it lives in the keys namespace: keys::Clipboard.
 #pragma once
 
 #include <string>
@@ -14,18 +11,19 @@
 namespace UI {
 class Text;
 }
+class DataManager;
 
-namespace keys {
-
-class Clipboard : public Component {
+class ClipboardCard : public Component {
  public:
   // Frames between two looks at the clipboard, counted from 0.
   static constexpr int kRefreshFrames = 121;
 
   UI::Text* text = nullptr;  // its own label, looked up when the scene starts
-  int cnt = 0;
-  // Optional: the label that gets the import's verdict on the same text.
+  int framesSinceLook = 0;
+  // Optional: the label that gets the import's verdict on the same text, judged against the
+  // player's data.
   UI::Text* verdict = nullptr;
+  const DataManager* data = nullptr;
   // The clipboard may hold anything of any size: the label shows its start, escaped so that
   // markup in it shows literally, and on one line.
   static constexpr int kShownCharacters = 40;
@@ -33,13 +31,11 @@ class Clipboard : public Component {
   void Start() override;
   void Update() override;
   // Shows what the clipboard holds now.
-  void Renewal();
+  void Refresh();
 
  private:
-  // The periodic look works the verdict out only when the text changed; Renewal always does,
+  // The periodic look works the verdict out only when the text changed; Refresh always does,
   // because the library may have changed since (an import, a renewal).
   void Show(std::string now, bool always);
   std::string seen_;
 };
-
-}  // namespace keys

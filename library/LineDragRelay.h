@@ -8,9 +8,9 @@ namespace UI {
 class ScrollRect;
 }
 
-class ChatLinkListener : public UI::PointerHandler {
+class LineDragRelay : public UI::PointerHandler {
  public:
-  UI::ScrollRect* Scroll = nullptr;  // set by the list when it makes the line
+  UI::ScrollRect* scroll = nullptr;  // set by the list when it makes the line
 
   void OnBeginDrag(const UI::PointerEventData& e) override;
   void OnDrag(const UI::PointerEventData& e) override;

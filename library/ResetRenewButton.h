@@ -9,30 +9,30 @@
 namespace UI {
 class Button;
 }
+class DataManager;
 class ShowTip;
-class ScrollJigsaw;
-struct KeysData;
+class LibraryList;
 
-class ResetJiaswa : public Component {
+class ResetRenewButton : public Component {
  public:
   // How long after a mode change the button's face follows it.
   static constexpr float kFaceDelay = 0.25f;
 
   ShowTip* tip = nullptr;
-  GameObject* resetUI = nullptr;    // the button's face in reset mode
-  GameObject* renewaiUI = nullptr;  // and in renew mode
+  GameObject* resetFace = nullptr;  // the button's face in reset mode
+  GameObject* renewFace = nullptr;  // and in renew mode
   UI::Button* button = nullptr;     // its own, looked up when the scene starts
   bool isReset = true;
-  KeysData* data = nullptr;  // the library record, from the data manager when the scene starts
+  DataManager* data = nullptr;
   // Dressing the scene may add: the list, so the entry's line shows the change at once.
-  ScrollJigsaw* scroll = nullptr;
+  LibraryList* list = nullptr;
 
   void Start() override;
   // Enables the button at the end of the first frame in which an entry is selected.
   Routine Open();
-  void Clike();
-  void ResetComleteness();
-  void RenewaiKey();
+  void Press();
+  void ResetProgress();
+  void RenewKey();
   // Bound to the button's loss of selection.
   void Deselect();
 

@@ -1,0 +1,106 @@
+// The library file keeps its form: files the game wrote before its entries were held together
+// in memory load and save back byte for byte, and older files without the colour-class lists or
+// the bests read as they always did.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "core/DataManager.h"
+#include "core/SaveTransaction.h"
+#include "engine/SceneManager.h"
+#include "tests/support/Harness.h"
+#include "tests/support/ReplayRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Fixture(const std::string& name) {
+  return ReadTextFile(fs::path(TESSERA_SOURCE_DIR) / "tests/core/fixtures" / name);
+}
+
+// Starts a data manager on `file` as the library file, the way the first scene does.
+KeysData& LoadLibrary(Harness& h, const std::string& file) {
+  h.WriteDataFile("KeysData0.json", file);
+  SceneManager::Get().Register(
+      "Store", [](Scene& s) { s.CreateObject("DataManager").AddComponent<DataManager>(); });
+  h.Load("Store");
+  EXPECT_NE(DataManager::Instance, nullptr);
+  return *DataManager::Instance->data;
+}
+
+// The fixtures were written by the game: six entries (one with earlier keys, fill-in boards,
+// colour-class boards, progress and bests of both puzzles) and four drawings (two with earlier
+// keys). The older forms are the same library without the bests, and without the colour-class
+// lists as well; beside each lies what the game saved after loading it.
+TEST(LibraryFile, FilesOfEveryFormLoadAndSaveBackAsTheGameAlwaysWroteThem) {
+  const struct {
+    const char* file;
+    const char* saved;
+  } cases[] = {
+      {"library.json", "library.json"},
+      {"library-before-bests.json", "library-before-bests.saved.json"},
+      {"library-one-puzzle.json", "library-one-puzzle.saved.json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Harness h;
+    KeysData& data = LoadLibrary(h, Fixture(c.file));
+    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), Fixture(c.file)) << "loading wrote the file";
+    ASSERT_EQ(data.EntryCount(), 6);
+    ASSERT_EQ(data.drawData.size(), 4u);
+    ASSERT_TRUE(data.Save());
+    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), Fixture(c.saved));
+  }
+}
+
+// Each list of the file is the right field of the entries: read from the file, and written back
+// to the right place when one entry changes.
+TEST(LibraryFile, EachListOfTheFileIsOneFieldOfTheEntries) {
+  Harness h;
+  KeysData& data = LoadLibrary(h, Fixture("library.json"));
+  const nlohmann::json file = nlohmann::json::parse(Fixture("library.json"));
+  ASSERT_EQ(data.EntryCount(), 6);
+  for (int i = 0; i < data.EntryCount(); ++i) {
+    SCOPED_TRACE(i);
+    const LibraryEntry& e = data.entries[i];
+    EXPECT_EQ(e.name, file["jigsawData"][i]["name"]);
+    EXPECT_EQ(e.key, file["jigsawData"][i]["key"]);
+    EXPECT_EQ(e.history, file["jigsawData"][i]["oldeList"]);
+    EXPECT_EQ(e.fillIn.state, file["outlineData"][i]);
+    EXPECT_EQ(e.fillIn.progress, file["completeness"][i]);
+    EXPECT_EQ(e.colourClass.state, file["jigsawOutlineData"][i]);
+    EXPECT_EQ(e.colourClass.progress, file["jigsawCompleteness"][i]);
+    EXPECT_EQ(e.best.fillInSeconds, file["bests"][i]["pintuSeconds"]);
+    EXPECT_EQ(e.best.colourClassReleases, file["bests"][i]["jigsawReleases"]);
+    EXPECT_EQ(e.best.releasesSoFar, file["bests"][i]["jigsawCount"]);
+  }
+  // The fixture holds what the cases below tell apart.
+  EXPECT_EQ(data.entries[2].fillIn.progress, 1000);
+  EXPECT_EQ(data.entries[2].best.fillInSeconds, 192);
+  EXPECT_EQ(data.entries[1].colourClass.progress, 10);
+  EXPECT_EQ(data.entries[1].best.colourClassReleases, 13);
+  EXPECT_FALSE(data.entries[5].history.empty());
+  EXPECT_NE(data.entries[1].fillIn.state, data.entries[1].colourClass.state);
+
+  ASSERT_TRUE(SaveChange(data, [](KeysData& r) {
+    LibraryEntry& e = r.entries[3];
+    e.fillIn = {"{\"fill\":1}", 104};
+    e.colourClass = {"{\"colour\":1}", 33};
+    e.best.colourClassReleases = 7;
+    e.AddKey("new-key", "新名字");
+  }));
+  nlohmann::json expected = file;
+  expected["outlineData"][3] = "{\"fill\":1}";
+  expected["completeness"][3] = 104;
+  expected["jigsawOutlineData"][3] = "{\"colour\":1}";
+  expected["jigsawCompleteness"][3] = 33;
+  expected["bests"][3]["jigsawReleases"] = 7;
+  expected["jigsawData"][3]["oldeList"].push_back(file["jigsawData"][3]["key"]);
+  expected["jigsawData"][3]["key"] = "new-key";
+  expected["jigsawData"][3]["name"] = "新名字";
+  EXPECT_EQ(nlohmann::json::parse(h.ReadDataFile("KeysData0.json")), expected);
+}
+
+}  // namespace
