@@ -40,6 +40,8 @@ class InjectingBackend : public Backend {
   void StopTextInput() override { inner_.StopTextInput(); }
   void SetTargetFrameRate(int fps) override { inner_.SetTargetFrameRate(fps); }
   bool OfferDownload(const std::string& path) override { return inner_.OfferDownload(path); }
+  bool OpensFolders() const override { return inner_.OpensFolders(); }
+  bool OpenFolder(const std::string& folder) override { return inner_.OpenFolder(folder); }
   std::string DataFolder() override { return inner_.DataFolder(); }
 
  private:

@@ -4,7 +4,7 @@
 #include "core/Records.h"
 #include "draw/DrawScene.h"
 #include "engine/SceneManager.h"
-#include "fillin/PintuScene.h"
+#include "fillin/FillInScene.h"
 #include "jigsaw/ColourScene.h"
 #include "library/LibraryScene.h"
 #include "menu/StartScene.h"
@@ -22,7 +22,7 @@ void RegisterGame() {
   scenes.Register("DrawBank", BuildDrawBankScene);
   scenes.Register("Draw", BuildDrawScene);
   scenes.Register("Library", BuildLibraryScene);
-  scenes.Register("Pintu", BuildPintuScene);
+  scenes.Register("Pintu", BuildFillInScene);
   scenes.Register("Jigsaw", BuildColourScene);
   scenes.Register("Diagnostics", BuildDiagnosticsScene);
 }

@@ -14,10 +14,10 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
-#include "fillin/PintuBlockCtrl.h"
-#include "fillin/PintuRules.h"
-#include "fillin/PintuState.h"
-#include "fillin/PintuTrail.h"
+#include "fillin/FillInController.h"
+#include "fillin/FillInGame.h"
+#include "fillin/FillInRules.h"
+#include "fillin/TrailPiece.h"
 #include "keys/KeyManager.h"
 
 namespace {
@@ -36,19 +36,22 @@ int pintuQuads = 0;
 // eight.
 std::string BigBoard() {
   const TetrisBag& bag = TetrisBag::BuiltIn();
-  pintu::Board b;
+  fillin::Board b;
   for (int x = 0; x < 16; x += 2)
     for (int y = 0; y < 16; ++y) {
-      b.Indexs.push_back(1);
-      b.oldPoss.emplace_back(x, y);
-      b.isDowns.push_back(false);
-      b.nowPoss.push_back(pintu::kNowDie);
-      b.blockMap[pintu::Cell(Int2(x, y))] = pintu::kEmpty;
-      b.blockMap[pintu::Cell(Int2(x + 1, y))] = pintu::kEmpty;
+      b.shapes.push_back(1);
+      b.homes.emplace_back(x, y);
+      b.placed.push_back(false);
+      b.placedAt.push_back(fillin::kParked);
+      b.cells[fillin::Cell(Int2(x, y))] = fillin::kEmpty;
+      b.cells[fillin::Cell(Int2(x + 1, y))] = fillin::kEmpty;
     }
   for (int i = 0; i < 120; ++i)
-    pintu::Insert(b, bag, b.oldPoss[i], i);
-  return Json::ToString(RecordOf(b));
+    fillin::Insert(b, bag, b.homes[i], i);
+  FillInGame game;
+  game.board = b;
+  game.freshBoard = false;
+  return Json::ToString(RecordOf(game));
 }
 
 // A picture in all six colours of palette 3.
@@ -63,7 +66,7 @@ std::string PictureKey() {
 int TrailsRunning(SceneRig& rig) {
   int n = 0;
   for (const auto& o : SceneManager::Get().activeScene()->objects())
-    if (auto* t = o->GetComponent<PintuTrail>(); t && t->running()) ++n;
+    if (auto* t = o->GetComponent<TrailPiece>(); t && t->running()) ++n;
   return n;
 }
 
@@ -94,8 +97,10 @@ void PintuFrame(benchmark::State& state) {
   pintuQuads = static_cast<int>(rig.game().lastFrame().vertices.size() / 4);
   state.counters["quads"] = pintuQuads;
   state.counters["trails"] = TrailsRunning(rig);
+  const GameObject* game = SceneManager::Get().Find("FillIn");
+  const FillInController* controller = game ? game->GetComponent<FillInController>() : nullptr;
   state.counters["pieces"] =
-      PintuBlockCtrl::Instance ? static_cast<double>(PintuBlockCtrl::Instance->Indexs.size()) : 0.0;
+      controller ? static_cast<double>(controller->game().board.shapes.size()) : 0.0;
 }
 BENCHMARK(PintuFrame)->Unit(benchmark::kMicrosecond);
 

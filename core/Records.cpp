@@ -243,7 +243,11 @@ KeysData& KeysData::BuiltIn() {
 }
 
 std::string DrawQuality::ToPrettyJson() const {
-  return Json::ToPrettyString(*this);
+  // guidesSeen is written only once a guide has been seen, so a settings file stays as it was
+  // until then.
+  OrderedJson j = json_detail::ToJson(*this);
+  if (guidesSeen.empty()) j.erase("guidesSeen");
+  return j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error) {
   if (!Json::Overwrite(text, *this, error)) return false;
@@ -254,6 +258,7 @@ bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error)
 void DrawQuality::ResetToBuiltIn() {
   Quality = 0;
   lovename.clear();
+  guidesSeen.clear();
 }
 DrawQuality& DrawQuality::BuiltIn() {
   static DrawQuality q;

@@ -120,6 +120,9 @@ struct KeysData : ISerializableData {
 struct DrawQuality : ISerializableData {
   int Quality = 0;  // 0 normal, 1 high, 2 ultimate
   std::string lovename;
+  // The puzzles whose guided start the player has seen or skipped, by name ("fillin",
+  // "colour"). Files written before the guides lack it: no guide has been seen then.
+  std::vector<std::string> guidesSeen;
 
   std::string FileName() const override { return "DrawQualityData"; }
   std::string ToPrettyJson() const override;
@@ -130,6 +133,7 @@ struct DrawQuality : ISerializableData {
   void Fields(V& v) {
     v("Quality", Quality);
     v("lovename", lovename);
+    v("guidesSeen", guidesSeen);
   }
 
   static DrawQuality& BuiltIn();

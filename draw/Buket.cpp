@@ -1,11 +1,14 @@
 // Flood fills of the paint bucket.
 #include "draw/Buket.h"
 
+#include <algorithm>
+
 #include "core/StaticUtils.h"
 #include "draw/BumfsManage.h"
 #include "draw/CellGeometry.h"
 #include "draw/ColorManager.h"
 #include "draw/FloodSearch.h"
+#include "engine/Time.h"
 #include "engine/WorldPointer.h"
 
 void Buket::Awake() {
@@ -14,31 +17,58 @@ void Buket::Awake() {
 }
 
 void Buket::Update() {
-  if (!on_off || pause || !WorldPointer::Up() || !bumfs || !bumfs->color) return;
+  if (!on_off || !bumfs || !bumfs->color) return;
+  // Runs before the edit history: in the frame of the press the history copies the picture with
+  // the earlier flood complete, so the new tap's fill becomes a step of its own.
+  if (pause && WorldPointer::Down() && board::CellAtWorldPoint(WorldPointer::Position()))
+    FinishFlood();
+  if (pause || !WorldPointer::Up()) return;
   const auto s = board::CellAtWorldPoint(WorldPointer::Position());
   if (!s) return;
   if (bumfs->indexList[*s] == bumfs->color->colorIndex) return;  // nothing to fill
   pause = true;
   // The picture is read once, here; the sequence then paints the listed cells as they are.
   FloodSearch(bumfs->indexList, *s, region_);
-  StartRoutine(SetColor(region_));
+  next_ = 0;
+  flood_ = StartRoutine(SetColor());
 }
 
-Routine Buket::SetColor(std::vector<Int2> list) {
+Routine Buket::SetColor() {
   if (audioSource) audioSource->Play();
-  int cnt = 0;
-  for (const Int2& c : list) {
+  // The ripple is paced by the time gone since the release, frame by frame, so it ends on time
+  // at any frame rate: a small region still spreads cell by cell, the whole board several cells
+  // a frame.
+  const size_t n = region_.size();
+  const float spread = std::min(kMostSeconds, kCellSeconds * static_cast<float>(n - 1));
+  float elapsed = 0.0f;
+  for (;;) {
     // Closed by another tool (or by undo, which opens the brush): the rest stays as it is.
     if (!on_off) break;
-    // Each cell takes the colour selected at this moment, so a swatch chosen mid-flood colours
-    // the cells still to come.
-    bumfs->SetColor(c.x, c.y, 0.5f);
-    if (++cnt == 8) {
-      cnt = 0;
-      co_await Wait(0.12f);
+    const size_t due = spread <= 0.0f || elapsed >= spread
+                           ? n
+                           : 1 + static_cast<size_t>((n - 1) * (elapsed / spread));
+    for (; next_ < due; ++next_) {
+      // Each cell takes the colour selected at this moment, so a swatch chosen mid-flood colours
+      // the cells still to come.
+      bumfs->SetColor(region_[next_].x, region_[next_].y, 0.5f);
     }
-    co_await Wait(0.05f);
+    if (next_ >= n) break;
+    co_await NextFrame();
+    elapsed += Time::deltaTime;
   }
+  flood_ = {};
+  EndFlood();
+}
+
+void Buket::FinishFlood() {
+  if (flood_) StopRoutine(flood_);
+  flood_ = {};
+  for (; next_ < region_.size(); ++next_)
+    bumfs->SetColor(region_[next_].x, region_[next_].y, 0.5f);
+  EndFlood();
+}
+
+void Buket::EndFlood() {
   pause = false;
   // A new flood within 0.2 s keeps the sound going.
   StaticUtils::DelayToDo(*this, 0.2f, [this] {

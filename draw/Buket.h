@@ -1,6 +1,7 @@
 // The paint bucket: a release over a cell floods its 4-connected region of the same palette
-// index with the selected colour, cell by cell in breadth-first order, with a sound. A release
-// while a flood runs is ignored.
+// index with the selected colour, spreading in breadth-first order as a ripple, with a sound.
+// Every flood, the whole board too, is over within kMostSeconds. A press on the board while a
+// flood runs finishes that flood at once, so the tap's own fill follows it and is not lost.
 #pragma once
 
 #include <vector>
@@ -27,8 +28,19 @@ class Buket : public Component, public ITool {
   void Open() override { on_off = true; }
   void Close() override { on_off = false; }
 
-  Routine SetColor(std::vector<Int2> list);
+  // The ripple reaches a new cell every kCellSeconds, and the whole region within kMostSeconds
+  // however large it is.
+  static constexpr float kCellSeconds = 0.02f;
+  static constexpr float kMostSeconds = 0.5f;
+
+  Routine SetColor();
 
  private:
+  // Paints every cell of the running flood that is still to come, at once, and ends it.
+  void FinishFlood();
+  void EndFlood();
+
   std::vector<Int2> region_;
+  size_t next_ = 0;  // the first cell of region_ the running flood has not painted yet
+  RoutineHandle flood_{};
 };

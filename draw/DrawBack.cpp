@@ -1,20 +1,72 @@
-// Leaving the editor.
+// Leaving the editor, and asking first when the picture has changes the bank does not hold.
 #include "draw/DrawBack.h"
 
-#include "core/StaticUtils.h"
+#include "core/DataManager.h"
+#include "draw/BumfsManage.h"
+#include "draw/ColorDoor.h"
+#include "draw/ColorManager.h"
+#include "draw/Enter.h"
 #include "draw/SaveCheck.h"
+#include "draw/UnsavedChanges.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/InputField.h"
+#include "scenes/ConfirmSheet.h"
 #include "scenes/GoToScene.h"
 
+namespace {
+constexpr const char* kTitle = "这幅画还没保存";
+constexpr const char* kQuestion = "离开前要保存吗？\n不保存的话，这次画的会丢掉。";
+}  // namespace
+
+bool DrawBack::HasUnsavedChanges() const {
+  if (!bumfs || !DataManager::Instance) return false;
+  const DataManager& dm = *DataManager::Instance;
+  const int palette = colors && colors->door ? colors->door->index : -1;
+  return ::HasUnsavedChanges(*dm.data, dm.dataIndex, palette, name ? name->text() : "",
+                             bumfs->indexList);
+}
+
 void DrawBack::Back() {
+  if (sheet && sheet->isOpen()) return;
+  if (!sheet || !HasUnsavedChanges()) {
+    Leave();
+    return;
+  }
+  Ask({});
+}
+
+void DrawBack::Ask(const std::string& warning) {
+  sheet->Open(kTitle, kQuestion, [this](int choice) { Answer(choice); });
+  // A picture that cannot be saved yet says what is missing, and its save choice is dimmed.
+  const std::string missing =
+      bumfs ? CheckBeforeSave(name ? name->text() : "", bumfs->indexList) : std::string();
+  if (!missing.empty()) {
+    sheet->Warn(missing);
+    if (UI::Button* save = sheet->choices[kSaveAndLeave]) save->interactable = false;
+    return;
+  }
+  sheet->Warn(warning);
+}
+
+void DrawBack::Answer(int choice) {
+  switch (choice) {
+    case kSaveAndLeave:
+      // The save tells its own result in the tip line; only a picture the bank now holds leaves.
+      if (enter && enter->DownEnter()) {
+        Leave();
+      } else {
+        Ask(savetext::kSaveFailed);
+      }
+      break;
+    case kDiscard:
+      Leave();
+      break;
+    default:
+      break;  // keep drawing
+  }
+}
+
+void DrawBack::Leave() {
   if (UI::Button* b = GetComponent<UI::Button>()) b->interactable = false;
-  if (tip) tip->text = savetext::kLeaving;
-  StaticUtils::DelayToDo(*this, 1.5f, [this] {
-    // A save message shown meanwhile stays.
-    if (tip && tip->text == savetext::kLeaving) tip->text.clear();
-  });
-  StaticUtils::DelayToDo(*this, 2.0f, [this] {
-    if (auto* back = GetComponent<::Back>()) back->BackScene("DrawBank");
-  });
+  if (auto* back = GetComponent<::Back>()) back->BackScene("DrawBank");
 }

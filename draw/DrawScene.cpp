@@ -22,6 +22,7 @@
 #include "draw/Enter.h"
 #include "draw/Eraser.h"
 #include "draw/ExportSheet.h"
+#include "draw/LeaveSheet.h"
 #include "draw/Revocation.h"
 #include "draw/SaveColors.h"
 #include "draw/Symmetry.h"
@@ -101,8 +102,8 @@ GameObject& CellTemplate(Scene& scene, GameObject* parent) {
 
 // A small caption under a round button.
 void Caption(Scene& scene, GameObject& button, const char* text) {
-  kit::Label(scene, button, "Caption", text, 30, theme::kTextOnDarkSoft,
-             UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -26), Float2(220, 44));
+  kit::Label(scene, button, "Caption", text, kit::kSmallestText, theme::kTextOnDarkSoft,
+             UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -30), Float2(240, 54));
 }
 
 // The components of one editor, gathered while the scene is built.
@@ -120,16 +121,17 @@ struct Editor {
   Buket* bucket = nullptr;
   Eraser* eraser = nullptr;
   UI::Button* brushButton = nullptr;
+  DrawBack* leave = nullptr;
   std::vector<ColorDoor*> palettes;
 };
 
 void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
-  // Leave: announces the return and goes back to the bank 2 s later; the back key presses it.
+  // Leave: back to the bank, asking first when something is unsaved; the back key presses it.
   UI::Button& leave = kit::Button(scene, canvas, "LeaveButton", "", kit::icon::kBack, Float2(0.5f),
                                   Float2(-440, kTopBarY), Float2(140, 140), kit::RoundStyle());
   leave.gameObject().AddComponent<Back>();
   DrawBack& drawBack = leave.gameObject().AddComponent<DrawBack>();
-  drawBack.tip = ed.tip;
+  ed.leave = &drawBack;
   leave.onClick.AddListener([&drawBack] { drawBack.Back(); });
 
   // The name field.
@@ -175,6 +177,10 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   enter.savedClip = Resources::FindClip(sfx::kSave);
   enter.errorClip = Resources::FindClip(sfx::kError);
   save.onClick.AddListener([&enter] { enter.DownEnter(); });
+  drawBack.enter = &enter;
+  drawBack.bumfs = ed.bumfs;
+  drawBack.colors = ed.colors;
+  drawBack.name = &input;
 
   // Export: the picture as a PNG file; the sheet it opens is built over everything else.
   kit::ButtonStyle exportStyle = kit::RoundStyle(theme::kSky);
@@ -201,8 +207,9 @@ UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef&
   b.colors.normalColor = Rgba(0.72f, 0.68f, 0.8f, 1.0f);
   b.colors.disabledColor = Rgba(1.0f);
   b.colors.pressedColor = Rgba(0.9f, 0.9f, 0.9f, 1.0f);
-  kit::Label(scene, tab, "Name", def.name, 30, theme::kInk, UI::TextAnchor::MiddleCenter,
-             Float2(0.5f, 1.0f), Float2(0, -32), Float2(170, 44));
+  // The tab strip is drawn at 0.8, so its names are set larger to read at the smallest size.
+  kit::Label(scene, tab, "Name", def.name, 50, theme::kInk, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f, 1.0f), Float2(0, -36), Float2(180, 60));
   for (int i = 0; i < 6; ++i) {
     kit::Image(scene, tab, "Chip" + std::to_string(i), art::kWhite, theme::Hex(def.colors[i]),
                Float2(0.5f, 0.0f), Float2(-62.5f + 25.0f * i, 40), Float2(23, 36))
@@ -429,10 +436,11 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
 
   UI::Button& redoB = ToolButton(scene, row, "RedoButton", kit::icon::kRedo, "重做", kRedoX);
   undo.redoButton = &redoB;
+  undo.undoButton = &undoB;
   redoB.onClick.AddListener([&undo] { undo.Redo(); });
   for (UI::Button* b : {&undoB, &redoB}) {
     b->GetComponent<UI::Image>()->color = theme::kHoney;
-    // Redo is dimmed while there is nothing to redo.
+    // Each is dimmed exactly while it would do nothing.
     b->colors.disabledColor = Rgba(0.55f, 0.55f, 0.6f, 0.6f);
   }
 }
@@ -490,7 +498,7 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
     const int index = d.index;
     b.onClick.AddListener([eraser, index] { eraser->Move(index); });
   }
-  kit::Label(scene, dirs, "DirsCaption", "整体平移", 30, theme::kTextOnDarkSoft,
+  kit::Label(scene, dirs, "DirsCaption", "整体平移", kit::kSmallestText, theme::kTextOnDarkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 0.0f), Float2(0, -12), Float2(400, 44));
   ed.eraser->dirs = &dirs;
   // Until a tool opens, neither shows.
@@ -523,8 +531,8 @@ void BuildDrawScene(Scene& scene) {
   // lines; at this size and a tighter line distance both sit clear of the board's frame and the
   // swatches.
   UI::Text& tip =
-      kit::Label(scene, canvas, "Tip", "", 36, theme::kHoney, UI::TextAnchor::MiddleCenter,
-                 Float2(0.5f), Float2(0, kTipY), Float2(1040, 96));
+      kit::Label(scene, canvas, "Tip", "", kit::kSmallestText, theme::kHoney,
+                 UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, kTipY), Float2(1040, 96));
   tip.lineSpacing = 0.9f;
   tip.richText = false;
   ed.tip = &tip;
@@ -541,7 +549,7 @@ void BuildDrawScene(Scene& scene) {
   optionsBack.raycastTarget = false;
   GameObject& options = optionsBack.gameObject();
   UI::Text& hint =
-      kit::Label(scene, options, "ToolHint", "", 38, theme::kTextOnDarkSoft,
+      kit::Label(scene, options, "ToolHint", "", kit::kSmallestText, theme::kTextOnDarkSoft,
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(900, 120));
   hint.gameObject().SetActive(false);
   ToolRow(scene, canvas, ed, options, hint);
@@ -570,4 +578,5 @@ void BuildDrawScene(Scene& scene) {
     sheet.Open(bumfs.indexList, colors->door->colors, name->text(),
                picture::SavedKeyOf(bumfs.indexList, colors->door->index, name->text()));
   });
+  ed.leave->sheet = &BuildLeaveSheet(scene, canvas);
 }

@@ -26,7 +26,9 @@ void Enter::Play(const AudioClip* clip) {
 }
 
 void Enter::ClearLater() {
-  StaticUtils::DelayToDo(*this, 1.0f, [this] {
+  if (clear_) StopRoutine(clear_);
+  clear_ = StaticUtils::DelayToDo(*this, 1.0f, [this] {
+    clear_ = {};
     if (tip) tip->text.clear();
     if (UI::Button* b = button()) b->interactable = true;
   });
@@ -35,29 +37,30 @@ void Enter::ClearLater() {
 void Enter::ShowSaveFailed() {
   if (tip) tip->text = savetext::kSaveFailed;
   Play(errorClip);
-  StaticUtils::DelayToDo(*this, 1.0f, [this] {
-    if (UI::Button* b = button()) b->interactable = true;
-  });
-  StaticUtils::DelayToDo(*this, savetext::kSaveFailedSeconds, [this] {
-    // A later message (another save, the leave notice) stays.
+  // A save that did not reach the disk may be tried again at once.
+  if (UI::Button* b = button()) b->interactable = true;
+  if (clear_) StopRoutine(clear_);
+  clear_ = StaticUtils::DelayToDo(*this, savetext::kSaveFailedSeconds, [this] {
+    clear_ = {};
+    // A later message (another save) stays.
     if (tip && tip->text == savetext::kSaveFailed) tip->text.clear();
   });
 }
 
 void Enter::Refuse(const std::string& message) {
+  // The button stays pressable: a second press answers again and shows the message afresh.
   if (tip) tip->text = message;
-  if (UI::Button* b = button()) b->interactable = false;
   Play(errorClip);
   ClearLater();
 }
 
-void Enter::DownEnter() {
-  if (!bumfs || !colorManager || !colorManager->door || !DataManager::Instance) return;
+bool Enter::DownEnter() {
+  if (!bumfs || !colorManager || !colorManager->door || !DataManager::Instance) return false;
   const std::string name = inputText ? inputText->text() : std::string();
   const std::string failed = CheckBeforeSave(name, bumfs->indexList);
   if (!failed.empty()) {
     Refuse(failed);
-    return;
+    return false;
   }
   if (tip) tip->text = savetext::kMaking;
   if (UI::Button* b = button()) b->interactable = false;
@@ -77,8 +80,8 @@ void Enter::DownEnter() {
     // A name the key cannot carry (half of a surrogate pair after the shift): saving an empty
     // key would replace the drawing with nothing, so the save is refused like the other
     // mistakes.
-    Refuse(std::string("Error ---- ") + made.status);
-    return;
+    Refuse(made.status);
+    return false;
   }
   Log::Info(made.key + "\n" + Storage::Folder());
   if (!dm.SaveDrawData(made.key, name)) {
@@ -86,7 +89,7 @@ void Enter::DownEnter() {
     // the player can free some room and press save again. The clipboard keeps what it had: a
     // key the bank does not hold would be taken for someone else's picture by the library.
     ShowSaveFailed();
-    return;
+    return false;
   }
   // The key goes to the clipboard once the bank holds it, as its link when links can be made.
   const std::string shared = LinkBase::ShareText(made.key);
@@ -94,4 +97,5 @@ void Enter::DownEnter() {
   if (tip) tip->text = shared == made.key ? savetext::kSaved : savetext::kSavedLink;
   Play(savedClip);
   ClearLater();
+  return true;
 }

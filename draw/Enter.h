@@ -24,8 +24,8 @@ class Enter : public Component {
   const AudioClip* savedClip = nullptr;
   const AudioClip* errorClip = nullptr;
 
-  // The save button's press action.
-  void DownEnter();
+  // The save button's press action; true when the bank now holds the picture.
+  bool DownEnter();
 
  private:
   void Refuse(const std::string& message);
@@ -33,4 +33,6 @@ class Enter : public Component {
   void ShowSaveFailed();
   void Play(const AudioClip* clip);
   UI::Button* button() const;
+  // The pending clearing of the tip: a newer message restarts it.
+  RoutineHandle clear_{};
 };

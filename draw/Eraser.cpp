@@ -35,11 +35,16 @@ void Eraser::Close() {
   fadeOut_ = {};
   if (dirs) dirs->SetActive(false);
   if (!bumfs || !bumfs->built()) return;
-  // Cell fades still running read `alpha` at every step, so they end opaque too.
+  // The eraser's own cell fades read `alpha` at every step, so they end opaque too. A cell's own
+  // colour fade (paint that was still coming in when the cell was erased or shifted away) reads
+  // the cell's target, which is set here as well, or it would end see-through after the close.
   for (int x = 0; x < board::kSize; ++x)
     for (int y = 0; y < board::kSize; ++y)
       if (bumfs->indexList(x, y) == -1)
-        if (BumfColor* c = bumfs->Cell(x, y)) c->Show(alpha);
+        if (BumfColor* c = bumfs->Cell(x, y)) {
+          c->target = alpha;
+          c->Show(alpha);
+        }
 }
 
 Routine Eraser::SetAlpha() {

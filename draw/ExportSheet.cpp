@@ -6,8 +6,10 @@
 #include "content/Content.h"
 #include "core/DataManager.h"
 #include "core/ShowTip.h"
+#include "engine/Downloads.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +38,7 @@ void ExportSheet::Open(const Grid2<int>& map, const std::vector<Rgba>& colors,
   map_ = map;
   colors_ = colors;
   name_ = name;
+  if (openFolder) openFolder->SetActive(Downloads::OpensFolders());
   key_ = key;
   if (sheet) sheet->SetActive(true);
 }
@@ -45,6 +48,13 @@ void ExportSheet::Choose(bool grid) {
   Close();
   last_ = picture::Export(map_, colors_, name_, grid);
   Tell(last_.message);
+}
+
+void ExportSheet::OpenFolder() {
+  const std::string folder = Storage::Folder() + picture::kExportFolder + "/";
+  // Made if nothing was exported yet, so the player sees where the pictures will go.
+  if (!Storage::CreateFolder(folder) || !Downloads::OpenFolder(folder))
+    Tell(std::string("没能打开") + picture::kExportFolderInWords);
 }
 
 void ExportSheet::ChooseCard() {
@@ -77,13 +87,19 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   away.transition = UI::Selectable::Transition::None;
 
   UI::Image& panel = kit::Image(scene, sheet, "ExportPanel", art::kPanel, theme::kPaper,
-                                Float2(0.5f), Float2(0, 0), Float2(860, 440), true);
+                                Float2(0.5f), Float2(0, 0), Float2(860, 570), true);
   kit::Label(scene, panel.gameObject(), "Title", "导出图片", 60, theme::kInk,
              UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -75), Float2(760, 90),
              FontFace::Title);
-  kit::Label(scene, panel.gameObject(), "Note", "每格 32 像素，空格透明，存进存档旁的 exports", 32,
-             theme::kInkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(0, -155),
-             Float2(780, 80));
+  kit::Label(scene, panel.gameObject(), "Note",
+             std::string("每格 32 像素，空格透明，存进") + picture::kExportFolderInWords,
+             kit::kSmallestText, theme::kInkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f),
+             Float2(0, -175), Float2(780, 110));
+  // Where a file manager can show the folder (a desktop), a small button opens it.
+  kit::ButtonStyle link = kit::FaceStyle(theme::kPaperShade, kit::kSmallestText, 48);
+  UI::Button& openB =
+      kit::Button(scene, panel.gameObject(), "OpenExportsButton", "打开文件夹", kit::icon::kImage,
+                  Float2(0.5f, 1.0f), Float2(0, -290), Float2(400, 90), link);
   const kit::ButtonStyle plain = kit::FaceStyle(theme::kMint, 44);
   const kit::ButtonStyle gridded = kit::FaceStyle(theme::kSky, 44);
   const kit::ButtonStyle carded = kit::FaceStyle(theme::kHoney, 44);
@@ -100,6 +116,8 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   ExportSheet& s = holder.AddComponent<ExportSheet>();
   s.sheet = &sheet;
   s.toast = toast;
+  s.openFolder = &openB.gameObject();
+  openB.onClick.AddListener([&s] { s.OpenFolder(); });
   s.Awake();
   plainB.onClick.AddListener([&s] { s.Choose(false); });
   gridB.onClick.AddListener([&s] { s.Choose(true); });

@@ -24,6 +24,8 @@ class ExportSheet : public Component {
   // Shown while the sheet is open: the dimmed backdrop with the panel on it.
   GameObject* sheet = nullptr;
   ShowTip* toast = nullptr;
+  // The button that shows the exports folder, only where the platform can.
+  GameObject* openFolder = nullptr;
 
   void Awake() override;
   void Update() override;
@@ -36,6 +38,8 @@ class ExportSheet : public Component {
   void Choose(bool grid);
   void ChooseCard();
   void Close();
+  // Shows the folder the pictures are written to; the sheet stays open.
+  void OpenFolder();
   bool isOpen() const { return sheet && sheet->activeSelf(); }
   const PictureExportResult& last() const { return last_; }
 
@@ -50,6 +54,7 @@ class ExportSheet : public Component {
 };
 
 // Builds the sheet on `canvas` (last, so it covers everything built before it) and returns its
-// component. Its buttons are "ExportPlain", "ExportGrid" and "ExportCard", the backdrop
+// component. Its buttons are "ExportPlain", "ExportGrid", "ExportCard" and "OpenExportsButton",
+// the backdrop
 // "ExportSheet".
 ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast);

@@ -77,7 +77,7 @@ PictureExportResult Export(const Grid2<int>& map, const std::vector<Rgba>& color
   const std::string folder = Storage::Folder() + kExportFolder + "/";
   r.path = folder + ExportFileName(name, png);
   if (!Storage::CreateFolder(folder) || !Storage::WriteAllText(r.path, png)) {
-    r.message = "图片导出失败：写不进 " + r.path;
+    r.message = std::string("图片导出失败：") + kExportFolderInWords + "写不进去";
     Log::Error("Picture export: could not write " + r.path);
     return r;
   }
@@ -87,7 +87,8 @@ PictureExportResult Export(const Grid2<int>& map, const std::vector<Rgba>& color
   if (Downloads::Offer(r.path))
     r.message = "图片已下载\n" + r.path.substr(folder.size());
   else
-    r.message = "图片已导出到\n" + r.path;
+    r.message =
+        std::string("图片已存进") + kExportFolderInWords + "\n" + r.path.substr(folder.size());
   Log::Info("Picture exported to " + r.path);
   return r;
 }

@@ -18,6 +18,8 @@ namespace picture {
 
 // The folder, inside the save folder.
 inline constexpr const char* kExportFolder = "exports";
+// The folder as the player is told of it: where it is, in words rather than a path.
+inline constexpr const char* kExportFolderInWords = "游戏存档旁的“exports”文件夹";
 inline constexpr const char* kNothingToExport = "画板上还没有格子，没有可导出的图";
 
 // The file's name: the picture's name made safe for any file system (no separators, no marks

@@ -48,7 +48,7 @@ void Revocation::Storage(const Grid2<int>& arr) {
   olds.Push(arr);
   // A new step: what was undone before it can no longer be redone.
   redos.Clear();
-  ShowRedoButton();
+  ShowButtons();
 }
 
 void Revocation::Down() {
@@ -91,16 +91,17 @@ void Revocation::Restore(const Grid2<int>& s) {
   }
   bumfs->SetColor();
   restored_ = bumfs->indexList;
-  ShowRedoButton();
+  ShowButtons();
   if (audioSource) audioSource->Play();
 }
 
 void Revocation::DropStaleRedos() {
   if (redos.empty() || !bumfs || bumfs->indexList == restored_) return;
   redos.Clear();
-  ShowRedoButton();
+  ShowButtons();
 }
 
-void Revocation::ShowRedoButton() {
+void Revocation::ShowButtons() {
   if (redoButton) redoButton->interactable = !redos.empty();
+  if (undoButton) undoButton->interactable = !olds.empty();
 }

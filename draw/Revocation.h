@@ -39,11 +39,12 @@ class Revocation : public Component {
   // The pictures undo took away, newest last. Undo and redo move one picture between `olds` and
   // `redos`, and an edit empties `redos`, so together they never hold more than the ten steps.
   UndoHistory redos;
-  // Shown dimmed while there is nothing to redo.
+  // Shown dimmed while there is nothing to redo, and undo while there is nothing to undo.
   UI::Button* redoButton = nullptr;
+  UI::Button* undoButton = nullptr;
 
   void Awake() override;
-  void Start() override { ShowRedoButton(); }
+  void Start() override { ShowButtons(); }
   void Update() override;
   // The undo button's press action.
   void Down();
@@ -60,7 +61,7 @@ class Revocation : public Component {
   void Restore(const Grid2<int>& s);
   // Forgets the redo steps when the picture is no longer the one the last undo or redo left.
   void DropStaleRedos();
-  void ShowRedoButton();
+  void ShowButtons();
 
   // The picture as the last undo or redo left it; redo steps only apply on top of it.
   Grid2<int> restored_;

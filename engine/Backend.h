@@ -75,6 +75,10 @@ class Backend {
   // downloads (the browser): true when it was handed over. Elsewhere it already lies where the
   // game wrote it.
   virtual bool OfferDownload(const std::string& path) { return false; }
+  // Whether the platform can show the player a folder of files (a desktop's file manager), and
+  // showing one: true when it was opened.
+  virtual bool OpensFolders() const { return false; }
+  virtual bool OpenFolder(const std::string& folder) { return false; }
   // The private data folder for the save files, with a trailing separator.
   virtual std::string DataFolder() = 0;
 };

@@ -13,3 +13,11 @@ void Downloads::SetBackend(Backend* b) {
 bool Downloads::Offer(const std::string& path) {
   return backend && backend->OfferDownload(path);
 }
+
+bool Downloads::OpensFolders() {
+  return backend && backend->OpensFolders();
+}
+
+bool Downloads::OpenFolder(const std::string& folder) {
+  return backend && backend->OpenFolder(folder);
+}

@@ -12,4 +12,7 @@ class Downloads {
   // Offers the file at `path` (already written) to the player: true when the platform took it
   // as a download.
   static bool Offer(const std::string& path);
+  // Whether the player can be shown the folder the files go to, and showing it.
+  static bool OpensFolders();
+  static bool OpenFolder(const std::string& folder);
 };

@@ -7,30 +7,26 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "fillin/PintuRules.h"
-#include "fillin/PintuState.h"
+#include "fillin/FillInGame.h"
+#include "fillin/FillInRules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetEcho(false);
   const std::string text(reinterpret_cast<const char*>(data), size);
   const TetrisBag& bag = TetrisBag::BuiltIn();
-  std::optional<PintuRecord> r = ReadPintuState(text, bag, nullptr);
+  std::optional<FillInGame> r = ReadFillInGame(text, bag, nullptr);
   if (!r) return 0;
-  pintu::Board b;
-  b.Indexs = r->Indexs;
-  b.oldPoss = r->oldPoss;
-  b.isDowns = r->isDowns;
-  b.nowPoss = r->nowPoss;
-  b.blockMap = r->blockMap;
-  if (!pintu::IsSoundBoard(b, bag, nullptr)) __builtin_trap();
-  if (r->pintuEnd != (pintu::FirstUnplaced(b) < 0)) __builtin_trap();
-  if (r->findCnt < 0 || r->findCnt > 3 || r->s < 0 || r->s > 59 || r->m < 0) __builtin_trap();
+  const fillin::Board& b = r->board;
+  if (!fillin::IsSoundBoard(b, bag, nullptr)) __builtin_trap();
+  if (RecordOf(*r).ended != (fillin::FirstUnplaced(b) < 0)) __builtin_trap();
+  if (r->hintsLeft < 0 || r->hintsLeft > 3 || r->seconds < 0 || r->seconds > 59 || r->minutes < 0)
+    __builtin_trap();
   // Every drop the game may try on an accepted board stays inside the board.
   std::vector<int> swap;
-  for (size_t i = 0; i < b.Indexs.size(); ++i)
-    pintu::CanDrop(b, bag, b.oldPoss[i], static_cast<int>(i), swap);
-  const std::string again = Json::ToString(*r);
-  std::optional<PintuRecord> back = ReadPintuState(again, bag, nullptr);
-  if (!back || Json::ToString(*back) != again) __builtin_trap();
+  for (size_t i = 0; i < b.shapes.size(); ++i)
+    fillin::CanDrop(b, bag, b.homes[i], static_cast<int>(i), swap);
+  const std::string again = Json::ToString(RecordOf(*r));
+  std::optional<FillInGame> back = ReadFillInGame(again, bag, nullptr);
+  if (!back || Json::ToString(RecordOf(*back)) != again) __builtin_trap();
   return 0;
 }

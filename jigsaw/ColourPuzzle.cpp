@@ -5,19 +5,27 @@
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/WorldPointer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "jigsaw/ColourEntry.h"
+#include "jigsaw/ColourTeaching.h"
 #include "jigsaw/ConditionPanel.h"
+#include "jigsaw/DepthSprite.h"
+#include "jigsaw/FaultMarks.h"
 #include "jigsaw/OperationPanel.h"
 #include "jigsaw/PictureBoard.h"
 #include "jigsaw/PieceLayer.h"
+#include "jigsaw/PieceView.h"
 #include "jigsaw/SelectionShapes.h"
 #include "jigsaw/SignLayer.h"
 #include "jigsaw/StepControl.h"
 #include "keys/KeyManager.h"
+#include "scenes/FinishCard.h"
+#include "scenes/Guide.h"
+#include "scenes/LoadScene.h"
 
 void ColourPuzzle::Awake() {
   playable_ = false;
@@ -37,6 +45,7 @@ void ColourPuzzle::Awake() {
     return;
   }
   pictureIndexes_ = *d.map;
+  pictureName_ = d.name;
   palette_ = d.colorIndex;
   const auto catalogue = pieces ? pieces->Shapes() : std::vector<std::vector<Int2>>{};
   colour::BoardRecord stored;
@@ -72,8 +81,10 @@ void ColourPuzzle::Start() {
   StaticUtils::DelayToDo(*this, 1.0f, [this] { ShowProgress(); });
   if (!colour::SaveEntry(game_, false).saved) {
     if (tip) tip->Show("存档失败：这块拼板没有保存下来");
+  } else if (guide && kit::BeginGuideOnFirstVisit(*guide, colourscene::kGuideName)) {
+    // The first visit of this puzzle: the guide shows how to play.
   } else if (game_.fresh && tip) {
-    // A first visit: how to begin.
+    // A fresh board: how to begin.
     tip->Show("在画板上拖动手指，圈出一片格子");
   }
 }
@@ -95,6 +106,10 @@ colour::CellValues ColourPuzzle::steps() const {
 
 void ColourPuzzle::Update() {
   if (!playable_) return;
+  if (revealed_ >= 0.0f && revealed_ <= kRevealSeconds + Time::deltaTime) {
+    revealed_ += Time::deltaTime;
+    FadeFrames(revealed_);
+  }
   auto cellUnderFinger = [] { return colour::CellAtWorld(WorldPointer::Position()); };
   if (WorldPointer::Down()) {
     start_ = cellUnderFinger();
@@ -146,9 +161,70 @@ void ColourPuzzle::Release() {
     play(endClip);
   else if (out.newlyComplete > 0)
     play(pieceClip);
-  // The release that finishes the board tells its count beside the best.
-  if (out.finishedNow && tip)
-    tip->Show(puzzlebest::ColourClassFinishText(game_.releases, saved.best, saved.newBest));
+  // The release that finishes the board tells its count beside the best, on the card that
+  // follows the picture revealed.
+  if (faults && faults->shown()) {
+    if (game_.finished())
+      faults->Hide();
+    else
+      faults->Show(game_);
+  }
+  if (out.finishedNow) {
+    if (tip)
+      tip->Show(puzzlebest::ColourClassFinishText(game_.releases, saved.best, saved.newBest));
+    Reveal(saved);
+  }
+  if (guide) guide->Did("stroke");
+}
+
+void ColourPuzzle::Reveal(const colour::SaveOutcome& saved) {
+  for (int x = 0; x < colour::kSize; ++x)
+    for (int y = 0; y < colour::kSize; ++y) {
+      const int i = colour::CellIndex(x, y);
+      // The picture's own colour, as no lightness or saturation tints it, and no sign over it.
+      const Rgba clean = picture->Show(x, y, true, colour::CellValues(0, 0));
+      signs->Show(x, y, game_.values[i], colour::CellValues(0, 0), colour::ReadableSignTint(clean));
+    }
+  revealed_ = 0.0f;
+  if (!finishCard) return;
+  const std::string thisRun = std::to_string(game_.releases);
+  const std::string best =
+      saved.best.hasColourClass() ? std::to_string(saved.best.colourClassReleases) : thisRun;
+  const bool newBest = saved.newBest;
+  StaticUtils::DelayToDo(*this, kRevealSeconds, [this, thisRun, best, newBest] {
+    if (finishCard) finishCard->Show(pictureName_, thisRun, best, newBest);
+  });
+}
+
+void ColourPuzzle::FadeFrames(float t) {
+  // The outlines and the pieces' own faces fade back over the reveal, so the picture shows
+  // whole and clean.
+  const float keep = 1.0f - std::clamp(t / kRevealSeconds, 0.0f, 1.0f);
+  for (PieceView* view : pieces->views()) {
+    if (!view || !view->sprite) continue;
+    view->sprite->rimColor.a = keep;
+    view->sprite->rimHalo.a = std::min(view->sprite->rimHalo.a, keep);
+    view->sprite->color.a = std::min(view->sprite->color.a, keep);
+  }
+}
+
+void ColourPuzzle::Again() {
+  if (!playable_) return;
+  const auto catalogue = pieces->Shapes();
+  colour::Game fresh =
+      colour::NewLayout(catalogue, [](int lo, int hi) { return Random::Range(lo, hi); });
+  fresh.releases = 0;
+  fresh.progress = 0;
+  if (!colour::SaveEntry(fresh, false).saved) {
+    if (tip) tip->Show("存档失败：新的拼板没有保存下来");
+    return;
+  }
+  if (LoadScene::Instance) LoadScene::Instance->StartLoad("Jigsaw");
+}
+
+std::string ColourPuzzle::shareText() const {
+  return colour::ShareText(game_.completeCount(), static_cast<int>(game_.pieces.size()),
+                           game_.finished());
 }
 
 void ColourPuzzle::Undo() {
@@ -173,7 +249,22 @@ void ColourPuzzle::Undo() {
   pieces->ShowClasses(game_);
   ShowProgress();
   ShowUndo();
+  if (faults && faults->shown()) faults->Show(game_);
   if (audioSource && undoClip) audioSource->PlayOneShot(undoClip);
+}
+
+void ColourPuzzle::ToggleFaults() {
+  if (!playable_ || !faults) return;
+  if (faults->shown()) {
+    faults->Hide();
+    return;
+  }
+  if (game_.finished()) {
+    if (tip) tip->Show("每一块都完成了");
+    return;
+  }
+  faults->Show(game_);
+  if (tip) tip->Show("红圈：颜色不对的格子　黄点：挨着它的同类格子");
 }
 
 void ColourPuzzle::ShowUndo() {
@@ -187,12 +278,12 @@ void ColourPuzzle::ShowCells(const colour::Game& before, bool all) {
       const colour::CellValues from = before.values[i], to = game_.values[i];
       if (!all && from == to && before.active[i] == game_.active[i]) continue;
       const Rgba tinted = picture->Show(x, y, game_.active[i], to);
-      signs->Show(x, y, from, to, colour::SignTint(picture->picture()(x, y), tinted));
+      signs->Show(x, y, from, to, colour::ReadableSignTint(tinted));
     }
 }
 
 void ColourPuzzle::ShowProgress() {
-  if (progressLabel) progressLabel->text = colour::CompletenessText(game_.progress);
+  if (progressLabel) progressLabel->text = shareText();
   // The finished label says 完成度 itself: the caption over it steps aside and the label takes
   // the middle of the pill, so the word is not read twice.
   const bool finished = game_.finished();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "jigsaw/ColourEntry.h"
 #include "jigsaw/ColourGame.h"
 
 class PieceLayer;
@@ -20,6 +21,9 @@ class OperationPanel;
 class ConditionPanel;
 class StepControl;
 class ShowTip;
+class Guide;
+class FinishCard;
+class FaultMarks;
 class AudioSource;
 struct AudioClip;
 namespace UI {
@@ -54,6 +58,13 @@ class ColourPuzzle : public Component {
   // Takes back the last release; it takes presses only while there is one to take back.
   UI::Button* undoButton = nullptr;
   const AudioClip* undoClip = nullptr;
+  // The guided start (told of every release), and the card a finish ends on.
+  Guide* guide = nullptr;
+  FinishCard* finishCard = nullptr;
+  // The marks of why pieces are not complete, shown and hidden by a tap on the pill.
+  FaultMarks* faults = nullptr;
+  // Seconds from the finishing release to the card: the picture is revealed meanwhile.
+  static constexpr float kRevealSeconds = 1.6f;
 
   void Awake() override;
   void Start() override;
@@ -65,6 +76,14 @@ class ColourPuzzle : public Component {
   // Takes back the last release of this visit not yet taken back, and stores the board so.
   void Undo();
   int undoable() const { return static_cast<int>(history_.size()); }
+  // The finish card's 再来一局: a fresh board of this puzzle for this entry (its best is kept),
+  // stored, and the screen opened on it again.
+  void Again();
+  // Shows why the incomplete pieces are not complete yet, or hides it again; while shown, the
+  // marks follow every release and every undo.
+  void ToggleFaults();
+  // The share of complete pieces the pill shows, as the pill writes it.
+  std::string shareText() const;
 
  private:
   void Open();
@@ -74,12 +93,19 @@ class ColourPuzzle : public Component {
   void ShowCells(const colour::Game& before, bool all);
   void ShowProgress();
   void ShowUndo();
+  // The finish: every cell lights in the picture's own colour, the pieces' outlines fade, and
+  // then the card shows.
+  void Reveal(const colour::SaveOutcome& saved);
+  void FadeFrames(float t);
   colour::Game game_;
+  // Seconds since the reveal began, or below zero while there is none.
+  float revealed_ = -1.0f;
   // The board before each release of this visit, the latest last.
   std::vector<colour::Game> history_;
   bool playable_ = false;
   std::string problem_;
   Grid2<int> pictureIndexes_{};
+  std::string pictureName_;
   int palette_ = -1;
   // The drag: the cell where it began and the last cell seen under the finger, or no cell.
   Int2 start_ = colour::kNoCell;

@@ -156,6 +156,11 @@ Rgba SignTint(Rgba picture, Rgba tinted) {
   return Rgba(k, 0.3f);
 }
 
+Rgba ReadableSignTint(Rgba shown) {
+  const float luma = 0.299f * shown.r + 0.587f * shown.g + 0.114f * shown.b;
+  return luma > 0.55f ? Rgba(0.10f, 0.08f, 0.15f, 0.9f) : Rgba(1.0f, 0.96f, 0.90f, 0.9f);
+}
+
 LaidShape LayShape(Int2 origin, Int2 destination) {
   const Float2 o(origin), d(destination);
   const Float2 v = o - d;
@@ -309,6 +314,32 @@ bool DecideComplete(Piece& piece, const OwnerMap& owner,
   return true;
 }
 
+PieceFaults FaultsOf(const Piece& piece, const OwnerMap& owner,
+                     const std::array<ColourClass, kCells>& classes) {
+  PieceFaults out;
+  auto classAt = [&classes](Int2 p) {
+    return OnBoard(p) ? classes[CellIndex(p.x, p.y)] : ColourClass::grey;
+  };
+  std::array<int, 5> count{};
+  for (Int2 p : piece.points)
+    ++count[static_cast<int>(classAt(p))];
+  int best = 0;
+  for (Int2 p : piece.points) {
+    const ColourClass c = classAt(p);
+    if (c != ColourClass::grey && count[static_cast<int>(c)] > best) {
+      best = count[static_cast<int>(c)];
+      out.aim = c;
+    }
+  }
+  for (Int2 p : piece.points)
+    if (classAt(p) != out.aim || classAt(p) == ColourClass::grey) out.wrongCells.push_back(p);
+  if (out.aim != ColourClass::grey)
+    for (Int2 q : piece.neighbours)
+      if (owner[CellIndex(q.x, q.y)] >= 0 && classAt(q) == out.aim)
+        out.clashingNeighbours.push_back(q);
+  return out;
+}
+
 float CompleteShare(std::vector<Piece>& pieces, const OwnerMap& owner,
                     const std::array<ColourClass, kCells>& classes) {
   if (pieces.empty()) return 1.0f;
@@ -326,6 +357,13 @@ std::string CompletenessText(int v) {
   if (v >= 1000) return "100%完成度达成";
   v = std::max(v, 0);
   return std::to_string(v / 10) + "." + std::to_string(v % 10) + "%";
+}
+
+std::string ShareText(int complete, int pieces, bool finished) {
+  if (finished || pieces <= 0) return CompletenessText(1000);
+  const int tenths = static_cast<int>(
+      std::clamp<int64_t>(static_cast<int64_t>(std::max(complete, 0)) * 1000 / pieces, 0, 999));
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
 }
 
 }  // namespace colour

@@ -103,6 +103,10 @@ Rgba ShownColour(bool active, Rgba picture, Rgba neutral, int lightness, int sat
 // The tint of a cell's two sign icons: between the inverse of the tinted colour and the picture
 // colour, at 0.3 alpha.
 Rgba SignTint(Rgba picture, Rgba tinted);
+// The tint the screen gives the sign icons so they read on any cell, at every display quality
+// and size: a dark ink over a light cell and a cream one over a dark cell (by the perceived
+// lightness of `shown`, the cell's colour), nearly opaque.
+Rgba ReadableSignTint(Rgba shown);
 
 // Selection shapes. A shape laid between two cells: centre, turn (degrees, counter-clockwise
 // from up, so the shape's up points from the destination toward the start) and size.
@@ -148,6 +152,17 @@ bool Fits(const OwnerMap& owner, Int2 pos, const std::vector<Int2>& offsets);
 // grey, and no cell of another piece beside it of that class (uncovered cells do not count).
 bool DecideComplete(Piece& piece, const OwnerMap& owner,
                     const std::array<ColourClass, kCells>& classes);
+// Why a piece is not complete: the class it comes closest to (the one most of its cells have,
+// the earliest of them on a tie; grey when none has one), its cells not in that class (grey
+// cells always), and the cells of other pieces beside it that have that class. A complete piece
+// has neither.
+struct PieceFaults {
+  ColourClass aim = ColourClass::grey;
+  std::vector<Int2> wrongCells;
+  std::vector<Int2> clashingNeighbours;
+};
+PieceFaults FaultsOf(const Piece& piece, const OwnerMap& owner,
+                     const std::array<ColourClass, kCells>& classes);
 // The share of complete pieces, re-deciding every piece. A board without pieces has nothing
 // left to solve: its share is 1.
 float CompleteShare(std::vector<Piece>& pieces, const OwnerMap& owner,
@@ -158,5 +173,9 @@ float CompleteShare(std::vector<Piece>& pieces, const OwnerMap& owner,
 int CompletenessOf(float share);
 // The completeness label: "100%完成度达成" from 1000 on, else "52.3%".
 std::string CompletenessText(int v);
+// The completeness pill: the share of complete pieces, `complete` of `pieces`, in tenths of a
+// percent rounded down ("37.5%"), and "100%完成度达成" once the board is finished. Unlike the
+// stored completeness it has no floor: a board with nothing complete shows 0.0%.
+std::string ShareText(int complete, int pieces, bool finished);
 
 }  // namespace colour

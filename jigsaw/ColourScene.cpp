@@ -5,6 +5,7 @@
 #include "jigsaw/ColourScene.h"
 
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/JigsawArt.h"
@@ -16,8 +17,10 @@
 #include "engine/SpriteRenderer.h"
 #include "jigsaw/CellSigns.h"
 #include "jigsaw/ColourPuzzle.h"
+#include "jigsaw/ColourTeaching.h"
 #include "jigsaw/ConditionPanel.h"
 #include "jigsaw/DepthSprite.h"
+#include "jigsaw/FaultMarks.h"
 #include "jigsaw/OperationPanel.h"
 #include "jigsaw/PictureBoard.h"
 #include "jigsaw/PieceLayer.h"
@@ -26,6 +29,8 @@
 #include "jigsaw/SignLayer.h"
 #include "jigsaw/StepControl.h"
 #include "scenes/EntryNameLabel.h"
+#include "scenes/FinishCard.h"
+#include "scenes/Guide.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldScreen.h"
@@ -188,9 +193,13 @@ StepControl& StepRow(Scene& scene, GameObject& canvas, const std::string& prefix
   step.minus = &minus;
   plus.onClick.AddListener([&step] { step.Press(1); });
   minus.onClick.AddListener([&step] { step.Press(0); });
-  kit::Label(scene, group, "Icon", kit::Utf8(icon), 64, ink, UI::TextAnchor::MiddleCenter,
-             Float2(0.5f), Float2(0, 18), Float2(110, 80), FontFace::Icons)
+  // The value's icon and, beside it, its chosen step as a number.
+  kit::Label(scene, group, "Icon", kit::Utf8(icon), 60, ink, UI::TextAnchor::MiddleCenter,
+             Float2(0.5f), Float2(-28, 18), Float2(70, 80), FontFace::Icons)
       .raycastTarget = false;
+  step.value =
+      &kit::Label(scene, group, prefix + "Value", "0", 46, ink, UI::TextAnchor::MiddleCenter,
+                  Float2(0.5f), Float2(30, 16), Float2(70, 70), FontFace::Title);
   kit::Label(scene, group, "Word", word, 34, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f), Float2(0, -40), Float2(140, 50));
   return step;
@@ -218,6 +227,27 @@ void TopBar(Scene& scene, GameObject& canvas, ColourPuzzle& puzzle) {
                                UI::TextAnchor::MiddleCenter, Float2(0.5f),
                                Float2(0, ColourPuzzle::kLabelBelowCaption), Float2(390, 60));
   puzzle.progressLabel = &label;
+  // A tap on the pill shows why the pieces are not complete yet.
+  UI::Button& why = pill.AddComponent<UI::Button>();
+  why.targetGraphic = pill.transform.Find("Face")->gameObject().GetComponent<UI::Image>();
+  why.targetGraphic->raycastTarget = true;
+  why.onClick.AddListener([&puzzle] { puzzle.ToggleFaults(); });
+}
+
+// The marks of why a piece is not complete: a ring and a dot for every cell, put away.
+FaultMarks& Faults(Scene& scene) {
+  GameObject& root = scene.CreateObject("FaultMarks");
+  FaultMarks& marks = root.AddComponent<FaultMarks>();
+  for (int x = 0; x < colour::kSize; ++x)
+    for (int y = 0; y < colour::kSize; ++y) {
+      const Float3 at(static_cast<float>(x), static_cast<float>(y), 0.0f);
+      marks.rings.push_back(&kit::WorldSprite(scene, &root, "Wrong", art::kRing, theme::kCoral, at,
+                                              Float2(0.92f), 40));
+      marks.dots.push_back(&kit::WorldSprite(scene, &root, "Clash", art::kCircle, theme::kHoney, at,
+                                             Float2(0.42f), 41));
+    }
+  marks.Hide();
+  return marks;
 }
 
 // The ribbon that tells the board is done, between the board and the panel, so the finished
@@ -342,5 +372,34 @@ void BuildColourScene(Scene& scene) {
   puzzle.undoClip = Resources::FindClip(sfx::kUndo);
 
   puzzle.finishedRibbon = &FinishedRibbon(scene, canvas);
+  puzzle.faults = &Faults(scene);
+
+  // The rules any time, the guided start of a first visit, and the card a finish ends on.
+  ColourRulesPanel(scene, canvas);
+  Guide& guide = ColourGuide(scene, canvas);
+  puzzle.guide = &guide;
+  // Every press of a control the guide asks for tells it so.
+  const struct {
+    const char* action;
+    std::vector<const char*> buttons;
+  } deeds[] = {
+      {"step", {"LumPlus", "LumMinus", "SatPlus", "SatMinus"}},
+      {"shape", {"ShapeLine", "ShapeTriangle", "ShapeSquare", "ShapeCircle"}},
+      {"operation", {"OpAdd", "OpSub", "OpRev", "OpZer"}},
+      {"condition", {"IfFei", "IfQuan", "IfYu", "IfHuo", "IfTong"}},
+  };
+  for (const auto& deed : deeds)
+    for (const char* name : deed.buttons)
+      if (GameObject* o = scene.Find(name, true))
+        if (UI::Button* b = o->GetComponent<UI::Button>()) {
+          const std::string action = deed.action;
+          b->onClick.AddListener([&guide, action] { guide.Did(action); });
+        }
+  FinishCard& card = kit::MakeFinishCard(scene, canvas, "拖动");
+  card.onAgain = [&puzzle] { puzzle.Again(); };
+  card.onLibrary = [&puzzle] {
+    if (puzzle.backButton) puzzle.backButton->Press();
+  };
+  puzzle.finishCard = &card;
   toastRoot.transform.SetAsLastSibling();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "jigsaw/ColourRules.h"
 
 namespace {
@@ -27,4 +28,5 @@ void StepControl::Press(int x) {
 void StepControl::Refresh() {
   Light(plus, step_ == 1);
   Light(minus, step_ == -1);
+  if (value) value->text = step_ > 0 ? "+1" : (step_ < 0 ? "−1" : "0");
 }

@@ -6,12 +6,15 @@
 
 namespace UI {
 class Button;
-}
+class Text;
+}  // namespace UI
 
 class StepControl : public Component {
  public:
   UI::Button* plus = nullptr;
   UI::Button* minus = nullptr;
+  // The chosen step as a number ("+1", "0", "−1"), beside the value's name.
+  UI::Text* value = nullptr;
 
   void Start() override;
   // x >= 1 is a press of plus, anything else a press of minus.

@@ -74,6 +74,11 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
   }
   std::string_view text = Trimmed(clipboardText);
   check.key = std::string(text);
+  // Said as the clipboard card says it, rather than as a key that is not one.
+  if (text.empty()) {
+    check.tip = std::string(kEmptyClipboard);
+    return check;
+  }
   // A link a friend sent is the key in another form: read it back, then judge the key.
   if (KeyLink::LooksLikeLink(text)) {
     const LinkOutcome key = KeyLink::ToKey(text, !preview);
@@ -147,19 +152,24 @@ int KeyImport::DominantColor(const Grid2<int>& map) {
 }
 
 std::string KeyImport::DisplayName(std::string_view name) {
-  if (UI::Utf8::CountCodePoints(name) <= 4) return NameOnOneLine(name);
-  return NameOnOneLine(FirstCodePoints(name, 2)) + "&&";
+  if (UI::Utf8::CountCodePoints(name) <= kDisplayChars) return NameOnOneLine(name);
+  return NameOnOneLine(FirstCodePoints(name, kDisplayChars - 1)) + "…";
 }
 
 std::string KeyImport::Announcement(std::string_view paletteName, Rgba color,
                                     std::string_view name) {
-  std::string text = "自";
-  text += paletteName;
-  text += "的<color=#";
+  // The picture's name in its own colour and quotes, the palette named as a palette, so neither
+  // reads like a person who sent it.
+  std::string text = "新画「<color=#";
   text += ColorToHex(color);
   text += ">";
   text += UI::RichTextParser::Escape(DisplayName(name));
-  text += "</color>加入";
+  text += "</color>」已加入拼图库";
+  if (!paletteName.empty()) {
+    text += "，用";
+    text += paletteName;
+    text += "色板";
+  }
   return text;
 }
 
@@ -183,7 +193,7 @@ std::string KeyImport::ShortLiteral(std::string_view text, int maxChars) {
 }
 
 std::string KeyImport::Preview(const DataManager& dm, std::string_view clipboardText) {
-  if (Trimmed(clipboardText).empty()) return "剪贴板是空的";
+  if (Trimmed(clipboardText).empty()) return std::string(kEmptyClipboard);
   const KeyCheck check = Check(dm, clipboardText, true);
   const std::string name = check.decoded.name.empty()
                                ? std::string("一幅无名的画")

@@ -37,6 +37,7 @@ class KeyImport {
   static constexpr size_t kLongestOwnKeyBytes = 102 * 3 + 5 + KeyManager::nameLimit * 4;
   static_assert(kLongestOwnKeyBytes <= kMaxKeyBytes);
   static constexpr std::string_view kVersionTip = "游戏版本低于对方";
+  static constexpr std::string_view kEmptyClipboard = "剪贴板是空的";
 
   // The refusals in their fixed order: the decoder's checks, the player's own drawings (current
   // or earlier keys), the library (current or earlier keys), then the palette table. A preview
@@ -64,12 +65,13 @@ class KeyImport {
   // The colour index 0..5 with the most cells (empty cells not counted); ties go to the lower
   // index, and an empty picture gives 0.
   static int DominantColor(const Grid2<int>& map);
-  // A name of up to four characters as it is; a longer one as its first two and "&&"; line
-  // breaks in it as spaces.
+  // A name of up to kDisplayChars characters as it is; a longer one cut to one less with "…";
+  // line breaks in it as spaces.
   // Characters are code points, so a name never loses half of one.
+  static constexpr int kDisplayChars = 6;
   static std::string DisplayName(std::string_view name);
-  // "自<palette>的<color=#RRGGBBAA><display name></color>加入", the name escaped so that markup
-  // inside it shows literally.
+  // "新画「<color=#RRGGBBAA><display name></color>」已加入拼图库，用<palette>色板", the name
+  // escaped so that markup inside it shows literally.
   static std::string Announcement(std::string_view paletteName, Rgba color, std::string_view name);
   // The announcement of an accepted key, read from the palette table.
   static std::string Announcement(const DataManager& dm, const KeyCheck& check);

@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "engine/Clipboard.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "keys/KeyImport.h"
 
@@ -34,4 +35,8 @@ void ClipboardCard::Show(std::string now, bool always) {
     text->text = KeyImport::ShortLiteral(oneLine, kShownCharacters);
   }
   if (verdict && data) verdict->text = KeyImport::Preview(*data, seen_);
+  if (importFace && data) {
+    const bool takes = KeyImport::Check(*data, seen_, true).accepted();
+    importFace->color = takes ? readyFace : refusedFace;
+  }
 }

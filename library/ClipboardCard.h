@@ -9,8 +9,9 @@
 #include "engine/GameObject.h"
 
 namespace UI {
+class Image;
 class Text;
-}
+}  // namespace UI
 class DataManager;
 
 class ClipboardCard : public Component {
@@ -23,6 +24,11 @@ class ClipboardCard : public Component {
   // Optional: the label that gets the import's verdict on the same text, judged against the
   // player's data.
   UI::Text* verdict = nullptr;
+  // Optional: the import button's face, in `readyFace` when the import would take the text and
+  // in the calm `refusedFace` when the verdict already says why it would not.
+  UI::Image* importFace = nullptr;
+  Rgba readyFace{1.0f};
+  Rgba refusedFace{1.0f};
   const DataManager* data = nullptr;
   // The clipboard may hold anything of any size: the label shows its start, escaped so that
   // markup in it shows literally, and on one line.

@@ -23,6 +23,7 @@
 #include "library/LineBest.h"
 #include "library/LineDragRelay.h"
 #include "library/PuzzleStartButton.h"
+#include "library/ResetQuestion.h"
 #include "library/ResetRenewButton.h"
 #include "scenes/PicturePreview.h"
 #include "scenes/RunServices.h"
@@ -69,8 +70,8 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   kit::Image(scene, highlight, "Tab", art::kPill, theme::kCoral, Float2(0.0f, 0.5f), Float2(14, 0),
              Float2(16, kLineHeight - 56), true)
       .raycastTarget = false;
-  kit::Label(scene, highlight, "Again", "再点一下开始", 34, kNameB, UI::TextAnchor::MiddleRight,
-             Float2(1.0f, 1.0f), Float2(-205, -40), Float2(260, 50));
+  kit::Label(scene, highlight, "Again", "再点一下开始", kit::kSmallestText, kNameB,
+             UI::TextAnchor::MiddleRight, Float2(1.0f, 1.0f), Float2(-205, -40), Float2(260, 50));
   kit::Label(scene, highlight, "Play", kit::Utf8(kit::icon::kPlay), 48, kNameB,
              UI::TextAnchor::MiddleCenter, Float2(1.0f, 1.0f), Float2(-48, -40), Float2(56, 56),
              FontFace::Icons);
@@ -90,7 +91,7 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   kit::Label(scene, best, "Icon", kit::Utf8(kit::icon::kStar), 30, theme::Hex(0xE0A020),
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(30, 1), Float2(40, 40),
              FontFace::Icons);
-  UI::Text& bestText = kit::Label(scene, best, "BestText", "", 28, theme::kInk,
+  UI::Text& bestText = kit::Label(scene, best, "BestText", "", kit::kSmallestText, theme::kInk,
                                   UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0), Float2(0));
   UI::RectTransform::Of(bestText.gameObject()).Stretch(Float2(52, 0), Float2(14, 0));
   bestText.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
@@ -133,9 +134,9 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   fill.rectTransform()->pivot = Float2(0.0f, 0.5f);
   select.progressFill = &fill;
   select.progressWidth = kBarWidth;
-  select.progressText =
-      &kit::Label(scene, line, "Progress", "", 38, theme::kInkSoft, UI::TextAnchor::MiddleLeft,
-                  Float2(0.0f, 0.5f), Float2(250 + kBarWidth + 100, -42), Float2(170, 60));
+  select.progressText = &kit::Label(scene, line, "Progress", "", kit::kSmallestText,
+                                    theme::kInkSoft, UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f),
+                                    Float2(250 + kBarWidth + 100, -42), Float2(170, 60));
   // The colour-class puzzle's progress, in its own sky chip at the end of the bar's row.
   GameObject& chip =
       kit::Rect(scene, line, "JigsawChip", Float2(1.0f, 0.5f), Float2(-100, -42), Float2(172, 56));
@@ -146,8 +147,8 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(28, 0), Float2(40, 40),
              FontFace::Icons);
   select.colourClassProgressText =
-      &kit::Label(scene, chip, "JigsawProgress", "", 30, theme::kInk, UI::TextAnchor::MiddleCenter,
-                  Float2(0.5f), Float2(16, 0), Float2(130, 50));
+      &kit::Label(scene, chip, "JigsawProgress", "", kit::kSmallestText, theme::kInk,
+                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(16, 0), Float2(130, 50));
   chip.SetActive(false);
   select.colourClassChip = &chip;
   return line;
@@ -170,7 +171,7 @@ ClipboardCard& MakeClipboardCard(Scene& scene, GameObject& canvas, DataManager& 
   kit::Label(scene, card, "PasteIcon", kit::Utf8(kit::icon::kPaste), 68, theme::kSky,
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(100, 2), Float2(120, 120),
              FontFace::Icons);
-  kit::Label(scene, card, "ClipboardTitle", "剪贴板", 34, theme::kInkSoft,
+  kit::Label(scene, card, "ClipboardTitle", "剪贴板", kit::kSmallestText, theme::kInkSoft,
              UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f), Float2(445, 58), Float2(510, 50));
   // What the clipboard holds, in small soft type after the heading, cut at the card's edge.
   GameObject& rawClip = kit::Rect(scene, card, "ClipboardRawClip", Float2(0.0f, 0.5f),
@@ -197,6 +198,11 @@ ClipboardCard& MakeClipboardCard(Scene& scene, GameObject& canvas, DataManager& 
   style.ink = theme::kTextOnDark;
   UI::Button& import = kit::Button(scene, card, "ImportButton", "导入", kit::icon::kAdd,
                                    Float2(1.0f, 0.5f), Float2(-150, 4), Float2(240, 130), style);
+  // Still pressable when the card says why the text would not come in (the toast says it too),
+  // but no longer calling for a press.
+  watch.importFace = import.GetComponent<UI::Image>();
+  watch.readyFace = theme::kCoral;
+  watch.refusedFace = theme::kDisabled;
   ImportButton& add = import.gameObject().AddComponent<ImportButton>();
   add.data = &data;
   add.tip = &toast;
@@ -243,9 +249,9 @@ void BuildLibraryScene(Scene& scene) {
   kit::Image(scene, canvas, "CountPill", art::kPill, Rgba(1, 1, 1, 0.14f), Float2(0.5f, 1.0f),
              Float2(255, -125), Float2(150, 64), true)
       .raycastTarget = false;
-  UI::Text& count = kit::Label(scene, canvas, "LibraryCount", "", 36, theme::kTextOnDarkSoft,
-                               UI::TextAnchor::MiddleCenter, Float2(0.5f, 1.0f), Float2(255, -123),
-                               Float2(150, 64));
+  UI::Text& count = kit::Label(scene, canvas, "LibraryCount", "", kit::kSmallestText,
+                               theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter,
+                               Float2(0.5f, 1.0f), Float2(255, -123), Float2(150, 64));
 
   GameObject& toastRoot = kit::Toast(scene, canvas);
   kit::FingerTrail(scene);
@@ -297,7 +303,7 @@ void BuildLibraryScene(Scene& scene) {
   ctrl.copySource = &selectedKey;
   copyB.onClick.AddListener([&ctrl, &toast] {
     if (ctrl.copySource->text.empty()) {
-      toast.Show("还未选择目标");
+      toast.Show("先在列表里点选一幅画");
       return;
     }
     ctrl.Copy();
@@ -313,19 +319,25 @@ void BuildLibraryScene(Scene& scene) {
   reset.tip = &toast;
   reset.list = &list;
   reset.resetFace = &Face(scene, resetB.gameObject(), "ResetUI", kit::icon::kRefresh, "重 置");
-  reset.renewFace = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换密匙");
+  reset.renewFace = &Face(scene, resetB.gameObject(), "RenewUI", kit::icon::kPaste, "换新版");
   reset.renewFace->SetActive(false);
-  resetB.onClick.AddListener([&reset, &watch] {
-    reset.Press();
+  // Both modes ask first, on the sheet built over everything at the end.
+  ResetQuestion& question = resetB.gameObject().AddComponent<ResetQuestion>();
+  question.button = &reset;
+  resetB.onClick.AddListener([&question, &watch] {
+    question.Ask();
     watch.Refresh();
   });
-  resetB.onDeselect.AddListener([&reset] { reset.Deselect(); });
+  resetB.onDeselect.AddListener([&reset, &question] {
+    if (!question.asking()) reset.Deselect();
+  });
 
   StartButton(scene, canvas, "StartButton", "填 补", kit::icon::kPlay, theme::kMint, 0.0f, "Pintu",
               run, toast);
   StartButton(scene, canvas, "StartJigsawButton", "拼 色", kit::icon::kGrid, theme::kSky, kBarSide,
               "Jigsaw", run, toast);
 
+  question.sheet = &BuildResetSheet(scene, canvas);
   // The toast shows over everything else.
   toastRoot.transform.SetAsLastSibling();
 }

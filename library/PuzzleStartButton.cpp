@@ -23,7 +23,7 @@ Routine PuzzleStartButton::Open() {
 void PuzzleStartButton::Press() {
   if (!data) return;
   if (data->dataIndex < 0) {
-    if (tip) tip->Show("还未选择目标");
+    if (tip) tip->Show("先在列表里点选一幅画");
     return;
   }
   if (startScene) startScene(sceneName);

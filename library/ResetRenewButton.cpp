@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kNothingSelected = "还未选择目标";
+constexpr const char* kNothingSelected = "先在列表里点选一幅画";
 // Follows "的成绩" or "的密匙" when the library record could not be saved: nothing changed.
 constexpr const char* kNotSaved = "没能存档，未改动";
 

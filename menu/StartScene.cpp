@@ -159,6 +159,12 @@ void BuildStartScene(Scene& scene) {
     endTip.EndShow();
   });
 
+  // Help's round button at the top right, built before the name card so that the card's dimming
+  // lies over it as over every other button of the menu.
+  UI::Button& helpButton =
+      kit::Button(scene, canvas, "HelpButton", "", kit::icon::kHelp, Float2(1.0f, 1.0f),
+                  Float2(-120, -120), Float2(150, 150), round);
+
   // The name field, on a card over the dimmed menu.
   GameObject& namePanel = kit::Fill(scene, canvas, "NamePanel");
   kit::Image(scene, namePanel, "NameDim", art::kWhite, Rgba(0.05f, 0.03f, 0.1f, 0.6f), Float2(0.5f),
@@ -190,11 +196,8 @@ void BuildStartScene(Scene& scene) {
   });
   namePanel.SetActive(false);
 
-  // Help: a round button at the top right opens a card that explains the game. The panel is
-  // made last, so its dimming lies over everything on the menu; the back key closes it.
-  UI::Button& helpButton =
-      kit::Button(scene, canvas, "HelpButton", "", kit::icon::kHelp, Float2(1.0f, 1.0f),
-                  Float2(-120, -120), Float2(150, 150), round);
+  // Help: the round button opens a card that explains the game. The panel is made last, so its
+  // dimming lies over everything on the menu; the back key closes it.
   GameObject& help = kit::Fill(scene, canvas, "HelpPanel");
   kit::Image(scene, help, "Dim", art::kWhite, Rgba(0.05f, 0.03f, 0.1f, 0.6f), Float2(0.5f),
              Float2(0), Float2(4000, 6000));
@@ -207,9 +210,11 @@ void BuildStartScene(Scene& scene) {
   kit::Label(scene, help, "HelpText",
              "在画廊里画一幅 16×16 的像素画，起个名字保存。\n\n"
              "保存后，密匙会复制到剪贴板，发给朋友吧。\n\n"
-             "复制朋友发来的密匙，到拼图库里粘贴，就能拼他们的画。",
-             44, theme::kInk, UI::TextAnchor::UpperLeft, Float2(0.5f), Float2(0, 60),
-             Float2(780, 700));
+             "复制朋友发来的密匙，到拼图库里导入，就能拼他们的画：\n\n"
+             "填补：把一块块拼块推进画上的空洞，直到填满。\n\n"
+             "拼色：拖出选区调亮暗和浓淡，让每块拼块只剩一种颜色。",
+             42, theme::kInk, UI::TextAnchor::UpperLeft, Float2(0.5f), Float2(0, 40),
+             Float2(780, 740));
   UI::Button& close = kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f),
                                   Float2(0, -380), Float2(420, 140), kit::FaceStyle(theme::kMint));
   HelpShow& helpShow = help.AddComponent<HelpShow>();

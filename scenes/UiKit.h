@@ -21,6 +21,11 @@ class QualitySet;
 
 namespace kit {
 
+// The smallest text any screen shows, in canvas units of the 1080 x 2160 layout: 40 px on a
+// 9:21 phone, 36 px at 9:16, 27 px at 3:4 and 20 px in a landscape window, which is 12 pt at the
+// density each of those shapes is seen at (about 3x on a phone, 2x on a tablet, 1x on a desktop).
+inline constexpr int kSmallestText = 40;
+
 // The UTF-8 text of one code point (for icon labels).
 std::string Utf8(uint32_t codepoint);
 

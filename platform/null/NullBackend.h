@@ -42,12 +42,20 @@ class NullBackend : public Backend {
     offeredDownloads_.push_back(path);
     return takesDownloads_;
   }
+  bool OpensFolders() const override { return opensFolders_; }
+  bool OpenFolder(const std::string& folder) override {
+    openedFolders_.push_back(folder);
+    return opensFolders_;
+  }
   std::string DataFolder() override { return dataFolder_; }
 
   // For tests.
   void SetScreenSize(Int2 size) { screenSize_ = size; }
   // As in a browser: an offered file is taken as a download.
   void SetTakesDownloads(bool takes) { takesDownloads_ = takes; }
+  // As on a desktop: a folder can be shown in the file manager.
+  void SetOpensFolders(bool opens) { opensFolders_ = opens; }
+  const std::vector<std::string>& OpenedFolders() const { return openedFolders_; }
   void RequestQuit() { quitRequested_ = true; }
   bool TextInputActive() const { return textInputActive_; }
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -58,6 +66,8 @@ class NullBackend : public Backend {
 
  private:
   std::vector<std::string> offeredDownloads_;
+  std::vector<std::string> openedFolders_;
+  bool opensFolders_ = false;
   bool takesDownloads_ = false;
   std::string dataFolder_;
   Int2 screenSize_;

@@ -423,6 +423,22 @@ bool SdlBackend::ReadFrame(Image& out) {
 
 // ---- Fonts ----
 
+bool SdlBackend::OpensFolders() const {
+#ifdef __EMSCRIPTEN__
+  return false;  // a page has no file manager to show: its files become downloads
+#else
+  return true;
+#endif
+}
+
+bool SdlBackend::OpenFolder(const std::string& folder) {
+  if (!OpensFolders()) return false;
+  // The system opens a file address with its file manager.
+  if (SDL_OpenURL(("file://" + folder).c_str()) == 0) return true;
+  Log::Error("The folder " + folder + " could not be shown: " + SDL_GetError());
+  return false;
+}
+
 void SdlBackend::SetFontFolder(std::string folder) {
   fontFolder_ = WithSeparator(std::move(folder));
   for (auto& [key, open] : fonts_)
@@ -431,18 +447,29 @@ void SdlBackend::SetFontFolder(std::string folder) {
 }
 
 TTF_Font* SdlBackend::Font(FontFace face, int pixelSize) {
+  return OpenedFont(static_cast<int>(face), FontFile(face), pixelSize);
+}
+
+TTF_Font* SdlBackend::FallbackFont(int pixelSize) {
+  // Monochrome outlines like the other faces, so an emoji in a name takes the label's colour and
+  // sits in the same glyph atlas as the letters around it.
+  constexpr int kFallbackKey = 1000;
+  return OpenedFont(kFallbackKey, "Symbola_hint.ttf", pixelSize);
+}
+
+TTF_Font* SdlBackend::OpenedFont(int key, const char* file, int pixelSize) {
   if (!ttfInited_ || pixelSize <= 0 || pixelSize > 1024) return nullptr;
   // One open font per face, set to each size as it is asked for: opening the large CJK face
   // again for every size the labels use would read and parse it each time, most of the game's
   // start-up. The glyph cache keeps what is drawn, so sizes change rarely.
-  auto it = fonts_.find(static_cast<int>(face));
+  auto it = fonts_.find(key);
   if (it == fonts_.end()) {
     // SDL_ttf sizes at 72 dpi, so the point size is the em size in pixels.
-    const std::string path = fontFolder_ + FontFile(face);
+    const std::string path = fontFolder_ + file;
     TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
     if (!opened) Log::Error("Font " + path + " could not be opened: " + TTF_GetError());
     // A failure is remembered too, so a missing file is reported once and not retried per glyph.
-    it = fonts_.emplace(static_cast<int>(face), OpenFont{opened, pixelSize}).first;
+    it = fonts_.emplace(key, OpenFont{opened, pixelSize}).first;
   }
   OpenFont& f = it->second;
   if (f.font && f.size != pixelSize) {
@@ -454,6 +481,12 @@ TTF_Font* SdlBackend::Font(FontFace face, int pixelSize) {
 
 bool SdlBackend::RenderGlyph(FontFace face, int pixelSize, uint32_t codepoint, GlyphBitmap& out) {
   TTF_Font* font = Font(face, pixelSize);
+  if (font && !TTF_GlyphIsProvided32(font, codepoint) && face != FontFace::Icons) {
+    // A character the game's faces lack, typed into a name (an emoji): the fallback face draws
+    // it, so it shows as itself rather than as a replacement mark.
+    TTF_Font* fallback = FallbackFont(pixelSize);
+    if (fallback && TTF_GlyphIsProvided32(fallback, codepoint)) font = fallback;
+  }
   if (!font || !TTF_GlyphIsProvided32(font, codepoint)) return false;
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
   if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;

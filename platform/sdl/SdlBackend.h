@@ -70,6 +70,8 @@ class SdlBackend : public Backend {
   void StopTextInput() override;
 
   void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+  bool OpensFolders() const override;
+  bool OpenFolder(const std::string& folder) override;
   std::string DataFolder() override { return dataFolder_; }
 
   // Seconds on SDL's high-resolution clock.
@@ -81,6 +83,9 @@ class SdlBackend : public Backend {
 
  private:
   _TTF_Font* Font(FontFace face, int pixelSize);
+  // The face for characters the text faces lack (emoji, rare symbols), or null without it.
+  _TTF_Font* FallbackFont(int pixelSize);
+  _TTF_Font* OpenedFont(int key, const char* file, int pixelSize);
   void OpenAudio();
   bool Capture(Image& into);
   Float2 ToScreen(int windowX, int windowY) const;

@@ -212,7 +212,7 @@ TEST_F(BankTest, ALinesExportWritesTheSameFileTheKeyToolDraws) {
   std::vector<fs::path> files{fs::directory_iterator(folder), fs::directory_iterator()};
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].filename().string().rfind("对角-", 0), 0u);
-  EXPECT_NE(ShowTip::Instance->text->text.find(files[0].string()), std::string::npos);
+  EXPECT_NE(ShowTip::Instance->text->text.find(files[0].filename().string()), std::string::npos);
   EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
 
   const fs::path rendered = fs::path(h.dataDir()) / "rendered.png";

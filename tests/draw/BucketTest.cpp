@@ -1,5 +1,7 @@
 // The paint bucket in the real editor: 4-connected regions by palette index, the pace of the
-// flood, a release during a flood, and a flood stopped by choosing another tool.
+// flood, a tap during a flood, and a flood stopped by choosing another tool.
+#include <algorithm>
+
 #include "tests/draw/EditorTestSupport.h"
 
 namespace {
@@ -81,64 +83,82 @@ TEST_F(BucketTest, RegionsAreByIndexEvenWhenTwoIndicesLookAlike) {
   EXPECT_EQ(picture()(1, 0), 1);
 }
 
-TEST_F(BucketTest, EightCellsComeFiftyMillisecondsApartThenAPause) {
-  // A row of eight empty cells, boxed in by index 0.
-  std::vector<Int2> box;
-  for (int x = 0; x <= 9; ++x) {
-    box.push_back({x, 1});
-    box.push_back({x, 3});
+// Every flood ripples out from the tapped cell over a few frames and is over within 0.6 s,
+// from a lone cell to the whole board.
+TEST_F(BucketTest, EveryFillRipplesOutAndEndsWithinSixTenthsOfASecond) {
+  const struct {
+    const char* what;
+    int width;  // the region: the first `width` columns of the board, walled off by index 0
+  } cases[] = {{"one column", 1}, {"a quarter", 4}, {"most of the board", 15}, {"the board", 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Int2> wall;
+    if (c.width < 16)
+      for (int y = 0; y < 16; ++y)
+        wall.push_back({c.width, y});
+    Prepare(wall, 0);
+    Swatch(5);
+    const int region = c.width * 16;
+    h.PointerDown(h.WorldToScreen({0, 0}));
+    h.PointerUp();
+    EXPECT_TRUE(bucket().pause);
+    EXPECT_GE(CountIndex(5), 1) << "the first cells come in the frame of the release";
+    EXPECT_LT(CountIndex(5), region) << "a ripple, not all at once";
+    // Breadth-first: what is painted so far is nearer the tap than what is still to come.
+    h.Frames(6);
+    int nearestLeft = 99, farthestPainted = 0;
+    for (int x = 0; x < c.width; ++x)
+      for (int y = 0; y < 16; ++y) {
+        const int d = x + y;
+        if (picture()(x, y) == 5)
+          farthestPainted = std::max(farthestPainted, d);
+        else
+          nearestLeft = std::min(nearestLeft, d);
+      }
+    if (nearestLeft != 99) {
+      EXPECT_LE(farthestPainted, nearestLeft);
+    }
+    h.Step(0.6f - 7.0f / 60.0f);  // 0.6 s after the release
+    EXPECT_FALSE(bucket().pause);
+    EXPECT_EQ(CountIndex(5), region);
   }
-  box.push_back({0, 2});
-  box.push_back({9, 2});
-  Prepare(box, 0);
-  Swatch(5);
-  // At 60 frames a second: a cell every 3 frames, the first in the frame of the release; after
-  // the eighth, 0.12 s (8 frames) and the last 0.05 s before the flood is over.
-  h.PointerDown(h.WorldToScreen({1, 2}));
-  h.PointerUp();
-  EXPECT_TRUE(bucket().pause);
-  EXPECT_EQ(CountIndex(5), 1);
-  for (int k = 1; k < 8; ++k) {
-    SCOPED_TRACE(k);
-    h.Frames(2);
-    EXPECT_EQ(CountIndex(5), k);
-    h.Frame();
-    EXPECT_EQ(CountIndex(5), k + 1);
-  }
-  // The eighth cell's 0.05 s and the 0.12 s after it: 11 frames.
-  h.Frames(10);
-  EXPECT_TRUE(bucket().pause);
-  h.Frame();
-  EXPECT_FALSE(bucket().pause);
-  EXPECT_EQ(CountIndex(5), 8);
 }
 
-TEST_F(BucketTest, AReleaseDuringAFloodIsIgnored) {
-  OpenEditor();
-  h.Tap("Buket");
+// A tap on the board while a flood runs is not lost: the running flood completes at once and
+// the tap fills its own region, which undo then takes back as a step of its own.
+TEST_F(BucketTest, ATapDuringAFloodIsNotLost) {
+  std::vector<Int2> wall;
+  for (int y = 0; y < 16; ++y)
+    wall.push_back({8, y});
+  Prepare(wall, 0);
   Swatch(2);
-  Paint(0, 0);  // floods the whole empty board, a cell every 0.05 s
-  EXPECT_TRUE(bucket().pause);
+  Paint(0, 0);  // the left half, 128 cells
+  ASSERT_TRUE(bucket().pause);
+  h.Frames(3);
+  ASSERT_LT(CountIndex(2), 128);
   Swatch(4);
-  h.Step(0.5f);
-  const Grid2<int> during = picture();
-  Paint(15, 15);  // would start a flood of index 4 if the bucket were idle
-  EXPECT_NE(picture()(15, 15), 4);
-  h.Step(20.0f);
+  Paint(15, 15);  // the right half, while the left one is still coming
+  h.Step(1.0f);
   EXPECT_FALSE(bucket().pause);
-  // The swatch chosen mid-flood coloured the cells still to come; the whole board is painted
-  // and the ignored release left no region of its own.
-  EXPECT_EQ(picture()(0, 0), 2);
+  for (int x = 0; x < 16; ++x) {
+    SCOPED_TRACE(x);
+    if (x == 8) continue;
+    for (int y = 0; y < 16; ++y)
+      ASSERT_NE(picture()(x, y), -1) << "both halves are filled";
+  }
   EXPECT_EQ(picture()(15, 15), 4);
-  EXPECT_EQ(Painted(picture()).size(), 256u);
-  EXPECT_NE(during, picture());
+  const Grid2<int> bothFilled = picture();
+  h.Tap("UndoButton");
+  EXPECT_EQ(picture()(15, 15), -1) << "the second fill is undone on its own";
+  EXPECT_NE(picture()(0, 15), -1) << "the first fill stays";
+  EXPECT_NE(picture(), bothFilled);
 }
 
 TEST_F(BucketTest, ChoosingAnotherToolStopsTheFloodAndItsSound) {
   OpenEditor();
   h.Tap("Buket");
   Paint(0, 0);
-  h.Step(0.3f);
+  h.Step(0.2f);
   AudioSource& sound = *bucket().audioSource;
   EXPECT_TRUE(sound.isPlaying());
   h.Tap("Brush");
@@ -151,7 +171,7 @@ TEST_F(BucketTest, ChoosingAnotherToolStopsTheFloodAndItsSound) {
   EXPECT_FALSE(bucket().pause);
   const size_t painted = Painted(picture()).size();
   EXPECT_GT(painted, 1u);
-  EXPECT_LT(painted, 20u);
+  EXPECT_LT(painted, 256u);
   h.Step(0.15f);
   EXPECT_TRUE(sound.isPlaying());
   h.Step(0.1f);

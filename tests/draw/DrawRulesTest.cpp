@@ -236,11 +236,11 @@ TEST(SaveCheck, ChecksInOrder) {
     std::string tip;
   };
   const Case cases[] = {
-      {"", false, "Error ---- 未命名"},
-      {"", true, "Error ---- 未命名"},
-      {"a]b", false, "Error ---- 名字中不得含有‘]’"},
-      {"猫]", true, "Error ---- 名字中不得含有‘]’"},
-      {"cat", false, "Error ---- 未编辑"},
+      {"", false, "先给这幅画起个名字"},
+      {"", true, "先给这幅画起个名字"},
+      {"a]b", false, "名字里不能有“]”"},
+      {"猫]", true, "名字里不能有“]”"},
+      {"cat", false, "画板还是空的，先画点什么"},
       {"ca^t", true, ""},  // the separator itself is fine: it is stored one higher
       {"小猫", true, ""},
   };

@@ -125,4 +125,45 @@ TEST_F(EraserTest, UndoRightAfterErasingShowsThePaintAgain) {
   EXPECT_EQ(canvas().CellSprite(6, 6)->sprite, canvas().sprites[0]);
 }
 
+// Leaving the eraser for any tool, also through the eyedropper (with or without a pick, which
+// goes back to the eraser first) and the bucket, shows the empty cells opaque again once every
+// fade has run out. "Pick" taps a painted cell with the eyedropper; the eraser's strokes and its
+// shifts come right after the cells were painted, while their paint is still fading in, and the
+// tool changes after a shift come quickly, before that paint would have finished.
+TEST_F(EraserTest, EveryToolChangeAwayFromTheEraserShowsEmptyCellsOpaque) {
+  const std::vector<std::vector<std::string>> paths = {
+      {"Eraser", "Dropper", "Brush"},
+      {"Eraser", "Dropper"},
+      {"Eraser", "Buket"},
+      {"Eraser", "Buket", "Brush"},
+      {"Eraser", "Dropper", "Buket"},
+      {"Eraser", "Brush"},
+      {"Eraser", "Dropper", "Pick", "Brush"},
+      {"Eraser", "Dropper", "Pick", "Dropper", "Brush"},
+      {"Eraser", "DirRight", "Brush"},
+      {"Eraser", "DirRight", "Dropper", "Brush"},
+  };
+  for (const auto& path : paths) {
+    std::string shown;
+    for (const std::string& tool : path)
+      shown += tool + " ";
+    SCOPED_TRACE(shown);
+    OpenEditor();
+    PaintCells({{3, 3}, {4, 3}, {5, 3}, {6, 3}});
+    for (const std::string& tool : path) {
+      if (tool == "Pick") {
+        Paint(6, 3);
+      } else {
+        h.Tap(tool);
+      }
+      // Quick changes, while the empty cells are still fading out, and slow ones.
+      h.Step(tool == "Eraser" || tool == "DirRight" ? 0.05f : 0.6f);
+      if (tool == "Eraser") Stroke({{3, 3}, {4, 3}});
+    }
+    h.Step(2.0f);
+    EXPECT_EQ(EmptyWithAlpha(1.0f), 254) << "every empty cell shows its opaque paper";
+    EXPECT_FALSE(eraser().on_off);
+  }
+}
+
 }  // namespace

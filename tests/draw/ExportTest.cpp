@@ -81,7 +81,8 @@ TEST_F(ExportTest, ThePngHoldsThePaletteColoursCellForCell) {
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(fs::path(r.path).parent_path().filename(), "exports");
     EXPECT_EQ(fs::path(r.path).parent_path().parent_path(), fs::path(h.dataDir()));
-    EXPECT_NE(toast().find(r.path), std::string::npos) << "the toast tells where";
+    EXPECT_NE(toast().find(fs::path(r.path).filename().string()), std::string::npos)
+        << "the toast names the file";
     ASSERT_FALSE(h.backend().OfferedDownloads().empty());
     EXPECT_EQ(h.backend().OfferedDownloads().back(), r.path) << "a browser downloads it";
     const Decoded png = DecodePng(ReadBytes(r.path));
@@ -114,7 +115,7 @@ TEST_F(ExportTest, ThePngHoldsThePaletteColoursCellForCell) {
   }
 }
 
-TEST_F(ExportTest, WhereTheFileBecomesADownloadTheToastNamesTheFile) {
+TEST_F(ExportTest, TheToastNamesTheFileAndWhereItWentInWords) {
   h.backend().SetTakesDownloads(true);
   OpenEditor();
   Paint(4, 4);
@@ -123,6 +124,14 @@ TEST_F(ExportTest, WhereTheFileBecomesADownloadTheToastNamesTheFile) {
   ASSERT_EQ(h.backend().OfferedDownloads(), std::vector<std::string>{r.path});
   EXPECT_EQ(toast(), "图片已下载\n" + fs::path(r.path).filename().string());
   EXPECT_TRUE(fs::exists(r.path)) << "the file stays beside the saves as well";
+  // Where nothing takes downloads (a desktop), the toast names the folder in words and the
+  // file, never the path of the data folder.
+  h.backend().SetTakesDownloads(false);
+  const PictureExportResult here = ExportFromEditor(true);
+  ASSERT_TRUE(here.ok) << here.message;
+  EXPECT_EQ(toast(),
+            "图片已存进游戏存档旁的“exports”文件夹\n" + fs::path(here.path).filename().string());
+  EXPECT_EQ(toast().find(h.dataDir()), std::string::npos);
 }
 
 TEST_F(ExportTest, TheKeyToolRendersTheSameFileFromTheKey) {
@@ -179,9 +188,37 @@ TEST_F(ExportTest, TheBackKeyClosesTheSheetBeforeItLeavesTheScreen) {
   h.Step(3.0f);
   EXPECT_FALSE(Find<ExportSheet>("ExportSheetHolder").isOpen());
   EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Draw") << "the first back only closes it";
+  // The picture is unsaved: the next back asks before leaving, and leaving without saving goes.
   h.Key(KeyCode::Escape);
   h.Step(3.0f);
+  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Draw");
+  h.Tap("DiscardButton");
+  h.Step(3.0f);
   EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
+}
+
+// Where a file manager can show folders (a desktop) the sheet offers to open the exports folder,
+// made first if nothing was exported yet; where files become downloads (a browser) it offers
+// nothing of the kind.
+TEST_F(ExportTest, TheSheetOffersToOpenTheExportsFolderWhereThePlatformCan) {
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens ? "a desktop" : "a browser");
+    h.backend().SetOpensFolders(opens);
+    OpenEditor();
+    Paint(4, 4);
+    h.Tap("ExportButton");
+    ASSERT_TRUE(Find<ExportSheet>("ExportSheetHolder").isOpen());
+    EXPECT_EQ(SceneManager::Get().Find("OpenExportsButton") != nullptr, opens);
+    if (!opens) continue;
+    const size_t before = h.backend().OpenedFolders().size();
+    h.Tap("OpenExportsButton");
+    ASSERT_EQ(h.backend().OpenedFolders().size(), before + 1);
+    const fs::path folder = h.backend().OpenedFolders().back();
+    EXPECT_EQ(folder.parent_path().filename(), "exports");
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(Find<ExportSheet>("ExportSheetHolder").isOpen()) << "the player may still export";
+    h.Key(KeyCode::Escape);
+  }
 }
 
 TEST(ExportFileNameTest, NamesAreSafeOnEveryFileSystem) {

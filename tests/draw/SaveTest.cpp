@@ -1,5 +1,5 @@
 // Saving and leaving in the real editor: the checks in their order, the key on the clipboard
-// and in the save file, saving again, names the key cannot carry, and the leave notice.
+// and in the save file, saving again, and names the key cannot carry.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "draw/Enter.h"
 #include "draw/SaveCheck.h"
 #include "engine/Storage.h"
 #include "engine/ui/Button.h"
@@ -82,11 +83,9 @@ TEST_F(SaveTest, ChecksRunInOrderAndOnlyTheFirstFailureShows) {
     std::string tip;
   };
   const Case cases[] = {
-      {nullptr, false, "Error ---- 未命名"},
-      {nullptr, true, "Error ---- 未命名"},
-      {"a]b", false, "Error ---- 名字中不得含有‘]’"},
-      {"a]b", true, "Error ---- 名字中不得含有‘]’"},
-      {"猫", false, "Error ---- 未编辑"},
+      {nullptr, false, "先给这幅画起个名字"},    {nullptr, true, "先给这幅画起个名字"},
+      {"a]b", false, "名字里不能有“]”"},         {"a]b", true, "名字里不能有“]”"},
+      {"猫", false, "画板还是空的，先画点什么"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tip);
@@ -95,10 +94,19 @@ TEST_F(SaveTest, ChecksRunInOrderAndOnlyTheFirstFailureShows) {
     if (c.paint) Paint(3, 3);
     Save();
     EXPECT_EQ(tip(), c.tip);
-    EXPECT_FALSE(saveButton().interactable);
-    h.Step(1.0f);
-    EXPECT_EQ(tip(), "");
+    // A refusal leaves the button pressable: a second press at once answers again, and its
+    // message gets its full second.
     EXPECT_TRUE(saveButton().interactable);
+    h.Step(0.5f);
+    AudioSource& sound = *Find<Enter>("SaveButton").audioSource;
+    sound.Stop();
+    Save();
+    EXPECT_EQ(tip(), c.tip);
+    EXPECT_TRUE(sound.isPlaying()) << "the second press is heard";
+    h.Step(0.8f);
+    EXPECT_EQ(tip(), c.tip) << "the first press's clearing does not cut the second short";
+    h.Step(0.3f);
+    EXPECT_EQ(tip(), "");
     EXPECT_TRUE(DataManager::Instance->data->drawData.empty());
     EXPECT_EQ(clipboard(), "");
   }
@@ -237,7 +245,7 @@ TEST_F(SaveTest, ANameTheKeyCannotCarryIsRefusedAndNothingIsLost) {
   // U+D7FF becomes half of a surrogate pair when the key shifts it up by one.
   Name("\xED\x9F\xBF");
   Save();
-  EXPECT_EQ(tip(), "Error ---- 名字中含有无法保存的字符");
+  EXPECT_EQ(tip(), "名字中含有无法保存的字符");
   EXPECT_EQ(clipboard(), "");
   const auto& entry = DataManager::Instance->data->drawData.at(0);
   EXPECT_EQ(entry.name, "safe");
@@ -280,48 +288,6 @@ TEST_F(SaveTest, ABankOfMoreThan256DrawingsStillSavesReadableKeys) {
   EXPECT_EQ(read.status, "no");
   EXPECT_EQ(read.name, "three hund");
   EXPECT_EQ(read.map, picture());
-}
-
-TEST_F(SaveTest, LeavingShowsItsNoticeAndGoesBackTwoSecondsLater) {
-  OpenEditor();
-  h.Tap("LeaveButton");  // its press runs in the frame of this release
-  EXPECT_EQ(tip(), "即将返回!!!\n 仍可编辑与保存");
-  EXPECT_FALSE(Find<UI::Button>("LeaveButton").interactable);
-  // The editor keeps working meanwhile.
-  Paint(4, 4);
-  EXPECT_NE(picture()(4, 4), -1);
-  h.Frames(90 - 3);  // 1.5 s after the press, less the two frames of painting and this one
-  EXPECT_EQ(tip(), "即将返回!!!\n 仍可编辑与保存");
-  h.Frame();
-  EXPECT_EQ(tip(), "");
-  h.Frames(29);
-  EXPECT_FALSE(LoadScene::Instance->isLoad);
-  h.Frame();
-  EXPECT_TRUE(LoadScene::Instance->isLoad);
-  h.Step(1.5f);
-  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
-  // Nothing was saved by leaving.
-  EXPECT_TRUE(DataManager::Instance->data->drawData.empty());
-}
-
-TEST_F(SaveTest, ASaveMessageShownWhileLeavingStays) {
-  OpenEditor();
-  Paint(4, 4);
-  Name("late");
-  h.Tap("LeaveButton");
-  h.Step(1.0f);
-  Save();
-  h.Step(0.6f);  // past the leave notice's 1.5 s
-  EXPECT_EQ(tip(), "保存成功  密匙已复制到剪贴板");
-  EXPECT_EQ(DataManager::Instance->data->drawData.size(), 1u);
-}
-
-TEST_F(SaveTest, TheBackKeyPressesTheLeaveButton) {
-  OpenEditor();
-  h.Key(KeyCode::Escape);
-  EXPECT_EQ(tip(), "即将返回!!!\n 仍可编辑与保存");
-  h.Step(3.0f);
-  EXPECT_EQ(SceneManager::Get().activeScene()->name(), "DrawBank");
 }
 
 }  // namespace

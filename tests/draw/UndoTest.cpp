@@ -1,12 +1,14 @@
 // The undo history in the real editor: every press-to-release edit is exactly one step, up to
 // ten steps are kept, undo interrupts a flood, and the undo button's own press is never a step.
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "tests/draw/EditorTestSupport.h"
 
 namespace {
 
 using drawtest::Blank;
 using drawtest::EditorTest;
+using drawtest::Find;
 using drawtest::Painted;
 
 using UndoTest = EditorTest;
@@ -83,7 +85,7 @@ TEST_F(UndoTest, UndoDuringAFloodOpensTheBrushAndRestoresThePictureBeforeIt) {
   h.Tap("Buket");
   Swatch(3);
   Paint(10, 10);
-  h.Step(0.5f);
+  h.Step(0.25f);
   ASSERT_TRUE(bucket().pause);
   ASSERT_GT(Painted(picture()).size(), 3u);
   h.Tap("UndoButton");
@@ -119,6 +121,39 @@ TEST_F(UndoTest, TheUndoButtonsOwnPressIsNeverAStep) {
   EXPECT_EQ(undo().olds.size(), 1);
 }
 
+// Undo and redo are lit exactly when a press would change the picture: dimmed on a new canvas,
+// undo lit by the first stroke, redo by an undo, and each dimmed again once it has nothing left.
+TEST_F(UndoTest, UndoAndRedoAreDimmedExactlyWhenTheyDoNothing) {
+  OpenEditor();
+  const auto lit = [&] {
+    return std::make_pair(Find<UI::Button>("UndoButton").interactable,
+                          Find<UI::Button>("RedoButton").interactable);
+  };
+  using Lit = std::pair<bool, bool>;
+  EXPECT_EQ(lit(), Lit(false, false)) << "a new canvas";
+  Paint(2, 2);
+  EXPECT_EQ(lit(), Lit(true, false));
+  Paint(2, 2);  // the same colour again: no step
+  Paint(3, 2);
+  EXPECT_EQ(lit(), Lit(true, false));
+  h.Tap("UndoButton");
+  EXPECT_EQ(lit(), Lit(true, true));
+  h.Tap("UndoButton");
+  EXPECT_EQ(lit(), Lit(false, true)) << "back at the start";
+  h.Tap("UndoButton");  // a tap on the dimmed button changes nothing
+  EXPECT_EQ(Painted(picture()).size(), 0u);
+  h.Tap("RedoButton");
+  h.Tap("RedoButton");
+  EXPECT_EQ(lit(), Lit(true, false));
+  EXPECT_EQ(Painted(picture()).size(), 2u);
+  // A picture opened from the bank starts with nothing to undo either.
+  Grid2<int> dot = Blank();
+  dot(1, 1) = 0;
+  AddDrawing(3, "dot", dot);
+  OpenEditor(0);
+  EXPECT_EQ(lit(), Lit(false, false));
+}
+
 TEST_F(UndoTest, UndoAfterAPaletteSwitchShowsTheIndicesInTheCurrentPalette) {
   OpenEditor();
   Swatch(2);
@@ -132,8 +167,6 @@ TEST_F(UndoTest, UndoAfterAPaletteSwitchShowsTheIndicesInTheCurrentPalette) {
   EXPECT_EQ(colors().door->index, 1);
   EXPECT_TRUE(BumfColor::SameColor(Shown(6, 6), colors().GetColor(2)));
 }
-
-using drawtest::Find;
 
 class RedoTest : public EditorTest {
  protected:

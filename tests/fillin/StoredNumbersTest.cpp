@@ -4,15 +4,14 @@
 #include "core/ShowTip.h"
 #include "engine/Storage.h"
 #include "engine/ui/Text.h"
-#include "fillin/FenshuTimeText.h"
-#include "tests/fillin/PintuTestSupport.h"
+#include "tests/fillin/FillInTestSupport.h"
 
 namespace {
 
-using namespace pintutest;
+using namespace fillintest;
 
 std::string OneLeft(int m, int s) {
-  pintu::Board b = MakeBoard({{kMono, {5, 5}}, {kMono, {7, 7}}});
+  fillin::Board b = MakeBoard({{kMono, {5, 5}}, {kMono, {7, 7}}});
   Place(b, 0, Int2(5, 5));
   return State(b, 0, s, m);
 }
@@ -25,14 +24,16 @@ TEST(StoredNumbers, AClockStoredPastItsEndStopsThereAndTheBoardIsKept) {
   Harness h;
   Open(h, LibraryFile(Key(), OneLeft(2147483647, 59)));
   // The placed piece is still there: the state was read, not refused for its clock.
-  ASSERT_TRUE(Board().isDowns[0]);
-  FenshuTimeText& clock = *h.Get("StatusLabel").GetComponent<FenshuTimeText>();
-  EXPECT_EQ(clock.t, "|999:59");
+  ASSERT_TRUE(Board().placed[0]);
+  EXPECT_EQ(Controller().game().minutes, kClockMostMinutes);
   h.Step(2.0f);
-  EXPECT_EQ(clock.t, "|999:59");
+  EXPECT_EQ(Controller().game().minutes, kClockMostMinutes);
+  EXPECT_EQ(Controller().game().seconds, 59);
+  const UI::Text& label = *h.Get("StatusLabel").GetComponent<UI::Text>();
+  EXPECT_NE(label.text.find("|999:59"), std::string::npos) << label.text;
   WalkTo(h, Int2(7, 7));
   Drop(h);
-  ASSERT_TRUE(Pad().gameEnd);
+  ASSERT_TRUE(Controller().game().Ended());
   EXPECT_EQ(DataManager::Instance->data->entries[0].best.fillInSeconds, PuzzleBest::kMostSeconds);
   EXPECT_EQ(StoredState(h)["m"], 999);
   EXPECT_EQ(StoredState(h)["s"], 59);
@@ -69,6 +70,7 @@ TEST(StoredNumbers, ALastDropThatCannotBeSavedLeavesNoBestBehind) {
   Storage::faults.readOnly = true;
   Drop(h);
   Storage::faults = {};
+  ASSERT_TRUE(Controller().game().Ended());
   EXPECT_EQ(Toast(), "没能存档，进度未记下");
   EXPECT_FALSE(DataManager::Instance->data->entries[0].best.hasFillIn());
   // The next save that works writes no best time the file never acknowledged.

@@ -44,6 +44,7 @@ TEST(ColourLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
 
   h.Tap("JigsawLine0");
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   EXPECT_EQ(Data().entries[0].fillIn.progress, 0);
   EXPECT_EQ(Data().entries[0].colourClass.progress, 0);
   EXPECT_EQ(Data().entries[0].colourClass.state, "");

@@ -2,6 +2,8 @@
 // with the finger held down, releases it and goes back, and its dumps show what changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Json.h"
 #include "jigsaw/BoardRecord.h"
 #include "jigsaw/ColourRules.h"
@@ -56,8 +58,12 @@ TEST(ColourReplay, OpenLayASquareAndGoBack) {
   EXPECT_TRUE(board.active[7 * 16 + 3]);
   EXPECT_GE(saved["jigsawCompleteness"][0].get<int>(), 10);
   EXPECT_EQ(saved["completeness"][0], 0) << "the fill-in puzzle's progress is its own";
+  // The pill shows the share of the stored board's complete pieces.
+  const int complete = static_cast<int>(
+      std::count_if(board.classes.begin(), board.classes.end(), [](int c) { return c != 0; }));
   EXPECT_EQ((*ReplayRun::Object(released, "CompletenessLabel"))["text"],
-            colour::CompletenessText(saved["jigsawCompleteness"][0].get<int>()));
+            colour::ShareText(complete, static_cast<int>(board.classes.size()),
+                              saved["jigsawCompleteness"][0].get<int>() >= 1000));
 
   const OrderedJson back = run.Dump("back.json");
   EXPECT_EQ(back["scene"], "Library");

@@ -140,7 +140,7 @@ TEST(ColourScene, ATapSelectsNothingButScoresAndStores) {
   EXPECT_EQ(Values(3, 3), colour::CellValues(0, 0));
   EXPECT_EQ(CountActive(), 0);
   EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 10);
-  EXPECT_EQ(LabelText(h), "1.0%");
+  EXPECT_EQ(LabelText(h), "0.0%") << "a release that completes nothing shows no progress";
 }
 
 TEST(ColourScene, ActivationFollowsTheConditions) {
@@ -289,7 +289,7 @@ TEST(ColourScene, StoredClassesReturnWithTheirTints) {
   EXPECT_EQ(Pieces()[0]->sprite->rimColor, Puzzle().pieces->tints[4]);
   EXPECT_EQ(Pieces()[1]->sprite->rimColor, Rgba(Float3(Puzzle().pieces->tints[0]), 1));
   h.Step(1.1f);
-  EXPECT_EQ(LabelText(h), "50.5%");
+  EXPECT_EQ(LabelText(h), "50.0%") << "the share of complete pieces, one of two";
   EXPECT_TRUE(Puzzle().progressCaption->gameObject().activeSelf());
 }
 
@@ -406,6 +406,7 @@ TEST(ColourScene, EachPuzzleKeepsItsOwnProgress) {
   h.Load("Library");
   h.Tap("JigsawLine0");
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   const auto reset = SavedLibrary(h);
   EXPECT_EQ(reset["jigsawCompleteness"][0], 0);
   EXPECT_EQ(reset["jigsawOutlineData"][0], "");

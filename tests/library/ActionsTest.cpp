@@ -59,7 +59,7 @@ TEST(LibraryActions, TheButtonsWaitForTheFirstSelection) {
   for (const char* b : kButtons) {
     SCOPED_TRACE(b);
     h.Tap(b);
-    EXPECT_EQ(ToastText(), "还未选择目标");
+    EXPECT_EQ(ToastText(), "先在列表里点选一幅画");
     EXPECT_FALSE(LoadScene::Instance->isLoad);
   }
   EXPECT_EQ(Reset(h).isReset, true);
@@ -76,7 +76,8 @@ TEST(LibraryActions, ResetThenRenewKeepsTheEntryInItsPlace) {
   EXPECT_EQ(BackgroundOf(h, 1), 3);
 
   h.Tap("ResetButton");
-  EXPECT_EQ(ToastText(), UI::Text::EscapeRichText("<b&&") + "的成绩已重置");
+  h.Tap("ConfirmButton");
+  EXPECT_EQ(ToastText(), UI::Text::EscapeRichText("<b>粗体…") + "的成绩已重置");
   EXPECT_EQ(Data().entries[1].fillIn.progress, 0);
   EXPECT_EQ(Data().entries[1].fillIn.state, "");
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
@@ -103,7 +104,8 @@ TEST(LibraryActions, ResetThenRenewKeepsTheEntryInItsPlace) {
   const std::string newKey = Key(6, "换了新衣服的猫", Picture({0, 0, 40}), KeySeeds{77, 3});
   h.backend().SetClipboardText(newKey);
   h.Tap("ResetButton");
-  EXPECT_EQ(ToastText(), "换了&&的密匙已更新");
+  h.Tap("ConfirmButton");
+  EXPECT_EQ(ToastText(), "换了新衣服…的密匙已更新");
   const KeyRecord& entry = Data().entries[1];
   EXPECT_EQ(entry.key, newKey);
   EXPECT_EQ(entry.name, "换了新衣服的猫");
@@ -126,6 +128,58 @@ TEST(LibraryActions, ResetThenRenewKeepsTheEntryInItsPlace) {
   EXPECT_EQ(ToastText(), "这幅画已经在拼图库里了");
 }
 
+// Neither a reset nor a renewal happens on one tap: each asks on a sheet that names the picture
+// and says what will change, and every answer but the confirmation leaves the entry and its
+// file exactly as they were.
+TEST(LibraryActions, ResetAndRenewalAskFirst) {
+  Harness h;
+  std::vector<Entry> entries = Entries({0, 740});
+  entries[1].name = "晚霞里的小红心";
+  entries[1].state = "{\"cells\":[4]}";
+  OpenLibrary(h, LibraryFile(entries));
+  const std::string file = h.ReadDataFile("KeysData0.json");
+  const std::string newKey = Key(6, "小红心二号", Picture({0, 0, 40}), KeySeeds{77, 3});
+  const auto message = [] {
+    return SceneManager::Get().Find("Message")->GetComponent<UI::Text>()->text;
+  };
+  for (const char* answer : {"CancelButton", "escape", "beside"}) {
+    SCOPED_TRACE(answer);
+    h.Tap("JigsawLine1");
+    h.Tap("ResetButton");
+    ASSERT_TRUE(ActiveSelf("ResetSheet"));
+    EXPECT_NE(message().find("「晚霞里的小红心」"), std::string::npos) << message();
+    EXPECT_NE(message().find("两种拼图"), std::string::npos) << message();
+    const std::string a = answer;
+    if (a == "escape")
+      h.Key(KeyCode::Escape);
+    else if (a == "beside")
+      h.TapScreen(Float2(20, 20));
+    else
+      h.Tap(a);
+    EXPECT_FALSE(ActiveSelf("ResetSheet"));
+    EXPECT_EQ(Data().entries[1].fillIn.progress, 740);
+    EXPECT_EQ(Data().entries[1].fillIn.state, "{\"cells\":[4]}");
+    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+    EXPECT_EQ(ActiveScene(), "Library") << "the back key on the sheet only closes it";
+  }
+  h.Tap("JigsawLine1");
+  h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
+  EXPECT_EQ(Data().entries[1].fillIn.progress, 0);
+  ASSERT_FALSE(Reset(h).isReset);
+
+  // The renewal names the picture it replaces and the one on the clipboard.
+  h.backend().SetClipboardText(newKey);
+  h.Tap("ResetButton");
+  ASSERT_TRUE(ActiveSelf("ResetSheet"));
+  EXPECT_NE(message().find("「晚霞里的小红心」"), std::string::npos) << message();
+  EXPECT_NE(message().find("「小红心二号」"), std::string::npos) << message();
+  const std::string afterReset = h.ReadDataFile("KeysData0.json");
+  h.Tap("CancelButton");
+  EXPECT_EQ(Data().entries[1].name, "晚霞里的小红心");
+  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), afterReset);
+}
+
 TEST(LibraryActions, RenewalRefusalsMatchTheImport) {
   Harness h;
   const std::string mine = Key(2, "我的");
@@ -134,15 +188,17 @@ TEST(LibraryActions, RenewalRefusalsMatchTheImport) {
   OpenLibrary(h, LibraryFile(Entries({0}), drawings));
   h.Tap("JigsawLine0");
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   const std::string file = h.ReadDataFile("KeysData0.json");
   for (const auto& [clipboard, toast] :
-       std::vector<std::pair<std::string, std::string>>{{"", "非密匙或密匙串不完整"},
+       std::vector<std::pair<std::string, std::string>>{{"", "剪贴板是空的"},
                                                         {"^^^^", "非密匙"},
                                                         {Key(12, "新版"), "游戏版本低于对方"},
                                                         {mine, ""}}) {
     SCOPED_TRACE(toast);
     h.backend().SetClipboardText(clipboard);
     h.Tap("ResetButton");
+    EXPECT_FALSE(ActiveSelf("ResetSheet")) << "a refused key asks nothing";
     if (toast.empty()) {
       const auto& tips = BuiltInDrawTips();
       EXPECT_NE(std::find(tips.begin(), tips.end(), ToastText()), tips.end()) << ToastText();
@@ -164,6 +220,7 @@ TEST(LibraryActions, AResetOrRenewalThatCannotBeSavedChangesNothing) {
   const int background = BackgroundOf(h, 1);
   Storage::faults.diskFull = true;
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   EXPECT_EQ(ToastText(), "E1的成绩没能存档，未改动");
   EXPECT_EQ(Data().entries[1].fillIn.progress, 700);
   EXPECT_EQ(Data().entries[1].fillIn.state, "{\"cells\":[5]}");
@@ -172,12 +229,14 @@ TEST(LibraryActions, AResetOrRenewalThatCannotBeSavedChangesNothing) {
 
   Storage::faults = {};
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   ASSERT_FALSE(Reset(h).isReset);
   const std::string afterReset = h.ReadDataFile("KeysData0.json");
   const std::string newKey = Key(6, "新衣服", Picture({0, 0, 40}), KeySeeds{77, 3});
   h.backend().SetClipboardText(newKey);
   Storage::faults.readOnly = true;
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   Storage::faults = {};
   EXPECT_EQ(ToastText(), "E1的密匙没能存档，未改动");
   EXPECT_EQ(Data().entries[1].key, entries[1].key);
@@ -193,6 +252,7 @@ TEST(LibraryActions, LosingTheSelectionReturnsToResetMode) {
   OpenLibrary(h, LibraryFile(Entries({500, 600})));
   h.Tap("JigsawLine0");
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   EXPECT_FALSE(Reset(h).isReset);
   // Another line within the quarter second: the renew face never shows.
   h.Tap("JigsawLine1");
@@ -202,6 +262,7 @@ TEST(LibraryActions, LosingTheSelectionReturnsToResetMode) {
   EXPECT_EQ(Face(), "reset");
   // The next press resets the newly selected entry, not renews the first.
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   EXPECT_EQ(columns::FillInProgress(Data()), (std::vector<int>{0, 0}));
   EXPECT_EQ(ToastText(), "E1的成绩已重置");
 }
@@ -225,7 +286,7 @@ TEST(LibraryActions, TheCopyButtonPassesTheSelectedKeyOn) {
   OpenLibrary(h, LibraryFile(Entries({0, 0})));
   h.backend().SetClipboardText("别动我");
   h.Tap("CopyButton");
-  EXPECT_EQ(ToastText(), "还未选择目标");
+  EXPECT_EQ(ToastText(), "先在列表里点选一幅画");
   EXPECT_EQ(h.backend().GetClipboardText(), "别动我");
   h.Tap("JigsawLine0");
   h.Tap("CopyButton");

@@ -88,11 +88,13 @@ TEST(PuzzleBestTest, LinesShowTheBestsAResetKeepsThemAndARenewalClearsThem) {
   EXPECT_FALSE(first.pill->activeSelf());
 
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   EXPECT_EQ(Data().entries[0].fillIn.progress, 0);
   EXPECT_EQ(Data().entries[0].best, (PuzzleBest{192, 14}));
 
   h.backend().SetClipboardText(Key(2, "新的画", Picture({5, 5}), KeySeeds{40, 9}));
   h.Tap("ResetButton");
+  h.Tap("ConfirmButton");
   ASSERT_EQ(Data().entries[0].name, "新的画");
   EXPECT_EQ(Data().entries[0].best, PuzzleBest());
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));

@@ -67,8 +67,8 @@ TEST(ChatKey, ANameWithLineBreaksShowsOnOneLineAndTheKeyKeepsThem) {
   const std::string name = "第一行\n第二\r\n行\u2028尾";
   EXPECT_EQ(NameOnOneLine(name), "第一行 第二 行 尾");
   EXPECT_EQ(KeyImport::DisplayName("猫\n狗"), "猫 狗");
-  EXPECT_EQ(KeyImport::DisplayName(name), "第一&&");
-  EXPECT_EQ(KeyImport::DisplayName("a\nbcdef"), "a &&");
+  EXPECT_EQ(KeyImport::DisplayName(name), "第一行 第…");
+  EXPECT_EQ(KeyImport::DisplayName("a\nbcdef"), "a bcd…");
 
   Harness h;
   const std::string key = KeyNamed(name);

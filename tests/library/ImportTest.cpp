@@ -16,6 +16,7 @@
 #include "keys/KeyImport.h"
 #include "keys/KeyLink.h"
 #include "keys/Utf.h"
+#include "scenes/Theme.h"
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/library/LibraryTestSupport.h"
 #include "tests/support/KeysTool.h"
@@ -105,7 +106,8 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
     std::string toast;  // empty: one of the drawing tips
   };
   const std::vector<Case> cases = {
-      {"an empty clipboard", "", "非密匙或密匙串不完整"},
+      {"an empty clipboard", "", "剪贴板是空的"},
+      {"nothing but spaces", " \n\t ", "剪贴板是空的"},
       {"a chat message", "晚上一起吃饭吗", "非密匙或密匙串不完整"},
       {"four fields only", FourFields(fresh), "非密匙或密匙串不完整"},
       {"a three-character seed field", WithField(fresh, 0, u"\u4E01\u4E02\u4E03"), "非密匙"},
@@ -151,6 +153,30 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
     EXPECT_EQ(LineIndices(h), std::vector<int>{0});
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file) << "the library file was rewritten";
   }
+}
+
+// The import button calls for a press only when the card's verdict says the text would come in.
+TEST_F(Import, TheImportButtonDimsWhenTheCardSaysWhyNot) {
+  const std::string fresh = Key(3, "新画", Picture({1, 1}), KeySeeds{9, 9});
+  const auto face = [&] { return h.Get("ImportButton").GetComponent<UI::Image>()->color; };
+  const struct {
+    const char* what;
+    std::string text;
+    bool ready;
+  } cases[] = {
+      {"an empty clipboard", "", false},   {"a chat message", "晚上好", false},
+      {"a friend's new key", fresh, true}, {"a key already in", entry, false},
+      {"one of my drawings", own, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.backend().SetClipboardText(c.text);
+    h.Step(2.1f);  // the card looks at the clipboard every 121 frames
+    EXPECT_EQ(face(), c.ready ? theme::kCoral : theme::kDisabled);
+  }
+  // Imported, the same key is in the library: the button calms down at once.
+  Paste(fresh);
+  EXPECT_EQ(face(), theme::kDisabled);
 }
 
 TEST_F(Import, APastedLinkComesInAsItsKey) {
@@ -207,20 +233,25 @@ TEST_F(Import, TheNewEntryIsAnnouncedInItsDominantColour) {
   };
   const std::vector<Case> cases = {
       {3, "abcd", Picture({3, 0, 20, 0, 20, 5}), 2, "abcd"},  // a tie goes to the lower index
-      {5, "abcde", Picture({0, 0, 0, 0, 1, 2}), 5, "ab&&"},
+      {5, "abcdef", Picture({0, 0, 0, 0, 1, 2}), 5, "abcdef"},
       {0, "小猫咪咪", Picture({}), 0, "小猫咪咪"},  // nothing painted: colour 0
-      {9, "小猫咪咪咪", Picture({9, 9, 9, 9, 9, 9}), 0, "小猫&&"},
-      {7, "<color=#FF0000FF>x</color>", Picture({0, 4}), 1, "<c&&"},
+      // A longer name is cut at a whole character and ends in an ellipsis.
+      {9, "小猫咪咪咪咪咪", Picture({9, 9, 9, 9, 9, 9}), 0, "小猫咪咪咪…"},
+      {7, "<color=#FF0000FF>x</color>", Picture({0, 4}), 1, "<colo…"},
+      {2, "🐱猫🐱猫🐱猫🐱", Picture({1}), 0, "🐱猫🐱猫🐱…"},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.name);
     Paste(Key(c.palette, c.name, c.picture, KeySeeds{static_cast<int>(i) + 20, 4}));
     const std::string paletteName = BuiltInPalettes()[c.palette].name;
-    EXPECT_EQ(ToastText(), "自" + paletteName + "的<color=#" + Hex(c.palette, c.colour) + ">" +
-                               UI::Text::EscapeRichText(c.shown) + "</color>加入");
-    // What the player reads: the name's characters as they are, markup included.
-    EXPECT_EQ(Shown(*ShowTip::Instance->text), "自" + paletteName + "的" + c.shown + "加入");
+    EXPECT_EQ(ToastText(), "新画「<color=#" + Hex(c.palette, c.colour) + ">" +
+                               UI::Text::EscapeRichText(c.shown) + "</color>」已加入拼图库，用" +
+                               paletteName + "色板");
+    // What the player reads: the name's characters as they are, markup included, in quotes,
+    // and the palette named as one.
+    EXPECT_EQ(Shown(*ShowTip::Instance->text),
+              "新画「" + c.shown + "」已加入拼图库，用" + paletteName + "色板");
     EXPECT_EQ(Data().entries.back().name, c.name);
   }
   EXPECT_EQ(Data().entries.size(), 1 + cases.size());
@@ -319,7 +350,7 @@ TEST(ImportTool, KeysFromTheKeyToolComeIn) {
   h.Load("Library");
   h.backend().SetClipboardText(key);
   h.Tap("ImportButton");
-  EXPECT_EQ(ToastText(), "自沙漠的<color=#" + Hex(8, 4) + ">沙丘</color>加入");
+  EXPECT_EQ(ToastText(), "新画「<color=#" + Hex(8, 4) + ">沙丘</color>」已加入拼图库，用沙漠色板");
   ASSERT_EQ(Data().entries.size(), 1u);
   EXPECT_EQ(Data().entries[0].key, key);
 }

@@ -41,7 +41,7 @@ TEST(LibraryReplay, FiveEntriesOneSelectedThenAnImport) {
   EXPECT_EQ(imported["KeysData0.json"]["jigsawData"].size(), 6u);
   EXPECT_EQ(imported["KeysData0.json"]["jigsawData"][5]["key"], key);
   EXPECT_EQ((*ReplayRun::Object(imported, "ToastText"))["text"],
-            "自春日的<color=#F7E98EFF>春天&&</color>加入");
+            "新画「<color=#F7E98EFF>春天的小鸭子</color>」已加入拼图库，用春日色板");
   EXPECT_EQ((*ReplayRun::Object(imported, "ClipboardText"))["text"],
             "「春天的小鸭子」已经在拼图库里了");
   EXPECT_EQ((*ReplayRun::Object(imported, "LibraryCount"))["text"], "6 幅");

@@ -163,6 +163,9 @@ TEST_F(SdlBackendTest, RendersGlyphsInsideTheirMetricBox) {
       {FontFace::Title, "SmileySans-Oblique.ttf", 'j'},
       {FontFace::Title, "SmileySans-Oblique.ttf", 'f'},
       {FontFace::Icons, "MaterialIcons-Regular.ttf", 0xE145},  // "add"
+      // Characters the game's faces lack, in players' names, come from the fallback face.
+      {FontFace::Text, "Symbola_hint.ttf", 0x1F431},   // cat face
+      {FontFace::Title, "Symbola_hint.ttf", 0x1F600},  // grinning face
   };
   constexpr int kSize = 48;
   for (const Case& c : cases) {
@@ -192,6 +195,8 @@ TEST_F(SdlBackendTest, RendersGlyphsInsideTheirMetricBox) {
   EXPECT_EQ(space.image.width * space.image.height, 0);
   GlyphBitmap missing;
   EXPECT_FALSE(backend.RenderGlyph(FontFace::Icons, kSize, 0x4FDD, missing));
+  EXPECT_FALSE(backend.RenderGlyph(FontFace::Icons, kSize, 0x1F431, missing))
+      << "icons never come from the fallback";
 
   const FontMetrics m = backend.Metrics(FontFace::Text, kSize);
   EXPECT_GT(m.ascent, kSize / 2);

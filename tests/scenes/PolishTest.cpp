@@ -36,6 +36,22 @@ TEST(MenuPolish, TheBackKeyClosesAnOpenPanelAndStaysOnTheMenu) {
   }
 }
 
+// The name card dims every button of the menu, the help button too: a tap where it stands
+// reaches the card's dimming, not the help.
+TEST(MenuPolish, TheNameCardCoversTheHelpButton) {
+  Harness h;
+  h.Load("Start");
+  h.Tap("Hello");
+  ASSERT_TRUE(Shown("NamePanel"));
+  const Transform& panel = h.Get("NamePanel").transform;
+  const Transform& help = h.Get("HelpButton").transform;
+  ASSERT_EQ(panel.parent(), help.parent());
+  EXPECT_LT(help.GetSiblingIndex(), panel.GetSiblingIndex()) << "drawn under the dimming";
+  h.Tap("HelpButton");
+  EXPECT_FALSE(Shown("HelpPanel"));
+  EXPECT_TRUE(Shown("NamePanel"));
+}
+
 TEST(MenuPolish, ATapOnTheGreetingSetsOrChangesTheName) {
   Harness h;
   h.Load("Start");
