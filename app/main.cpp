@@ -167,7 +167,11 @@ int main(int argc, char** argv) {
   for (long n = 0; frameLimit == 0 || n < frameLimit; ++n) {
     const double start = SdlBackend::Now();
     if (!game.Frame()) break;
-    backend.LimitFrameRate(start);
+    // A still screen left alone sleeps until the player or a timer wakes it.
+    if (game.RestSeconds() > 0.0)
+      backend.WaitForEvent(game.RestSeconds());
+    else
+      backend.LimitFrameRate(start);
   }
   Game::ResetWorld();
   return 0;

@@ -39,6 +39,12 @@ bool AudioMixer::IsPlaying(VoiceId id) {
   return Find(id) != nullptr;
 }
 
+bool AudioMixer::AnyPlaying() {
+  for (const Voice& v : Game::World().audio.voices)
+    if (v.id != 0 && v.clip) return true;
+  return false;
+}
+
 void AudioMixer::SetVolume(VoiceId id, float volume) {
   if (Voice* v = Find(id)) v->volume = volume;
 }

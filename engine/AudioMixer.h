@@ -33,6 +33,8 @@ class AudioMixer {
   static VoiceId Play(const AudioClip* clip, float volume, float pitch, bool loop);
   static void Stop(VoiceId id);
   static bool IsPlaying(VoiceId id);
+  // Whether any voice sounds (the frame loop keeps feeding the device then).
+  static bool AnyPlaying();
   static void SetVolume(VoiceId id, float volume);
 
   // Adds the voices into interleaved stereo `out` (frames * 2 floats, which it first clears) and

@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/AudioMixer.h"
@@ -72,7 +73,9 @@ double Game::NextDelta() {
   const double now = clock_();
   double dt = lastClock_ < 0.0 ? 1.0 / 60.0 : now - lastClock_;
   lastClock_ = now;
-  if (dt > kLongestFrame) dt = kLongestFrame;
+  // A rest the loop chose is real time that passed.
+  const double longest = kLongestFrame + rest_;
+  if (dt > longest) dt = longest;
   return dt;
 }
 
@@ -84,6 +87,7 @@ bool Game::Frame() {
   input.BeginFrame();
   if (!backend_.PollEvents(input)) return false;
   input.TakePointerEvents();
+  idle_.Note(input, Time::timeExact);
   const Int2 size = backend_.ScreenSize();
   Screen::width = size.x;
   Screen::height = size.y;
@@ -121,6 +125,10 @@ bool Game::Frame() {
   scenes.EndFrame();
   GlyphCache::Get().EndFrame();
   backend_.PumpAudio(Time::deltaTime);
+  rest_ = 0.0;
+  if (drawEnabled && lastFrameKept_ && idle_.Settled() && !input.pointerEventsPending() &&
+      !AudioMixer::AnyPlaying())
+    rest_ = std::min(kLongestRest, RoutineScheduler::Get().SecondsUntilDue());
   return true;
 }
 
@@ -141,16 +149,19 @@ void Game::DrawNow() {
   if (hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
       renderList_.SameDrawing(presented_)) {
     ++keptFrames_;
+    lastFrameKept_ = true;
     backend_.KeepFrame();
     return;
   }
   backend_.Draw(renderList_);
+  lastFrameKept_ = false;
   // Copied into kept room that grows as the frame's own lists do (not to each new size), so
   // after the first frames this allocates nothing.
   presented_.vertices.reserve(renderList_.vertices.capacity());
   presented_.indices.reserve(renderList_.indices.capacity());
   presented_.batches.reserve(renderList_.batches.capacity());
   presented_.clearColor = renderList_.clearColor;
+  presented_.post = renderList_.post;
   presented_.vertices.assign(renderList_.vertices.begin(), renderList_.vertices.end());
   presented_.indices.assign(renderList_.indices.begin(), renderList_.indices.end());
   presented_.batches.assign(renderList_.batches.begin(), renderList_.batches.end());
@@ -159,5 +170,9 @@ void Game::DrawNow() {
 
 void Game::ResetWorld() {
   World() = EngineContext{};
-  if (current_) current_->Attach();
+  if (current_) {
+    current_->Attach();
+    current_->idle_.Reset(0.0);
+    current_->rest_ = 0.0;
+  }
 }

@@ -15,6 +15,9 @@
 //   8. sequences waiting for the end of the frame;
 //   9. deferred destroys, then scene loading and activation; a glyph region that filled up
 //      during the frame is emptied (engine/GlyphCache.h).
+// After the frame the loop may rest (RestSeconds): once the player has been away long enough
+// for the ambient motion to settle (engine/Idle.h), a frame the same as the one on screen, with
+// no sound playing, means nothing changes until an event arrives or a timed sequence is due.
 // Step 3 before 4 means a button's press action has changed the world before any Update of the
 // same frame looks at it (an edit history that compares at the release sees the button's edit).
 #pragma once
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/Idle.h"
 #include "engine/RenderList.h"
 
 class Component;
@@ -43,6 +47,14 @@ class Game {
   const RenderList& lastFrame() const { return renderList_; }
   // Frames not drawn again because they were the same as the one on screen.
   int64_t keptFrames() const { return keptFrames_; }
+  // How long the loop may wait for an event before it runs the next frame: 0 while anything
+  // moves or sounds, otherwise until the first timed sequence is due, at most kLongestRest.
+  double RestSeconds() const { return rest_; }
+  // Even at rest the loop looks again twice a second, for a component that keeps its own time
+  // in Update (a puzzle's clock) without showing every step of it.
+  static constexpr double kLongestRest = 0.5;
+  const IdleClock& idle() const { return idle_; }
+  IdleClock& idle() { return idle_; }
 
   // A fixed step (tests and replays) or the real clock (step <= 0).
   void SetFixedStep(double step) { fixedStep_ = step; }
@@ -73,6 +85,9 @@ class Game {
   RenderList presented_;  // what the backend drew last
   bool hasPresented_ = false;
   int64_t keptFrames_ = 0;
+  bool lastFrameKept_ = false;
+  double rest_ = 0.0;
+  IdleClock idle_;
   std::vector<Component*> updateList_;
   double fixedStep_ = 1.0 / 60.0;
   std::function<double()> clock_;

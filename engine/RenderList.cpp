@@ -3,7 +3,7 @@
 #include <cstring>
 
 bool RenderList::SameDrawing(const RenderList& o) const {
-  if (clearColor != o.clearColor || vertices.size() != o.vertices.size() ||
+  if (clearColor != o.clearColor || !(post == o.post) || vertices.size() != o.vertices.size() ||
       indices.size() != o.indices.size() || batches.size() != o.batches.size())
     return false;
   for (size_t i = 0; i < batches.size(); ++i) {

@@ -51,6 +51,7 @@ struct GlowPost {
     intensity = total;
     on = true;
   }
+  bool operator==(const GlowPost&) const = default;
 };
 
 // The printer look: the frame redrawn as a grid of tiles of tileSize pixels, each one colour
@@ -68,12 +69,14 @@ struct PrinterPost {
   // backdrops. What comes after (cards, buttons, labels) is drawn sharp over the printed
   // picture, so every text reads at every quality. -1 prints the whole frame.
   int printedIndexEnd = -1;
+  bool operator==(const PrinterPost&) const = default;
 };
 
 struct PostProcess {
   GlowPost glow;
   PrinterPost printer;
   bool any() const { return glow.on || printer.on; }
+  bool operator==(const PostProcess&) const = default;
 };
 
 class RenderList {
@@ -91,7 +94,8 @@ class RenderList {
     batches.clear();
     post = PostProcess();
   }
-  // Whether two frames draw exactly the same.
+  // Whether two frames draw exactly the same: the same triangles through the same glow and
+  // printer settings (a still drawing under a pulsing glow is a changing frame).
   bool SameDrawing(const RenderList& other) const;
   // Four corners in order (top-left, top-right, bottom-right, bottom-left) with their UVs.
   void AddQuad(const Float2 pos[4], const Float2 uv[4], Rgba color, BlendMode blend);

@@ -175,6 +175,29 @@ void RoutineScheduler::TickEndOfFrame() {
   Run(WaitKind::EndOfFrame);
 }
 
+double RoutineScheduler::SecondsUntilDue() const {
+  if (!pending_.empty()) return 0.0;
+  double soonest = 1e9;
+  for (const RoutineEntry* e : entries_) {
+    if (e->stopped || e->Finished()) continue;
+    const WaitState& w = e->stack.back().promise().wait;
+    switch (w.kind) {
+      case WaitKind::GameTime:
+        soonest = std::min(soonest, w.until - Time::timeExact);
+        break;
+      case WaitKind::RealTime:
+        soonest = std::min(soonest, w.until - Time::realtimeExact);
+        break;
+      case WaitKind::EndOfFrame:
+      case WaitKind::Until:
+        break;
+      default:
+        return 0.0;
+    }
+  }
+  return std::max(soonest, 0.0);
+}
+
 void RoutineScheduler::Clear() {
   for (RoutineEntry* e : entries_)
     delete e;

@@ -134,6 +134,11 @@ class RoutineScheduler {
   void Tick();
   void TickEndOfFrame();
   size_t Count() const { return entries_.size(); }
+  // Seconds until the first sequence is due to resume: 0 when one waits for the next frame, a
+  // very large number when none waits on a clock. Sequences that wait for the end of a frame or
+  // a predicate are looking at the game's state (a list waiting for a selection), which changes
+  // only in a frame that runs anyway: they keep no frame coming.
+  double SecondsUntilDue() const;
   void Clear();
 
  private:

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 Storage::Faults& Storage::faults = Game::World().storageFaults;
 std::function<void(const Storage::WriteEvent&)> Storage::observer;
-void (*Storage::afterChange)() = nullptr;
+bool (*Storage::afterChange)(const std::string& path) = nullptr;
 
 namespace {
 
@@ -328,7 +328,8 @@ bool Storage::Write(const std::string& path, std::string_view text) {
   }
   PowerNote("rename", tmp, path);
   const bool flushed = FlushFolder(FolderOf(path));
-  if (afterChange) afterChange();
+  if (afterChange && !afterChange(path))
+    return Failed("carry " + path + " to lasting storage", ENOSPC);
   return flushed;
 }
 
@@ -345,6 +346,7 @@ bool Storage::Move(const std::string& from, const std::string& to) {
   PowerNote("rename", from, to);
   // The move is made to last like a write's rename.
   (void)FlushFolder(FolderOf(to));
-  if (afterChange) afterChange();
+  if (afterChange && !(afterChange(to) && afterChange(from)))
+    return Failed("carry " + from + " to lasting storage", ENOSPC);
   return true;
 }

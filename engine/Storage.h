@@ -75,9 +75,11 @@ class Storage {
   };
   static std::function<void(const WriteEvent&)> observer;
 
-  // Called after every write or move that changed the folder, so a platform whose folder lives
-  // in memory first (the browser's) can carry the change on to its lasting store.
-  static void (*afterChange)();
+  // Called with each path a write or a move changed in the folder, so a platform whose folder
+  // lives in memory first (the browser's) carries the change on to its lasting store before the
+  // write reports. False when the store refused it (full, say): the platform has put the file
+  // back as the store holds it, and the write or move counts as failed.
+  static bool (*afterChange)(const std::string& path);
 
   // The steps of a write, in order.
   enum class Step { None, Open, Write, Flush, Close, Rename, FolderFlush };

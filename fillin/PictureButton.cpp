@@ -1,11 +1,18 @@
 #include "fillin/PictureButton.h"
 
+#include "engine/Input.h"
 #include "engine/ui/Image.h"
 #include "fillin/FillInSounds.h"
 
 void PictureButton::Start() {
   if (!image) image = GetComponent<UI::Image>();
   presses = 0;
+}
+
+void PictureButton::Update() {
+  if (presses % 2 == 0 || !Input::GetKeyDown(KeyCode::Escape)) return;
+  Click();
+  Input::State().keyDown[static_cast<int>(KeyCode::Escape)] = false;
 }
 
 void PictureButton::Click() {

@@ -21,6 +21,9 @@ class PictureButton : public Component {
   int presses = 0;  // since the panel was last opened from closed
 
   void Start() override;
+  // The back key closes the open panel and is taken, so the screen's back button (made after
+  // this button, so updated later in the frame) stays where it is.
+  void Update() override;
   void Click();
 
  private:

@@ -1,16 +1,30 @@
 #include "scenes/ChangeGear.h"
 
+#include "engine/Idle.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 
 void ChangeGear::Start() {
   image = GetComponent<UI::Image>();
-  if (image) StartRoutine(Drift());
+  if (!image) return;
+  alpha_ = image->color.a;
+  StartRoutine(Drift());
+}
+
+void ChangeGear::Update() {
+  if (resting_ && !AmbientSettled()) {
+    resting_ = false;
+    StartRoutine(Drift());
+  }
 }
 
 Routine ChangeGear::Drift() {
-  float h = 0.0f, s = 0.0f, a = image->color.a;
+  float &h = hue_, &s = saturation_, &a = alpha_;
   for (;;) {
+    if (AmbientSettled()) {
+      resting_ = true;
+      co_return;
+    }
     const int n = static_cast<int>(time * 50.0f) + 1;
     h = h < 0.5f ? Random::Range(0.5f, 1.0f) : Random::Range(0.0f, 0.5f);
     s = s < sMax * 0.5f ? Random::Range(sMax * 0.5f, sMax) : Random::Range(0.0f, sMax * 0.5f);

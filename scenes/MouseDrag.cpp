@@ -1,5 +1,6 @@
 #include "scenes/MouseDrag.h"
 
+#include "engine/Idle.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -21,6 +22,8 @@ void MouseDrag::Start() {
 }
 
 void MouseDrag::Update() {
+  // The sparkles stop coming on a screen left alone; those out live their time and go.
+  if (noise) noise->emitting = !AmbientSettled();
   const bool released = Input::GetMouseButtonUp(0);
   const bool pressed = !released && Input::GetMouseButtonDown(0);
   const bool held = !released && !pressed && Input::GetMouseButton(0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Camera.h"
+#include "engine/Idle.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 
@@ -33,8 +34,19 @@ void OpenColorCheange::Start() {
   StartRoutine(Change());
 }
 
+void OpenColorCheange::Update() {
+  if (resting_ && !AmbientSettled()) {
+    resting_ = false;
+    StartRoutine(Change());
+  }
+}
+
 Routine OpenColorCheange::Change() {
   while (canChange) {
+    if (AmbientSettled()) {
+      resting_ = true;
+      co_return;
+    }
     time = Random::Range(0.2f, 0.7f);
     const int n = static_cast<int>(time * 50.0f) + 1;
     const Rgba oldTint = Tint();

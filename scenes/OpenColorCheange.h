@@ -1,6 +1,7 @@
 // The backdrop's slow colour play: the glow's tint and the backdrop's two colours (the top,
 // "_WhiteColor", and the bottom, "_BlackColor") ease between random colours in set ranges, the
-// bottom's hue always 0.35 of the wheel after the top's.
+// bottom's hue always 0.35 of the wheel after the top's. On a screen left alone the play ends
+// with the change in progress and takes up again at the next input (engine/Idle.h).
 #pragma once
 
 #include "engine/GameObject.h"
@@ -26,9 +27,11 @@ class OpenColorCheange : public Component {
   static Rgba ComoleColor(Rgba hColor, Rgba svColor);
 
   void Start() override;
+  void Update() override;
 
  private:
   Routine Change();
+  bool resting_ = false;
   Rgba Tint() const { return bloom ? bloom->color : Rgba(1.0f); }
   void SetTint(Rgba c) {
     if (bloom) bloom->color = c;

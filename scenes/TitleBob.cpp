@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Idle.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 
@@ -10,7 +11,16 @@ void TitleBob::Start() {
 }
 
 void TitleBob::Update() {
-  const float phase = Time::time / period * 6.2831853f;
+  if (resting_ && AmbientSettled()) return;
+  resting_ = false;
+  constexpr float kTurn = 6.2831853f, kHalf = kTurn * 0.5f;
+  float next = phase_ + Time::deltaTime / period * kTurn;
+  // Settling stops at the next pass through the middle height, so the title never jumps.
+  if (AmbientSettled() && std::floor(next / kHalf) != std::floor(phase_ / kHalf)) {
+    next = std::floor(next / kHalf) * kHalf;
+    resting_ = true;
+  }
+  phase_ = std::fmod(next, kTurn);
   UI::RectTransform::Of(gameObject()).anchoredPosition =
-      base_ + Float2(0, std::sin(phase) * amplitude);
+      base_ + Float2(0, std::sin(phase_) * amplitude);
 }

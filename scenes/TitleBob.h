@@ -1,4 +1,5 @@
-// A gentle float up and down for the title art, so the first screen breathes.
+// A gentle float up and down for the title art, so the first screen breathes. On a screen left
+// alone it comes to rest at its middle height and floats on from there at the next input.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -12,4 +13,6 @@ class TitleBob : public Component {
 
  private:
   Float2 base_{0.0f};
+  float phase_ = 0.0f;  // radians
+  bool resting_ = false;
 };

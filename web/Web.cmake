@@ -26,14 +26,16 @@ target_link_options(tessera PRIVATE
   -sINVOKE_RUN=1)
 set_property(TARGET tessera APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/web-link.rsp)
 
-# The page, its install manifest and icon, and the fonts: the first faces cut down to the
-# characters the game's own texts use, the full faces beside them for the page to fetch later.
-file(GLOB_RECURSE TESSERA_TEXT_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/content/*.cpp ${CMAKE_SOURCE_DIR}/content/*.h
-  ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/keys/*.cpp
-  ${CMAKE_SOURCE_DIR}/scenes/*.cpp ${CMAKE_SOURCE_DIR}/draw/*.cpp
-  ${CMAKE_SOURCE_DIR}/library/*.cpp ${CMAKE_SOURCE_DIR}/jigsaw/*.cpp
-  ${CMAKE_SOURCE_DIR}/fillin/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.cpp)
+# The page, its install manifest and icons, its offline copy, and the fonts: the first faces cut
+# down to the characters of every text the game can show (every folder of the game, the menu's
+# included), the full faces beside them for the page to fetch later. The browser tests check
+# that every character of every text in the game's sources is in the first faces.
+set(TESSERA_TEXT_FOLDERS app content core draw engine fillin jigsaw keys library menu scenes)
+set(TESSERA_TEXT_GLOBS)
+foreach(folder ${TESSERA_TEXT_FOLDERS})
+  list(APPEND TESSERA_TEXT_GLOBS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+endforeach()
+file(GLOB_RECURSE TESSERA_TEXT_SOURCES CONFIGURE_DEPENDS ${TESSERA_TEXT_GLOBS})
 file(GLOB TESSERA_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 add_custom_command(
   OUTPUT ${TESSERA_WEB_OUT}/index.html

@@ -26,13 +26,28 @@
 #include "platform/web/WebBackend.h"
 #include "scenes/LoadScene.h"
 
+// The page's side of the saves (web/page/page.js): carries one file of the save folder, or its
+// absence, to the browser's lasting storage; 0 when the storage refused it.
+// clang-format off
+EM_JS(int, PageCarry, (const char* path), {
+  return TesseraPage.carry(UTF8ToString(path)) ? 1 : 0;
+});
+// clang-format on
+
 namespace {
 
 WebBackend* backend = nullptr;
 Game* game = nullptr;
 
+// The page calls this once per display frame; a still screen left alone skips the calls until
+// an event arrives or its rest is over (Game::RestSeconds), so a page left open costs nothing.
+double restUntil = 0.0;
+
 void Frame() {
+  if (SdlBackend::Now() < restUntil && !backend->EventPending()) return;
   game->Frame();
+  const double rest = game->RestSeconds();
+  restUntil = rest > 0.0 ? SdlBackend::Now() + rest : 0.0;
 }
 
 // What a press at a screen point will do that the page must prepare while the finger is still
@@ -149,8 +164,10 @@ int main() {
   o.fontFolderOverride = "/fonts/";
   backend = new WebBackend(o);
   if (!backend->Ready()) return 1;
-  // Every save goes on to the browser's storage as soon as it is in the folder.
-  Storage::afterChange = [] { EM_ASM(TesseraPage.persist()); };
+  // Every save goes on to the browser's lasting storage before the write reports, so the game
+  // says "saved" only for what a reload will find, and a refused save runs the game's own
+  // failure path (memory put back, the player told).
+  Storage::afterChange = [](const std::string& path) { return PageCarry(path.c_str()) != 0; };
   RegisterGame();
   // Links the game shares start with the page's own address; a link the page was opened with
   // waits for the library. Cards write names in the full text face, once it has arrived.

@@ -556,15 +556,7 @@ void SdlBackend::OpenAudio() {
       failure = std::string("No audio, playing silently: ") + SDL_GetError();
     } else {
       initedSubsystems_ |= SDL_INIT_AUDIO;
-      SDL_AudioSpec want{};
-      want.freq = kSampleRate;
-      want.format = AUDIO_F32SYS;
-      want.channels = 2;
-      want.samples = 1024;
-      want.callback = nullptr;  // we queue from the main thread; the mixer is not thread-safe
-      SDL_AudioSpec have{};
-      audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-      if (audioDevice_ == 0)
+      if (!OpenAudioDevice())
         failure = std::string("No audio device, playing silently: ") + SDL_GetError();
     }
   }
@@ -573,10 +565,32 @@ void SdlBackend::OpenAudio() {
     return;
   }
   mixBuffer_.assign(static_cast<size_t>(kChunkFrames) * 2, 0.0f);
+}
+
+bool SdlBackend::OpenAudioDevice() {
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = nullptr;  // we queue from the main thread; the mixer is not thread-safe
+  SDL_AudioSpec have{};
+  audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (audioDevice_ == 0) return false;
   SDL_PauseAudioDevice(audioDevice_, 0);
+  lastSound_ = Now();
+  return true;
 }
 
 void SdlBackend::PumpAudio(float deltaTime) {
+  const bool sounding = AudioMixer::AnyPlaying();
+  // The first sound after a rest opens the device again (a few milliseconds, once).
+  if (audioResting_ && sounding) {
+    audioResting_ = false;
+    if (!OpenAudioDevice())
+      Log::Error(std::string("The audio device did not open again: ") + SDL_GetError());
+  }
+  if (sounding) lastSound_ = Now();
   if (audioDevice_ == 0) {
     AudioMixer::Advance(deltaTime);
     return;
@@ -613,6 +627,22 @@ void SdlBackend::StopTextInput() {
 double SdlBackend::Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::WaitForEvent(double seconds) {
+  if (options_.headless) return;
+  // After a second without a voice, what is still queued is silence: nothing is cut off.
+  if (audioDevice_ != 0 && !AudioMixer::AnyPlaying() && Now() - lastSound_ > 1.0) {
+    SDL_CloseAudioDevice(audioDevice_);
+    audioDevice_ = 0;
+    audioResting_ = true;
+  }
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+bool SdlBackend::EventPending() {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
 }
 
 void SdlBackend::LimitFrameRate(double frameStartSeconds) {

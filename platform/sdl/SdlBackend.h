@@ -62,7 +62,7 @@ class SdlBackend : public Backend {
   // Keeps the device's queue a few frames deep; without a device (or headless) the voices just
   // move on with game time.
   void PumpAudio(float deltaTime) override;
-  bool AudioActive() const { return audioDevice_ != 0; }
+  bool AudioActive() const { return audioDevice_ != 0 || audioResting_; }
 
   std::string GetClipboardText() override;
   void SetClipboardText(std::string_view text) override;
@@ -80,6 +80,13 @@ class SdlBackend : public Backend {
   // frame rate is set and presentation is not already paced by vsync, or when the frame was kept
   // rather than presented. Headless runs never wait.
   void LimitFrameRate(double frameStartSeconds);
+  // A resting loop (Game::RestSeconds): sleeps until an event arrives or `seconds` pass; the
+  // event stays queued for the next frame. A sound device silent for a second is closed for the
+  // rest (its thread would wake for every buffer of silence) and opened again by the next sound.
+  void WaitForEvent(double seconds);
+  // Whether an event waits to be read, without reading it (a loop that cannot sleep, such as a
+  // browser's frame callback, looks before it runs a frame).
+  virtual bool EventPending();
 
  private:
   _TTF_Font* Font(FontFace face, int pixelSize);
@@ -87,6 +94,7 @@ class SdlBackend : public Backend {
   _TTF_Font* FallbackFont(int pixelSize);
   _TTF_Font* OpenedFont(int key, const char* file, int pixelSize);
   void OpenAudio();
+  bool OpenAudioDevice();
   bool Capture(Image& into);
   Float2 ToScreen(int windowX, int windowY) const;
 
@@ -116,6 +124,8 @@ class SdlBackend : public Backend {
   std::map<int, OpenFont> fonts_;  // by face
 
   uint32_t audioDevice_ = 0;
+  bool audioResting_ = false;  // closed while the game rests; the next sound opens it again
+  double lastSound_ = 0.0;     // when a voice last played, on Now()'s clock
   std::vector<float> mixBuffer_;
 
   std::string dataFolder_;

@@ -22,6 +22,9 @@ EM_JS(int, PageNextEvent, (float* xy), {
   HEAPF32[(xy >> 2) + 1] = e.y;
   return e.type;
 });
+EM_JS(int, PagePendingEvents, (), {
+  return TesseraPage.pendingEvents();
+});
 EM_JS(char*, PageEventText, (), {
   return allocateUTF8(TesseraPage.eventText());
 });
@@ -36,6 +39,9 @@ EM_JS(int, PageOfferDownload, (const char* path), {
 });
 EM_JS(void, PageTextInput, (int on), {
   TesseraPage.textInput(!!on);
+});
+EM_JS(void, PageGlyphMissing, (int codepoint), {
+  TesseraPage.glyphMissing(codepoint);
 });
 EM_JS(void, PageFirstFrame, (), {
   TesseraPage.firstFrame();
@@ -196,6 +202,14 @@ bool WebBackend::PollEvents(InputState& input) {
   return true;
 }
 
+bool WebBackend::EventPending() {
+  // The player speaks through the page's queue; SDL still tells of a resized or uncovered
+  // canvas.
+  if (PagePendingEvents() > 0) return true;
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_WINDOWEVENT) == SDL_TRUE;
+}
+
 void WebBackend::Draw(const RenderList& list) {
   SdlBackend::Draw(list);
   // The page keeps its loading screen up until a frame shows every letter it asked for: a name
@@ -211,6 +225,7 @@ bool WebBackend::RenderGlyph(FontFace face, int pixelSize, uint32_t codepoint, G
   if (fullFonts_ || face == FontFace::Icons) return false;
   // Not in the first faces: a blank for now, redrawn when the full faces are in.
   blankGlyphs_ = true;
+  PageGlyphMissing(static_cast<int>(codepoint));
   out = GlyphBitmap{};
   out.advance = pixelSize;
   return true;

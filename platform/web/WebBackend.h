@@ -13,6 +13,7 @@ class WebBackend : public SdlBackend {
   explicit WebBackend(const SdlBackendOptions& options);
 
   bool PollEvents(InputState& input) override;
+  bool EventPending() override;
   void Draw(const RenderList& list) override;
 
   // Until the full faces have arrived the text face is a cut-down copy that holds the game's

@@ -50,6 +50,8 @@ TEST(Ambient, TheDriftingImageTurnsSeeThroughOnlyAfterAnOpaqueColour) {
   h.Load("Start");
   ChangeGear& gear = *h.Get("Aura").GetComponent<ChangeGear>();
   gear.time = 0.02f;  // two steps per colour, so many targets are seen quickly
+  // The player stays about all the while, so the drift never settles (engine/Idle.h).
+  h.game().idle().settleSeconds = 1e9;
   Rgba last = gear.target();
   int seeThrough = 0, changes = 0;
   for (int frame = 0; frame < 3000 && changes < 400; ++frame) {

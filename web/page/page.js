@@ -15,8 +15,10 @@
   const canvas = document.getElementById('canvas');
   const keyboard = document.getElementById('keyboard');
   const loading = document.getElementById('loading');
+  const notice = document.getElementById('notice');
   const stats = { startedAt: performance.now(), firstFrameMs: null, saves: 0, syncErrors: 0,
-    fullFontsMs: null, clipboardRefused: 0, downloads: 0 };
+    fullFontsMs: null, clipboardRefused: 0, downloads: 0, missingGlyphs: [],
+    offlineBuild: null, newBuildWaiting: false };
 
   // A link to a picture carries it after "#", which never reaches the server. It is taken
   // before anything else and cleaned from the address bar, so that a reload or a bookmark does
@@ -103,15 +105,20 @@
   }
 
   // ---- Back: Escape, or the browser's back gesture ----
-  let backArmed = false;
+  let backArmed = !!(history.state && history.state.tessera);
   function armBack() {
     if (backArmed) return;
     backArmed = true;
     history.pushState({ tessera: true }, '');
   }
+  // The back gesture does what the back key does: it closes the topmost panel first, and the
+  // page's own paste and copy panel lies above the game. Armed at once, so that a back before
+  // the first touch stays in the game where the browser allows it (some browsers pass over a
+  // history entry the page made before the player touched it); a reload keeps the entry.
   window.addEventListener('popstate', () => {
     backArmed = false;
-    pushKey(KEY_ESCAPE);
+    if (!clipPanel.hidden) closePanel(false);
+    else pushKey(KEY_ESCAPE);
     armBack();
   });
 
@@ -191,7 +198,11 @@
     composing = false;
   });
   document.addEventListener('keydown', (e) => {
-    if (e.target === keyboard || !clipPanel.hidden) return;
+    if (!clipPanel.hidden) {
+      if (e.key === 'Escape') closePanel(false);
+      return;
+    }
+    if (e.target === keyboard) return;
     if (e.key === 'Escape') {
       pushKey(KEY_ESCAPE);
       e.preventDefault();
@@ -313,39 +324,119 @@
   window.addEventListener('focus', refreshClipboardQuietly);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'visible') refreshClipboardQuietly();
-    else persist();
   });
 
   // ---- Saves ----
-  // The save folder lives in memory and is carried to IndexedDB after every save (the game
-  // writes a temporary file and renames it first, so the stored copy is always whole). One
-  // carry at a time; a save during a carry is carried right after it.
-  let syncing = false;
-  let syncAgain = false;
-  const notice = document.getElementById('notice');
-  function persist() {
-    // A tab opened while another holds the saves carries nothing back: its copy is older.
-    if (!Module.FS || window.TesseraPage.openElsewhere) return;
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
-    Module.FS.syncfs(false, (err) => {
-      syncing = false;
-      if (err) {
-        stats.syncErrors += 1;
-        notice.textContent = '存档没能写进浏览器的存储，关掉页面会丢失最近的改动';
-        notice.hidden = false;
-      } else {
-        stats.saves += 1;
-        notice.hidden = true;
-      }
-      if (syncAgain) { syncAgain = false; persist(); }
-    });
-    if (navigator.storage && navigator.storage.persist && !persist.asked) {
-      persist.asked = true;
-      navigator.storage.persist().catch(() => {});
+  // The save folder lives in the page's memory; every file the game writes there is carried to
+  // the browser's local storage before the write reports back to the game (WebBackend's
+  // storage hook), so "saved" on the screen means a reload finds it. That storage answers at
+  // once, so the game never waits on it; when it refuses (full, or switched off), the file in
+  // memory is put back as the storage holds it and the game tells the player the save failed,
+  // exactly as on a full disk.
+  const SAVES = '/data/';
+  const STORE = 'tessera:';  // the storage key of a save file is this and its path
+  function carry(path) {
+    if (!path.startsWith(SAVES)) return true;
+    const key = STORE + path;
+    let text = null;
+    try {
+      text = Module.FS.readFile(path, { encoding: 'utf8' });
+    } catch (err) { /* moved away or removed: the stored copy goes too */ }
+    try {
+      if (text === null) localStorage.removeItem(key);
+      else localStorage.setItem(key, text);
+      stats.saves += 1;
+      return true;
+    } catch (err) {
+      stats.syncErrors += 1;
+      console.warn('tessera: the browser refused to store ' + path, err);
+      putBack(path, key);
+      return false;
     }
   }
-  window.addEventListener('pagehide', persist);
+  function putBack(path, key) {
+    let stored = null;
+    try { stored = localStorage.getItem(key); } catch (err) { /* storage switched off */ }
+    try {
+      if (stored === null) Module.FS.unlink(path);
+      else Module.FS.writeFile(path, stored);
+    } catch (err) { /* nothing was there */ }
+  }
+  function storedSaves() {
+    const files = [];
+    try {
+      for (let i = 0; i < localStorage.length; i++) {
+        const key = localStorage.key(i);
+        if (key && key.startsWith(STORE + SAVES)) files.push([key.slice(STORE.length), localStorage.getItem(key)]);
+      }
+    } catch (err) {
+      console.warn('tessera: no local storage, saves last only while the page is open', err);
+    }
+    return files;
+  }
+  // The names the game shows from its saves: the fields named so in the save files (a key, an
+  // outline, a number is never drawn as text).
+  const NAME_FIELDS = new Set(['name', 'names', 'lovename']);
+  function shownNames(files) {
+    const chars = new Set();
+    const walk = (value, field) => {
+      if (typeof value === 'string') {
+        if (NAME_FIELDS.has(field)) for (const ch of value) chars.add(ch);
+      } else if (Array.isArray(value)) {
+        for (const v of value) walk(v, field);
+      } else if (value && typeof value === 'object') {
+        for (const [k, v] of Object.entries(value)) walk(v, k);
+      }
+    };
+    for (const [, text] of files) {
+      try { walk(JSON.parse(text), ''); } catch (err) { /* a damaged file: the game sets it aside */ }
+    }
+    return chars;
+  }
+  function writeSave(path, text) {
+    Module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    Module.FS.writeFile(path, text);
+  }
+  // Earlier builds kept the folder in IndexedDB: a player whose saves are only there gets them
+  // carried over once, and the old copy is left alone.
+  async function hasOldSaves() {
+    try {
+      if (!indexedDB.databases) return false;
+      return (await indexedDB.databases()).some((d) => d.name === '/data');
+    } catch (err) {
+      return false;
+    }
+  }
+  function bringOldSaves(done) {
+    const FS = Module.FS;
+    FS.mkdirTree('/old-saves');
+    FS.mount(FS.filesystems.IDBFS, {}, '/old-saves');
+    FS.syncfs(true, (err) => {
+      if (err) console.warn('tessera: the old saves could not be read', err);
+      const walk = (dir) => {
+        for (const name of FS.readdir(dir)) {
+          if (name === '.' || name === '..') continue;
+          const from = dir + '/' + name;
+          if (FS.isDir(FS.stat(from).mode)) { walk(from); continue; }
+          const path = SAVES + from.slice('/old-saves/'.length);
+          writeSave(path, FS.readFile(from, { encoding: 'utf8' }));
+          carry(path);
+        }
+      };
+      try { walk('/old-saves'); } catch (e) { console.warn('tessera: old saves', e); }
+      done();
+    });
+  }
+  function mountSaves(stored, oldSaves) {
+    const FS = Module.FS;
+    FS.mkdirTree('/data');
+    for (const [path, text] of stored) writeSave(path, text);
+    if (oldSaves) {
+      Module.addRunDependency('tessera-old-saves');
+      bringOldSaves(() => Module.removeRunDependency('tessera-old-saves'));
+    }
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  }
 
   // ---- Loading ----
   function setProgress(done, total) {
@@ -399,18 +490,58 @@
     Module._tessera_fonts_arrived();
     stats.fullFontsMs = performance.now() - stats.startedAt;
     console.log('tessera: full fonts in after ' + Math.round(performance.now() - started) + ' ms');
+    keepOffline(files);
   }
 
-  async function hasSaves() {
-    try {
-      if (!indexedDB.databases) return false;
-      return (await indexedDB.databases()).some((d) => d.name === '/data');
-    } catch (err) {
-      return false;
-    }
+  // ---- The offline copy (sw.js) ----
+  // Registered once the game and all its faces are in, so that it finds every file already in
+  // the browser and fetches nothing twice. A build it fetched later waits for the next start.
+  function notify(text, seconds) {
+    notice.textContent = text;
+    notice.className = 'info';
+    notice.hidden = false;
+    setTimeout(() => { notice.hidden = true; }, seconds * 1000);
+  }
+  function keepOffline(files) {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').then((reg) => {
+      reg.addEventListener('updatefound', () => {
+        const next = reg.installing;
+        if (!next) return;
+        next.addEventListener('statechange', () => {
+          if (next.state === 'installed' && navigator.serviceWorker.controller) stats.newBuildWaiting = true;
+        });
+      });
+      return navigator.serviceWorker.ready;
+    }).then(() => {
+      stats.offlineBuild = files.build;
+    }).catch((err) => console.warn('tessera: no offline copy', err));
+  }
+  // A build fetched during an earlier visit takes over now, before the game runs: the page
+  // starts again on it and says so.
+  async function takeWaitingBuild() {
+    if (!('serviceWorker' in navigator) || !navigator.serviceWorker.controller) return false;
+    let reg;
+    try { reg = await navigator.serviceWorker.getRegistration(); } catch (err) { return false; }
+    if (!reg || !reg.waiting) return false;
+    await new Promise((resolve) => {
+      navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+      reg.waiting.postMessage('take');
+      setTimeout(resolve, 5000);
+    });
+    try { sessionStorage.setItem('tessera-new-build', '1'); } catch (err) { /* told or not */ }
+    location.reload();
+    return true;
   }
 
   async function start() {
+    if (await takeWaitingBuild()) return;
+    try {
+      if (sessionStorage.getItem('tessera-new-build')) {
+        sessionStorage.removeItem('tessera-new-build');
+        notify('游戏已更新到新版本', 4);
+      }
+    } catch (err) { /* no session storage */ }
     let files;
     try {
       files = await (await fetch('files.json')).json();
@@ -418,16 +549,22 @@
       failed('files.json');
       return;
     }
-    // A player who has saved before has names to show at once (their own, their friends'):
-    // the full faces come before the first screen for them. A first visit starts on the cut
-    // faces and gets the full ones right after.
-    const returning = await hasSaves();
+    // Every start draws its first screen from the cut faces, which hold every word the game
+    // itself shows; the full faces follow once the game runs. Only a player whose stored names
+    // (their own, their drawings', their friends') hold a character the cut faces lack waits
+    // for the full faces behind the loading screen, and so does the one start that brings the
+    // saves over from an earlier build (their names are read only then). WebBackend also holds
+    // its first frame back while any letter on it is drawn blank.
+    const stored = storedSaves();
+    const oldSaves = stored.length === 0 && await hasOldSaves();
+    const firstText = new Set(files.text || '');
+    const needsFull = oldSaves || [...shownNames(stored)].some((ch) => !firstText.has(ch));
     let total = files.wasm.size + files.script.size +
       files.firstFonts.reduce((n, f) => n + f.size, 0);
-    if (returning) total += files.fullFonts.reduce((n, f) => n + f.size, 0);
+    if (needsFull) total += files.fullFonts.reduce((n, f) => n + f.size, 0);
     let loaded = 0;
     const count = (n) => { loaded += n; setProgress(loaded, total); };
-    const fullFonts = returning ? loadFullFonts(files, count) : null;
+    const fullFonts = needsFull ? loadFullFonts(files, count) : null;
     let wasm, fonts;
     try {
       [wasm, ...fonts] = await Promise.all([
@@ -450,21 +587,20 @@
       // The full faces are fetched as soon as the game runs: the first screen does not wait
       // for them unless it shows a name that needs them.
       postRun: [() => {
-        fetchFullFonts(files, fullFonts).catch((err) => console.warn('tessera: full fonts failed', err));
+        fetchFullFonts(files, fullFonts).catch((err) => {
+          // A name that waited for them shows with gaps rather than never.
+          console.warn('tessera: full fonts failed', err);
+          window.TesseraPage.firstFrame();
+        });
       }],
       preRun: [() => {
         const FS = Module.FS;
         FS.mkdirTree('/fonts');
         files.firstFonts.forEach((f, i) => FS.writeFile('/fonts/' + f.as, fonts[i]));
-        FS.mkdirTree('/data');
-        FS.mount(FS.filesystems.IDBFS, {}, '/data');
-        Module.addRunDependency('tessera-saves');
-        FS.syncfs(true, (err) => {
-          if (err) console.warn('tessera: saves could not be read back', err);
-          Module.removeRunDependency('tessera-saves');
-        });
+        mountSaves(stored, oldSaves);
         // One tab writes the saves: the first takes the lock and holds it while it is open; a
-        // second tab finds it taken and runs without saving (the game says so).
+        // second tab finds it taken and runs without saving (the game says so at start and at
+        // each save).
         if (navigator.locks) {
           Module.addRunDependency('tessera-lock');
           navigator.locks.request('tessera-saves', { ifAvailable: true }, (lock) => {
@@ -494,6 +630,7 @@
       eventText = e.text;
       return e;
     },
+    pendingEvents() { return queue.length; },
     eventText() { return eventText; },
     clipboardText() { return clipboard; },
     setClipboard(text) { writeClipboard(text); },
@@ -507,12 +644,17 @@
       else if (document.activeElement === keyboard) keyboard.blur();
     },
     firstFrame() {
+      if (stats.firstFrameMs !== null) return;
       stats.firstFrameMs = performance.now() - stats.startedAt;
       loading.classList.add('done');
       setTimeout(() => { loading.hidden = true; }, 400);
       console.log('tessera: first frame after ' + Math.round(stats.firstFrameMs) + ' ms');
     },
-    persist,
+    carry,
+    // A character the cut faces lack was drawn blank (a typed or stored name).
+    glyphMissing(codepoint) {
+      if (stats.missingGlyphs.length < 64) stats.missingGlyphs.push(codepoint);
+    },
     // For the browser tests: the screen's widgets in page coordinates, and a world point there.
     describe() { return takeJson(Module._tessera_describe()); },
     worldToPage(x, y) { return takeJson(Module._tessera_world_to_page(x, y)); },
@@ -524,5 +666,6 @@
   }
 
   resetKeyboardField();
+  armBack();
   start();
 })();

@@ -61,11 +61,26 @@ test('the page loads small and shows its first frame', async () => {
   };
   report.firstDownload = sizes([...first, 'index.html', 'page.js', 'page.css']);
   report.wholeDownload = sizes(all);
+  // Each large file has its compressed copies beside it, each a faithful copy.
+  for (const f of [files.wasm.file, files.script.file, ...files.firstFonts.map((x) => x.file),
+    ...files.fullFonts.map((x) => x.file)]) {
+    const raw = fs.readFileSync(path.join(SITE, f));
+    assert.ok(zlib.gunzipSync(fs.readFileSync(path.join(SITE, f + '.gz'))).equals(raw), f + '.gz');
+    assert.ok(zlib.brotliDecompressSync(fs.readFileSync(path.join(SITE, f + '.br'))).equals(raw), f + '.br');
+  }
+  const onDisk = (list, suffix) => list.reduce((n, f) => {
+    const p = path.join(SITE, f + suffix);
+    return n + fs.statSync(fs.existsSync(p) ? p : path.join(SITE, f)).size;
+  }, 0);
+  const firstList = [...first, 'index.html', 'page.js', 'page.css'];
+  report.firstDownloadFiles = { raw: onDisk(firstList, ''), gz: onDisk(firstList, '.gz'), br: onDisk(firstList, '.br') };
+  const before = site.stats.bytes;
   // What must arrive before the first frame stays small; the full faces follow it.
   // (A sanitizer build of the page, for hunting memory faults, sets TESSERA_WEB_ANY_SIZE.)
   if (!process.env.TESSERA_WEB_ANY_SIZE) assert.ok(report.firstDownload.gzip < 3 * 1024 * 1024, JSON.stringify(report.firstDownload));
 
   report.firstFrameMs = await phone.start();
+  report.bytesSentWhileStarting = site.stats.bytes - before;
   await phone.page.waitForFunction(() => TesseraPage.stats.fullFontsMs !== null);
   report.firstStartFullFontsMs = await phone.page.evaluate(() => TesseraPage.stats.fullFontsMs);
   await phone.shot('01-loading-done');
@@ -112,6 +127,7 @@ test('first start: the name is typed on the phone keyboard through an input meth
 });
 
 let savedKey;
+let savedLink;
 
 test('a drawing made with taps and a drag is saved, and its key is on the clipboard', async () => {
   await phone.tap('DrawButton');
@@ -147,6 +163,7 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
   const copied = await phone.clipboard();
   assert.ok(copied.startsWith(site.url + '#'), copied);
   savedKey = keysTool('unlink', copied);
+  savedLink = copied;
   const decoded = JSON.parse(keysTool('decode', savedKey));
   assert.equal(decoded.status, 'no');
   assert.equal(decoded.name, '猫猫');
@@ -175,6 +192,99 @@ test('a drawing made with taps and a drag is saved, and its key is on the clipbo
   assert.equal(png.readUInt32BE(20), 512);
   assert.ok(await phone.findText(/^图片已下载\n猫猫-/), 'the toast names the downloaded file');
   await phone.shot('05b-exported');
+});
+
+// The cells of the bank's first drawing as the stored record holds them ("x,y:colour").
+async function storedCells() {
+  const stored = JSON.parse(await phone.readFile('KeysData0.json'));
+  const decoded = JSON.parse(keysTool('decode', stored.drawData[0].key));
+  const cells = [];
+  decoded.map.forEach((column, x) => column.forEach((c, y) => { if (c !== -1) cells.push(`${x},${y}:${c}`); }));
+  return cells.sort();
+}
+
+// Presses save and waits for the editor's answer, which it returns.
+async function saveAndWait() {
+  const until = Date.now() + 15000;
+  // The button rests for a moment after each answer.
+  while ((await phone.widget('SaveButton')).interactable === false) {
+    if (Date.now() > until) throw new Error('the save button stays off');
+    await phone.page.waitForTimeout(50);
+  }
+  await phone.tap('SaveButton');
+  for (;;) {
+    const tip = await phone.text('Tip');
+    if (tip.startsWith('保存成功') || tip.startsWith('Error')) return tip;
+    if (Date.now() > until) throw new Error(`no answer to the save: "${tip}"`);
+    await phone.page.waitForTimeout(20);
+  }
+}
+
+async function openFirstDrawing() {
+  await phone.waitScene('Start', 'DrawButton', { settle: false });
+  await phone.waitGameTime(0.6);
+  await phone.tap('DrawButton');
+  await phone.waitScene('DrawBank', 'NewPicture', { settle: false });
+  await phone.waitGameTime(0.6);
+  await phone.tapText('猫猫');
+  await phone.waitScene('Draw', 'SaveButton', { settle: false });
+  await phone.waitGameTime(0.6);
+}
+
+test('a save is told as saved only once it is stored: a storage error is a failed save', async () => {
+  // The browser refuses to store anything more (its quota is used up).
+  const before = await storedCells();
+  const file = await phone.readFile('KeysData0.json');
+  await phone.page.evaluate(() => {
+    window.realSetItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+  });
+  await phone.tap('Swatch3');
+  await phone.tapWorld(9, 14);
+  const refused = await saveAndWait();
+  await phone.shot('05c-save-refused');
+  assert.match(refused, /保存失败/);
+  // Memory and the folder are as they were, the old key stays on the clipboard, and no other
+  // notice claims anything.
+  assert.equal(await phone.readFile('KeysData0.json'), file);
+  assert.deepEqual(await storedCells(), before);
+  assert.equal(await phone.clipboard(), savedLink);
+  assert.equal(await phone.page.evaluate(() => document.getElementById('notice').hidden), true);
+
+  // With room again the same picture saves, and a page loaded right after "保存成功" finds
+  // each save: a real reload in the first rounds (and the game there reads it back), a fresh
+  // page of the same site in the others (the editor stays open, which keeps the loop short).
+  await phone.page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+  let cells = null;
+  const fresh = async () => {
+    const reader = await phone.context.newPage();
+    try {
+      await reader.goto(phone.url + 'files.json');
+      const text = await reader.evaluate(() => localStorage.getItem('tessera:/data/KeysData0.json'));
+      const decoded = JSON.parse(keysTool('decode', JSON.parse(text).drawData[0].key));
+      const found = [];
+      decoded.map.forEach((column, x) => column.forEach((c, y) => { if (c !== -1) found.push(`${x},${y}:${c}`); }));
+      return found.sort();
+    } finally {
+      await reader.close();
+    }
+  };
+  for (let round = 0; round < 20; round++) {
+    // One more cell each round, so each round's save is a new record.
+    await phone.tap('Swatch3');
+    await phone.tapWorld(round % 16, 15 - Math.floor(round / 16));
+    const told = await saveAndWait();
+    assert.match(told, /^保存成功/, `round ${round}`);
+    cells = await storedCells();
+    if (round < 2) {
+      await phone.reload();
+      assert.deepEqual(await storedCells(), cells, `round ${round}: the reload lost the save`);
+      await openFirstDrawing();
+    } else {
+      assert.deepEqual(await fresh(), cells, `round ${round}: the next page lost the save`);
+    }
+  }
+  assert.equal(cells.length, before.length + 1 + 20);
 });
 
 test('after a reload the name and the drawing are still there', async () => {
@@ -225,9 +335,46 @@ test('a friend\'s key comes in through the clipboard, or through the paste field
   assert.equal(stored.jigsawData.length, 2);
   assert.equal(stored.jigsawData[1].key, second);
   await phone.shot('09-library-two');
+
+  // The back gesture with the paste field open closes the field, as the back key would: the
+  // library stays and nothing is imported.
+  await phone.setClipboard(friendKey('小猫'));
+  await phone.tap('ImportButton');
+  await phone.page.waitForSelector('#clip-panel:not([hidden])', { timeout: 10000 });
+  await phone.page.goBack();
+  await phone.page.waitForSelector('#clip-panel', { state: 'hidden', timeout: 10000 });
+  await phone.waitGameTime(0.5);
+  assert.equal((await phone.screen()).scene, 'Library');
+  assert.equal(JSON.parse(await phone.readFile('KeysData0.json')).jigsawData.length, 2);
 });
 
 test('both puzzles open from the library', async () => {
+  await openPuzzles();
+});
+
+test('after one visit the game starts offline: the first screen, a saved drawing, both puzzles', async () => {
+  await phone.page.waitForFunction(() => TesseraPage.stats.offlineBuild !== null, null, { timeout: 60000 });
+  const files = JSON.parse(fs.readFileSync(path.join(SITE, 'files.json'), 'utf8'));
+  assert.equal(await phone.page.evaluate(() => TesseraPage.stats.offlineBuild), files.build);
+  await phone.context.setOffline(true);
+  try {
+    await phone.reload();
+    report.offlineFirstFrameMs = await phone.page.evaluate(() => TesseraPage.stats.firstFrameMs);
+    await phone.waitScene('Start', 'DrawButton');
+    await phone.shot('09b-offline-menu');
+    await phone.tap('DrawButton');
+    await phone.waitScene('DrawBank', 'NewPicture');
+    assert.ok((await phone.screen()).widgets.some((w) => w.text === '猫猫'), 'the bank lists the saved drawing');
+    await phone.page.goBack();
+    await phone.waitScene('Start', 'DrawButton');
+    await phone.tap(await libraryButton());
+    await openPuzzles();
+  } finally {
+    await phone.context.setOffline(false);
+  }
+});
+
+async function openPuzzles() {
   for (const [button, scene, shot] of [['StartButton', 'Pintu', '10-pintu'],
     ['StartJigsawButton', 'Jigsaw', '11-jigsaw']]) {
     await phone.waitScene('Library', 'ImportButton');
@@ -241,7 +388,7 @@ test('both puzzles open from the library', async () => {
   }
   await phone.waitScene('Library', 'ImportButton');
   assert.deepEqual(phone.errors, []);
-});
+}
 
 async function libraryButton() {
   const s = await phone.screen();

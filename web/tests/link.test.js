@@ -83,10 +83,10 @@ test('the link opens in a fresh profile: name first, then the picture is importe
   // The link is gone from the address bar before the first screen.
   assert.equal(new URL(phone.page.url()).hash, '');
   await giveName(phone, 'Bo');
-  await phone.waitScene('Library', 'ImportButton');
-  await phone.waitGameTime(0.8);
+  await phone.waitScene('Library', 'ImportButton', { settle: false });
+  const told = await phone.waitText(/加入$/);
   await phone.shot('20-link-imported');
-  assert.ok(await phone.findText(/加入$/), 'the import announces the new entry');
+  assert.ok(told, 'the import announces the new entry');
   await phone.page.waitForFunction(() => TesseraPage.stats.saves > 0);
   const stored = JSON.parse(await phone.readFile('KeysData0.json'));
   assert.equal(stored.jigsawData.length, 1);
@@ -105,10 +105,11 @@ test('a damaged link is refused with its reason, and nothing is imported', async
   const phone = await phoneAt(damaged);
   assert.equal(new URL(phone.page.url()).hash, '');
   await giveName(phone, 'Cy');
-  await phone.waitScene('Library', 'ImportButton');
-  await phone.waitGameTime(0.8);
+  // The toast stands for two seconds of the library's opening: it is looked for at once.
+  await phone.waitScene('Library', 'ImportButton', { settle: false });
+  const told = await phone.waitText(/^密匙被错误修改$/);
   await phone.shot('21-link-damaged');
-  assert.ok(await phone.findText(/^密匙被错误修改$/), 'the toast says the link was changed');
+  assert.ok(told, 'the toast says the link was changed');
   const stored = JSON.parse(await phone.readFile('KeysData0.json'));
   assert.equal((stored.jigsawData || []).length, 0);
 });

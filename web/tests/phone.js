@@ -124,6 +124,17 @@ class Phone {
     return w ? w.text : null;
   }
 
+  // Waits for a label whose text matches (a toast that follows a scene's opening, say) and
+  // returns its text, or null when none comes within the time.
+  async waitText(pattern, { timeout = 5000 } = {}) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      const found = await this.findText(pattern);
+      if (found !== null || Date.now() > until) return found;
+      await this.page.waitForTimeout(50);
+    }
+  }
+
   async text(name) { return (await this.widget(name)).text; }
 
   async tap(name) {

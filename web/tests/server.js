@@ -11,21 +11,38 @@ const TYPES = {
   '.ttc': 'font/collection',
 };
 
+// Serves a file's Brotli or gzip copy (written beside it by pack.py) to a browser that accepts
+// it, as a host set up the way the README says would; `stats` counts the bytes sent.
 function serve(root) {
+  const stats = { bytes: 0, requests: 0 };
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
     if (!file.startsWith(path.resolve(root))) { res.writeHead(403); res.end(); return; }
     if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
-    fs.readFile(file, (err, data) => {
+    const accepts = String(req.headers['accept-encoding'] || '');
+    const copies = [['br', '.br'], ['gzip', '.gz']].filter(([name]) => accepts.includes(name));
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    let sent = file;
+    for (const [name, suffix] of copies) {
+      if (fs.existsSync(file + suffix)) {
+        sent = file + suffix;
+        headers['Content-Encoding'] = name;
+        break;
+      }
+    }
+    fs.readFile(sent, (err, data) => {
       if (err) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': data.length, 'Cache-Control': 'no-cache' });
+      stats.bytes += data.length;
+      stats.requests += 1;
+      headers['Content-Length'] = data.length;
+      res.writeHead(200, headers);
       res.end(data);
     });
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(0, '127.0.0.1', () => resolve({ server, stats, url: `http://127.0.0.1:${server.address().port}/` }));
   });
 }
 
