@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "content/TetrisBag.h"
-#include "content/TetrisSave.h"
+#include "content/PieceCatalogue.h"
+#include "content/PieceEditor.h"
 #include "engine/Log.h"
 
 namespace {
@@ -53,7 +53,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 }
 
 // Five rows of five '#' or '.'; blank lines and trailing spaces are ignored.
-bool ReadGrid(std::istream& in, TetrisShape& shape, std::string& why) {
+bool ReadGrid(std::istream& in, ShapeGrid& shape, std::string& why) {
   std::vector<std::string> rows;
   for (std::string line; std::getline(in, line);) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   }
   if (args.empty()) return Usage();
 
-  TetrisBag bag;
+  PieceCatalogue bag;
   std::string text, why;
   const bool haveFile = ReadFile(path, text);
   if (haveFile && !bag.FromFileText(text, &why)) {
@@ -108,10 +108,10 @@ int main(int argc, char** argv) {
   }
 
   if (args[0] == "list" && args.size() == 1) {
-    if (!haveFile) bag = TetrisBag::BuiltIn();
-    for (size_t k = 0; k < bag.tetrisDatas.size(); ++k) {
+    if (!haveFile) bag = PieceCatalogue::BuiltIn();
+    for (size_t k = 0; k < bag.shapes.size(); ++k) {
       std::string line = "{\"index\": " + std::to_string(k) + ", \"points\": [";
-      const std::vector<Int2>& pts = bag.tetrisDatas[k].points;
+      const std::vector<Int2>& pts = bag.shapes[k].points;
       for (size_t i = 0; i < pts.size(); ++i)
         line +=
             (i ? ", [" : "[") + std::to_string(pts[i].x) + ", " + std::to_string(pts[i].y) + "]";
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
       std::cerr << "cannot read " << path << "\n";
       return 1;
     }
-    TetrisSave save;
+    PieceEditor save;
     save.bag = &bag;
     save.sprite = args[1];
     if (!ReadGrid(std::cin, save.shape, why)) {
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     Log::Clear();
     save.Save();
     // What is written must read back as a catalogue, or the game would not start with it.
-    TetrisBag check;
+    PieceCatalogue check;
     if (!check.FromFileText(bag.ToFileText(), &why)) {
       std::cerr << "refused: " << why << "\n";
       return 1;

@@ -10,7 +10,7 @@
 
 #include "bench/SceneRig.h"
 #include "content/Content.h"
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "core/DataManager.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
@@ -39,7 +39,7 @@ double NanosPerFrame(std::chrono::steady_clock::time_point start, const benchmar
 
 std::string BusyBoard() {
   int single = 0;
-  const auto& shapes = TetrisBag::BuiltIn().tetrisDatas;
+  const auto& shapes = PieceCatalogue::BuiltIn().shapes;
   for (size_t k = 0; k < shapes.size(); ++k)
     if (shapes[k].points.size() == 1) single = static_cast<int>(k);
   colour::BoardRecord r;

@@ -35,7 +35,7 @@ int pintuQuads = 0;
 // Dominoes over the whole board, two columns each: 128 pieces, all placed at home but the last
 // eight.
 std::string BigBoard() {
-  const TetrisBag& bag = TetrisBag::BuiltIn();
+  const PieceCatalogue& bag = PieceCatalogue::BuiltIn();
   fillin::Board b;
   for (int x = 0; x < 16; x += 2)
     for (int y = 0; y < 16; ++y) {

@@ -19,7 +19,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/ChangeBloom.h"
+#include "scenes/GlowPulse.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ class MenuAt {
     SceneManager::Get().LoadScene("Start");
     game_->Frame();
     if (Camera* cam = Camera::main())
-      if (auto* pulse = cam->GetComponent<ChangeBloom>()) pulse->Close();
+      if (auto* pulse = cam->GetComponent<GlowPulse>()) pulse->Close();
     for (int i = 0; i < kWarmUpFrames; ++i)
       game_->Frame();
   }

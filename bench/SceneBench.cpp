@@ -8,7 +8,7 @@
 
 #include "bench/SceneRig.h"
 #include "core/DataManager.h"
-#include "draw/BumfsManage.h"
+#include "draw/EditorCanvas.h"
 #include "engine/GameObject.h"
 
 namespace {
@@ -150,7 +150,7 @@ void EditorPaint(benchmark::State& state) {
   // Shows that the stroke really paints: the cells it has coloured.
   int painted = 0;
   if (GameObject* board = rig.Find("Board"))
-    if (auto* cells = board->GetComponent<BumfsManage>())
+    if (auto* cells = board->GetComponent<EditorCanvas>())
       for (int c : cells->indexList.cells)
         painted += c != -1;
   state.counters["painted"] = painted;

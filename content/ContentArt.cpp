@@ -10,7 +10,7 @@
 
 #include "content/ArtCanvas.h"
 #include "content/Content.h"
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 
 using namespace artkit;
 
@@ -630,7 +630,7 @@ void DrawPad(Sheet& sheet) {
 
 void DrawCatalogueShapes(Sheet& sheet) {
   constexpr float kCell = 32.0f, kPad = 3.0f, kRim = 5.0f;
-  for (const TetrisData& shape : TetrisBag::BuiltIn().tetrisDatas) {
+  for (const PieceShape& shape : PieceCatalogue::BuiltIn().shapes) {
     Int2 lo(2), hi(-2);
     for (Int2 p : shape.points) {
       lo = glm::min(lo, p);

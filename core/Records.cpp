@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "content/Palettes.h"
 #include "content/Tips.h"
 #include "core/JsonSerialization.h"
+#include "core/LibraryFileWriter.h"
 #include "engine/Json.h"
 
 #include <climits>
 #include <cstdint>
-
-#include <nlohmann/json.hpp>
 
 std::string_view KeyPictureFields(std::string_view key) {
   size_t end = 0;
@@ -68,6 +69,39 @@ LibraryFile ToFile(const KeysData& data) {
   return file;
 }
 
+// The members a colour-class board is stored with, and the lists a fill-in board cannot be read
+// without. The two puzzles once shared one slot per entry ("outlineData"), so a file from then
+// can hold a colour-class board there; the fill-in puzzle would find none of its lists in it,
+// refuse it and cut a new board over it.
+constexpr const char* kColourBoardMembers[] = {"tetrisPoints",  "tetrisNumbers", "tetrisColors",
+                                               "blockActivate", "lums",          "sats"};
+constexpr const char* kFillInBoardLists[] = {"Indexs", "oldPoss", "isDowns", "nowPoss", "blockMap"};
+
+// Whether a stored state has the form of a colour-class board and not of a fill-in board. Only
+// the form: the colour-class puzzle checks the board itself when it opens it.
+bool IsColourClassBoard(const std::string& state) {
+  if (state.empty() || state.front() != '{') return false;
+  const nlohmann::json j = nlohmann::json::parse(state, nullptr, false);
+  if (!j.is_object()) return false;
+  for (const char* member : kColourBoardMembers)
+    if (!j.contains(member)) return false;
+  for (const char* list : kFillInBoardLists)
+    if (j.contains(list)) return false;
+  return true;
+}
+
+// A colour-class board in an entry's fill-in slot goes to the colour-class slot, with the
+// progress stored beside it (in the shared slot's days the two belonged together), when that
+// slot is free. Files from the shared slot's days hold such boards, and so do files the game
+// saved from them before it knew to move them: either way the board is the player's colour-class
+// game, which the fill-in puzzle could only throw away. A colour-class slot that holds a board
+// of its own keeps it.
+void MoveColourClassBoard(LibraryEntry& e) {
+  if (!e.colourClass.state.empty() || !IsColourClassBoard(e.fillIn.state)) return;
+  e.colourClass = std::move(e.fillIn);
+  e.fillIn = {};
+}
+
 }  // namespace
 
 void KeyRecord::AddKey(const std::string& code, const std::string& newName) {
@@ -93,7 +127,11 @@ bool KeyRecord::HasPicture(std::string_view picture) const {
 }
 
 std::string KeysData::ToPrettyJson() const {
-  return Json::ToPrettyString(ToFile(*this));
+  return WriteLibraryFile(*this);
+}
+
+std::string WriteLibraryFileThroughTree(const KeysData& data) {
+  return Json::ToPrettyString(ToFile(data));
 }
 
 bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
@@ -119,6 +157,7 @@ bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
     e.fillIn = {std::move(file.outlineData[i]), file.completeness[i]};
     e.colourClass = {std::move(file.jigsawOutlineData[i]), file.jigsawCompleteness[i]};
     e.best = file.bests[i];
+    MoveColourClassBoard(e);
   }
   for (LibraryEntry& e : read)
     e.best.Bound();

@@ -85,7 +85,9 @@ struct LibraryEntry : KeyRecord {
 // "outlineData" and "completeness" (the fill-in puzzle), "jigsawOutlineData" and
 // "jigsawCompleteness" (the colour-class puzzle) and "bests". Files written before the
 // colour-class puzzle had its own lists lack those two, and files written before there were
-// bests lack the last: their entries read with no such progress and no best.
+// bests lack the last: their entries read with no such progress and no best. In the days before
+// the colour-class lists both puzzles kept their board in "outlineData": a colour-class board
+// found there is read into its own puzzle's slot, with the progress beside it.
 struct KeysData : ISerializableData {
   std::vector<KeyRecord> drawData;
   std::vector<LibraryEntry> entries;

@@ -2,11 +2,11 @@
 #include "draw/Brush.h"
 
 #include "core/StaticUtils.h"
-#include "draw/BumfsManage.h"
+#include "draw/BrushModeButton.h"
 #include "draw/CellGeometry.h"
 #include "draw/CellLine.h"
+#include "draw/EditorCanvas.h"
 #include "draw/MirrorCells.h"
-#include "draw/Symmetry.h"
 #include "engine/Random.h"
 #include "engine/WorldPointer.h"
 
@@ -15,37 +15,37 @@ void Brush::Start() {
 }
 
 void Brush::Open() {
-  on_off = true;
+  isOpen = true;
   // Every time the brush is chosen it starts plain: no mirror, no pixel-perfect mode.
-  for (Symmetry* s : {syX, syY, pp})
+  for (BrushModeButton* s : {mirrorXButton, mirrorYButton, pixelButton})
     if (s) s->Close();
   ShowModes(true);
 }
 
 void Brush::Close() {
-  on_off = false;
-  for (Symmetry* s : {syX, syY, pp})
+  isOpen = false;
+  for (BrushModeButton* s : {mirrorXButton, mirrorYButton, pixelButton})
     if (s) s->Close();
   ShowModes(false);
 }
 
 void Brush::ShowModes(bool on) {
-  for (Symmetry* s : {syX, syY, pp})
+  for (BrushModeButton* s : {mirrorXButton, mirrorYButton, pixelButton})
     if (s) s->gameObject().SetActive(on);
 }
 
-void Brush::OpenMod(char16_t mod) {
+void Brush::OpenMode(char16_t mod) {
   if (mod == u'Z')
-    PPixel = true;
+    pixelPerfect = true;
   else if (mod == u'Y')
     symmetryY = true;
   else if (mod == u'X')
     symmetryX = true;
 }
 
-void Brush::CloseMod(char16_t mod) {
+void Brush::CloseMode(char16_t mod) {
   if (mod == u'Z')
-    PPixel = false;
+    pixelPerfect = false;
   else if (mod == u'Y')
     symmetryY = false;
   else if (mod == u'X')
@@ -53,7 +53,7 @@ void Brush::CloseMod(char16_t mod) {
 }
 
 void Brush::LateUpdate() {
-  if (!on_off || !bumfs) {
+  if (!isOpen || !canvas) {
     strokeHeld = false;
     return;
   }
@@ -80,23 +80,23 @@ void Brush::LateUpdate() {
   } else {
     strokeHeld = false;
   }
-  if (!WorldPointer::Held() && audioSource && audioSource->isPlaying() && isAudioPlay) {
-    isAudioPlay = false;
+  if (!WorldPointer::Held() && audioSource && audioSource->isPlaying() && soundStarted) {
+    soundStarted = false;
     StaticUtils::DelayToDo(*this, 0.25f, [this] {
-      if (!isAudioPlay && audioSource) audioSource->Stop();
+      if (!soundStarted && audioSource) audioSource->Stop();
     });
   }
-  if (WorldPointer::Up() && PPixel && brushP.first != BrushPixel::dead) {
+  if (WorldPointer::Up() && pixelPerfect && filter.first != PixelPerfectFilter::dead) {
     // The filter holds the stroke's last cell back; the release paints it.
-    if (brushP.now != BrushPixel::dead) PaintWithMirrors(brushP.now);
-    brushP = BrushPixel();
+    if (filter.now != PixelPerfectFilter::dead) PaintWithMirrors(filter.now);
+    filter = PixelPerfectFilter();
   }
 }
 
 void Brush::Cross(Int2 cell) {
-  if (PPixel) {
-    const Int2 v = brushP.Add(cell.x, cell.y);
-    if (v != BrushPixel::dead) PaintWithMirrors(v);
+  if (pixelPerfect) {
+    const Int2 v = filter.Add(cell.x, cell.y);
+    if (v != PixelPerfectFilter::dead) PaintWithMirrors(v);
   } else {
     PaintWithMirrors(cell);
   }
@@ -106,18 +106,18 @@ void Brush::PaintWithMirrors(Int2 cell) {
   std::array<Int2, 4> cells;
   const int n = MirrorCells(cell, symmetryX, symmetryY, cells);
   for (int i = 0; i < n; ++i)
-    Tinting(cells[i].x, cells[i].y);
+    Paint(cells[i].x, cells[i].y);
 }
 
-void Brush::Tinting(int x, int y) {
-  if (!bumfs->SetColor(x, y, 0.5f)) return;
+void Brush::Paint(int x, int y) {
+  if (!canvas->SetColor(x, y, 0.5f)) return;
   if (audioSource && !audioSource->isPlaying()) {
     if (!clips.empty()) audioSource->clip = clips[Random::Range(0, static_cast<int>(clips.size()))];
     audioSource->Play();
-    isAudioPlay = true;
+    soundStarted = true;
   }
   // Mirrored copies turn relative to the copy painted just before them, and a stroke's first
   // cell relative to the last cell of the stroke before.
-  if (BumfColor* c = bumfs->Cell(x, y)) c->SetRotation(oldPos.x, oldPos.y, 0.5f);
-  oldPos = Int2(x, y);
+  if (CanvasCell* c = canvas->Cell(x, y)) c->SetRotation(lastCell.x, lastCell.y, 0.5f);
+  lastCell = Int2(x, y);
 }

@@ -6,31 +6,29 @@
 #include <array>
 #include <vector>
 
-#include "draw/BrushPixel.h"
-#include "draw/ITool.h"
+#include "draw/EditorTool.h"
+#include "draw/PixelPerfectFilter.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 
-class BumfsManage;
-class Symmetry;
+class EditorCanvas;
+class BrushModeButton;
 
-class Brush : public Component, public ITool {
+class Brush : public Component, public EditorTool {
  public:
-  using BrushPixel = ::BrushPixel;
-
-  bool on_off = false;
-  BumfsManage* bumfs = nullptr;
+  bool isOpen = false;
+  EditorCanvas* canvas = nullptr;
   // The cell painted last; not reset between strokes.
-  Int2 oldPos{0, 0};
+  Int2 lastCell{0, 0};
   bool symmetryX = false;  // row y also paints row 15 - y
   bool symmetryY = false;  // column x also paints column 15 - x
-  Symmetry* syX = nullptr;
-  Symmetry* syY = nullptr;
-  Symmetry* pp = nullptr;
-  bool PPixel = false;
-  BrushPixel brushP;
+  BrushModeButton* mirrorXButton = nullptr;
+  BrushModeButton* mirrorYButton = nullptr;
+  BrushModeButton* pixelButton = nullptr;
+  bool pixelPerfect = false;
+  PixelPerfectFilter filter;
   AudioSource* audioSource = nullptr;
-  bool isAudioPlay = false;
+  bool soundStarted = false;
   // The painting sound's variants; each time the sound starts it takes one at random, so a
   // stroke does not repeat one note.
   std::vector<const AudioClip*> clips;
@@ -41,15 +39,15 @@ class Brush : public Component, public ITool {
 
   void Open() override;
   void Close() override;
-  void OpenMod(char16_t mod);
-  void CloseMod(char16_t mod);
+  void OpenMode(char16_t mod);
+  void CloseMode(char16_t mod);
 
  private:
   // One cell the finger crossed: through the pixel-perfect filter when it is on, then painted
   // with mirrors.
   void Cross(Int2 cell);
   void PaintWithMirrors(Int2 cell);
-  void Tinting(int x, int y);
+  void Paint(int x, int y);
   void ShowModes(bool on);
 
   // Where the finger was in the frame before, on or off the board, while a stroke is held: a

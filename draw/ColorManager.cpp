@@ -6,23 +6,23 @@
 #include "engine/ui/Image.h"
 
 void ColorManager::Start() {
-  SetColorDoor(door);
+  SetPalette(palette);
 }
 
 Rgba ColorManager::GetColor(int i) const {
-  assert(door && i >= 0 && i < static_cast<int>(door->colors.size()) &&
+  assert(palette && i >= 0 && i < static_cast<int>(palette->colors.size()) &&
          "every palette of the editor has six colours and one is always active");
-  if (!door || i < 0 || i >= static_cast<int>(door->colors.size())) return Rgba(1.0f);
-  return door->colors[i];
+  if (!palette || i < 0 || i >= static_cast<int>(palette->colors.size())) return Rgba(1.0f);
+  return palette->colors[i];
 }
 
-void ColorManager::SetColorDoor(ColorDoor* cd) {
+void ColorManager::SetPalette(EditorPalette* cd) {
   if (!cd) return;
-  door = cd;
-  UniteButton* row = GetComponent<UniteButton>();
+  palette = cd;
+  ChoiceRow* row = GetComponent<ChoiceRow>();
   if (!row) return;
-  row->onSprites = cd->sprites2;
-  row->offSprites = cd->sprites1;
+  row->onSprites = cd->selectedSwatchLooks;
+  row->offSprites = cd->swatchLooks;
   // Our swatch sprites are white and take their colour from the image's tint, so the row is
   // recoloured with the palette too.
   for (int i = 0; i < static_cast<int>(row->buttons.size()); ++i) {

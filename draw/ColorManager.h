@@ -1,14 +1,14 @@
 // The editor's palette manager: the active palette, the selected colour index, and the swatch
-// row (the UniteButton on the same object) that shows them.
+// row (the ChoiceRow on the same object) that shows them.
 #pragma once
 
-#include "draw/ColorDoor.h"
-#include "draw/UniteButton.h"
+#include "draw/ChoiceRow.h"
+#include "draw/EditorPalette.h"
 #include "engine/GameObject.h"
 
 class ColorManager : public Component {
  public:
-  ColorDoor* door = nullptr;
+  EditorPalette* palette = nullptr;
   // Kept when the palette changes: index 2 stays selected in the new palette.
   int colorIndex = 0;
 
@@ -17,5 +17,5 @@ class ColorManager : public Component {
   Rgba GetColor() const { return GetColor(colorIndex); }
   Rgba GetColor(int i) const;
   void SetColorIndex(int index) { colorIndex = index; }
-  void SetColorDoor(ColorDoor* cd);
+  void SetPalette(EditorPalette* cd);
 };

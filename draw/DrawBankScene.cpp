@@ -5,11 +5,11 @@
 
 #include "content/Content.h"
 #include "core/ShowTip.h"
-#include "draw/DrawContentView.h"
-#include "draw/DrawLineActions.h"
+#include "draw/BankLine.h"
+#include "draw/BankLineActions.h"
+#include "draw/BankList.h"
 #include "draw/DrawScene.h"
 #include "draw/ExportSheet.h"
-#include "draw/GoDrawLine.h"
 #include "engine/AudioSource.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
@@ -31,9 +31,9 @@ constexpr float kLineButtonWidth = 250.0f;
 GameObject& CardLine(Scene& scene, GameObject* parent, const char* name, float height,
                      const char* look, Rgba color, int index) {
   UI::Button& b = kit::CardLine(scene, parent, name, height, look, color);
-  GoDrawLine& go = b.gameObject().AddComponent<GoDrawLine>();
+  BankLine& go = b.gameObject().AddComponent<BankLine>();
   go.index = index;
-  b.onClick.AddListener([&go] { go.Down(); });
+  b.onClick.AddListener([&go] { go.Open(); });
   return b.gameObject();
 }
 
@@ -52,8 +52,8 @@ GameObject& DrawLine(Scene& scene, GameObject* parent, ExportSheet* sheet, ShowT
   kit::FitOneLine(kit::Label(scene, line, "Name", "", 54, theme::kInk, UI::TextAnchor::MiddleLeft,
                              Float2(0.0f, 0.5f), Float2(560, 40), Float2(560, 90)));
   // Copy the key again and export the picture, without opening it.
-  DrawLineActions& actions = line.AddComponent<DrawLineActions>();
-  actions.line = line.GetComponent<GoDrawLine>();
+  BankLineActions& actions = line.AddComponent<BankLineActions>();
+  actions.line = line.GetComponent<BankLine>();
   actions.sheet = sheet;
   actions.toast = toast;
   // It copies the drawing's link where links can be made (keys/LinkBase.h), else its key.
@@ -101,7 +101,7 @@ void BuildDrawBankScene(Scene& scene) {
   GameObject& content = *sl.content;
 
   NewPictureLine(scene, content);
-  DrawContentView& view = content.AddComponent<DrawContentView>();
+  BankList& view = content.AddComponent<BankList>();
   for (const char* look : art::kListLine)
     view.sprites.push_back(&Resources::GetSprite(look));
   UI::Text& hint =

@@ -10,25 +10,25 @@
 #include "content/Palettes.h"
 #include "core/ShowTip.h"
 #include "draw/Brush.h"
-#include "draw/Buket.h"
-#include "draw/BumfColor.h"
-#include "draw/BumfsManage.h"
+#include "draw/BrushModeButton.h"
+#include "draw/CanvasCell.h"
 #include "draw/CardExport.h"
-#include "draw/ColorDoor.h"
-#include "draw/ColorDoorSelect.h"
+#include "draw/ChoiceRow.h"
 #include "draw/ColorManager.h"
-#include "draw/DrawBack.h"
-#include "draw/Dropper.h"
-#include "draw/Enter.h"
+#include "draw/DefaultToolPress.h"
+#include "draw/EditorCanvas.h"
+#include "draw/EditorPalette.h"
 #include "draw/Eraser.h"
 #include "draw/ExportSheet.h"
+#include "draw/Eyedropper.h"
+#include "draw/LeaveButton.h"
 #include "draw/LeaveSheet.h"
-#include "draw/Revocation.h"
+#include "draw/PaintBucket.h"
+#include "draw/PalettePager.h"
+#include "draw/SaveButton.h"
 #include "draw/SaveColors.h"
-#include "draw/Symmetry.h"
-#include "draw/ToolsManager.h"
-#include "draw/UniteButton.h"
-#include "draw/VButton.h"
+#include "draw/ToolRegistry.h"
+#include "draw/UndoRedo.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
@@ -37,7 +37,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "keys/KeyManager.h"
 #include "scenes/FitText.h"
-#include "scenes/GoToScene.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldScreen.h"
@@ -94,7 +94,7 @@ GameObject& CellTemplate(Scene& scene, GameObject* parent) {
   // A hair over one unit, so neighbouring cells overlap by a texel and no seam of the frame
   // shows between them where a screen's pixels do not fall on the cell edges.
   r.size = Float2(1.0f + 1.0f / 64.0f);
-  BumfColor& c = o.AddComponent<BumfColor>();
+  CanvasCell& c = o.AddComponent<CanvasCell>();
   c.target = kEmpty;
   c.sprite = &r;
   return o;
@@ -108,21 +108,21 @@ void Caption(Scene& scene, GameObject& button, const char* text) {
 
 // The components of one editor, gathered while the scene is built.
 struct Editor {
-  BumfsManage* bumfs = nullptr;
+  EditorCanvas* canvas = nullptr;
   ColorManager* colors = nullptr;
-  UniteButton* doors = nullptr;
-  UniteButton* swatches = nullptr;
+  ChoiceRow* tabs = nullptr;
+  ChoiceRow* swatches = nullptr;
   UI::Button* exportButton = nullptr;
-  ColorDoorSelect* pager = nullptr;
+  PalettePager* pager = nullptr;
   UI::Text* tip = nullptr;
   UI::InputField* name = nullptr;
-  ToolsManager* tools = nullptr;
+  ToolRegistry* tools = nullptr;
   Brush* brush = nullptr;
-  Buket* bucket = nullptr;
+  PaintBucket* bucket = nullptr;
   Eraser* eraser = nullptr;
   UI::Button* brushButton = nullptr;
-  DrawBack* leave = nullptr;
-  std::vector<ColorDoor*> palettes;
+  LeaveButton* leave = nullptr;
+  std::vector<EditorPalette*> palettes;
 };
 
 void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
@@ -130,9 +130,9 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   UI::Button& leave = kit::Button(scene, canvas, "LeaveButton", "", kit::icon::kBack, Float2(0.5f),
                                   Float2(-440, kTopBarY), Float2(140, 140), kit::RoundStyle());
   leave.gameObject().AddComponent<Back>();
-  DrawBack& drawBack = leave.gameObject().AddComponent<DrawBack>();
-  ed.leave = &drawBack;
-  leave.onClick.AddListener([&drawBack] { drawBack.Back(); });
+  LeaveButton& leaveButton = leave.gameObject().AddComponent<LeaveButton>();
+  ed.leave = &leaveButton;
+  leave.onClick.AddListener([&leaveButton] { leaveButton.Back(); });
 
   // The name field.
   GameObject& field = kit::Rect(scene, canvas, "NameField", Float2(0.5f),
@@ -166,21 +166,21 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   UI::Button& save =
       kit::Button(scene, canvas, "SaveButton", "", kit::icon::kSave, Float2(0.5f),
                   Float2(440, kTopBarY), Float2(140, 140), kit::RoundStyle(theme::kMint));
-  Enter& enter = save.gameObject().AddComponent<Enter>();
-  enter.tip = ed.tip;
-  enter.inputText = &input;
-  enter.bumfs = ed.bumfs;
-  enter.colorManager = ed.colors;
+  SaveButton& saver = save.gameObject().AddComponent<SaveButton>();
+  saver.tip = ed.tip;
+  saver.inputText = &input;
+  saver.canvas = ed.canvas;
+  saver.colorManager = ed.colors;
   AudioSource& chime = save.gameObject().AddComponent<AudioSource>();
   chime.volume = 0.8f;
-  enter.audioSource = &chime;
-  enter.savedClip = Resources::FindClip(sfx::kSave);
-  enter.errorClip = Resources::FindClip(sfx::kError);
-  save.onClick.AddListener([&enter] { enter.DownEnter(); });
-  drawBack.enter = &enter;
-  drawBack.bumfs = ed.bumfs;
-  drawBack.colors = ed.colors;
-  drawBack.name = &input;
+  saver.audioSource = &chime;
+  saver.savedClip = Resources::FindClip(sfx::kSave);
+  saver.errorClip = Resources::FindClip(sfx::kError);
+  save.onClick.AddListener([&saver] { saver.Save(); });
+  leaveButton.saver = &saver;
+  leaveButton.canvas = ed.canvas;
+  leaveButton.colors = ed.colors;
+  leaveButton.name = &input;
 
   // Export: the picture as a PNG file; the sheet it opens is built over everything else.
   kit::ButtonStyle exportStyle = kit::RoundStyle(theme::kSky);
@@ -193,7 +193,7 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
 // One palette tab: the palette's name over a strip of its six colours.
 UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef& def) {
   const float x =
-      ColorDoorSelect::kPageWidth * (k / kTabsPerPage) + 100.0f + 200.0f * (k % kTabsPerPage);
+      PalettePager::kPageWidth * (k / kTabsPerPage) + 100.0f + 200.0f * (k % kTabsPerPage);
   GameObject& tab = kit::Rect(scene, strip, "Tab" + std::to_string(k), Float2(0.0f, 0.5f),
                               Float2(x, 0), Float2(185, 130));
   UI::Image& face = tab.AddComponent<UI::Image>();
@@ -215,12 +215,12 @@ UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef&
                Float2(0.5f, 0.0f), Float2(-62.5f + 25.0f * i, 40), Float2(23, 36))
         .raycastTarget = false;
   }
-  ColorDoor& door = tab.AddComponent<ColorDoor>();
-  door.index = k;
+  EditorPalette& palette = tab.AddComponent<EditorPalette>();
+  palette.index = k;
   for (uint32_t c : def.colors)
-    door.colors.push_back(theme::Hex(c));
-  door.sprites1.assign(6, &Resources::GetSprite(art::kSwatch));
-  door.sprites2.assign(6, &Resources::GetSprite(art::kSwatchSelected));
+    palette.colors.push_back(theme::Hex(c));
+  palette.swatchLooks.assign(6, &Resources::GetSprite(art::kSwatch));
+  palette.selectedSwatchLooks.assign(6, &Resources::GetSprite(art::kSwatchSelected));
   AudioSource& tock = tab.AddComponent<AudioSource>();
   tock.clip = Resources::FindClip(sfx::kTab);
   tock.volume = 0.6f;
@@ -234,41 +234,41 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
   const int pages = (count + kTabsPerPage - 1) / kTabsPerPage;
   // The window shows one page of 1000 units; it is drawn smaller so the arrows fit beside it.
   GameObject& window = kit::Rect(scene, canvas, "Palettes", Float2(0.5f), Float2(0, kTabsY),
-                                 Float2(ColorDoorSelect::kPageWidth, 140));
+                                 Float2(PalettePager::kPageWidth, 140));
   window.transform.localScale = Float3(0.8f, 0.8f, 1.0f);
   window.AddComponent<UI::RectMask2D>();
   GameObject& strip = kit::Rect(scene, window, "Strip", Float2(0.0f, 0.5f), Float2(0),
-                                Float2(ColorDoorSelect::kPageWidth * pages, 140));
+                                Float2(PalettePager::kPageWidth * pages, 140));
   UI::RectTransform& stripRect = *strip.GetComponent<UI::RectTransform>();
   stripRect.pivot = Float2(0.0f, 0.5f);
 
-  ColorDoorSelect& pager = window.AddComponent<ColorDoorSelect>();
+  PalettePager& pager = window.AddComponent<PalettePager>();
   pager.rect = &stripRect;
   pager.len = pages;
   ed.pager = &pager;
   SaveColors& saver = window.AddComponent<SaveColors>();
   saver.data = &ColorsData::BuiltIn();
 
-  UniteButton& doors = strip.AddComponent<UniteButton>();
-  ed.doors = &doors;
+  ChoiceRow& tabs = strip.AddComponent<ChoiceRow>();
+  ed.tabs = &tabs;
   const Sprite* tabLook = &Resources::GetSprite(art::kPill);
   ColorManager* colors = ed.colors;
-  BumfsManage* bumfs = ed.bumfs;
+  EditorCanvas* board = ed.canvas;
   for (int k = 0; k < count; ++k) {
     UI::Button& b = PaletteTab(scene, strip, k, defs[k]);
-    doors.buttons.push_back(&b);
-    doors.onSprites.push_back(tabLook);
-    doors.offSprites.push_back(tabLook);
-    ColorDoor* door = b.GetComponent<ColorDoor>();
-    ed.palettes.push_back(door);
+    tabs.buttons.push_back(&b);
+    tabs.onSprites.push_back(tabLook);
+    tabs.offSprites.push_back(tabLook);
+    EditorPalette* palette = b.GetComponent<EditorPalette>();
+    ed.palettes.push_back(palette);
     // The palette is selected before the repaint: a loaded picture becomes visible only through
     // this press. The repaint fades over 0.3 s, quick enough to compare palettes by tapping
     // through them. The pager follows, so a picture opened with a palette of the second page
     // shows its tab.
-    b.onClick.AddListener([colors, door, k, &doors, bumfs, &pager] {
-      colors->SetColorDoor(door);
-      doors.Open(k);
-      bumfs->SetColor(0.3f);
+    b.onClick.AddListener([colors, palette, k, &tabs, board, &pager] {
+      colors->SetPalette(palette);
+      tabs.Open(k);
+      board->SetColor(0.3f);
       pager.Move(k / kTabsPerPage);
     });
   }
@@ -295,7 +295,7 @@ void Swatches(Scene& scene, GameObject& canvas, Editor& ed) {
              Float2(1000, 150), true)
       .raycastTarget = false;
   ColorManager& cm = row.AddComponent<ColorManager>();
-  UniteButton& swatches = row.AddComponent<UniteButton>();
+  ChoiceRow& swatches = row.AddComponent<ChoiceRow>();
   ed.colors = &cm;
   ed.swatches = &swatches;
   for (int i = 0; i < 6; ++i) {
@@ -334,9 +334,9 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
              UI::Text& toolHint) {
   GameObject& row =
       kit::Rect(scene, canvas, "Tools", Float2(0.5f), Float2(0, kToolsY), Float2(1000, 200));
-  ToolsManager& tools = row.AddComponent<ToolsManager>();
+  ToolRegistry& tools = row.AddComponent<ToolRegistry>();
   ed.tools = &tools;
-  UniteButton& looks = row.AddComponent<UniteButton>();
+  ChoiceRow& looks = row.AddComponent<ChoiceRow>();
 
   UI::Button& brushB = ToolButton(scene, row, kBrushName, kit::icon::kBrush, "画笔", kFirstToolX);
   UI::Button& bucketB =
@@ -355,7 +355,7 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
 
   // The tools live on their buttons' objects, so a button's name is its tool's name.
   Brush& brush = brushB.gameObject().AddComponent<Brush>();
-  brush.bumfs = ed.bumfs;
+  brush.canvas = ed.canvas;
   brush.audioSource = &brushB.gameObject().AddComponent<AudioSource>();
   brush.audioSource->volume = 0.55f;
   for (const char* clip : sfx::kPaint)
@@ -363,8 +363,8 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
   brush.audioSource->clip = brush.clips.front();
   ed.brush = &brush;
 
-  Buket& bucket = bucketB.gameObject().AddComponent<Buket>();
-  bucket.bumfs = ed.bumfs;
+  PaintBucket& bucket = bucketB.gameObject().AddComponent<PaintBucket>();
+  bucket.canvas = ed.canvas;
   bucket.audioSource = &bucketB.gameObject().AddComponent<AudioSource>();
   bucket.audioSource->clip = Resources::FindClip(sfx::kFill);
   // The bubbly blips run on for as long as the flood does.
@@ -373,15 +373,15 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
   ed.bucket = &bucket;
 
   Eraser& eraser = eraserB.gameObject().AddComponent<Eraser>();
-  eraser.bumfs = ed.bumfs;
+  eraser.canvas = ed.canvas;
   eraser.alpha = kEmpty;
   eraser.audioSource = &eraserB.gameObject().AddComponent<AudioSource>();
   eraser.audioSource->clip = Resources::FindClip(sfx::kErase);
   eraser.audioSource->volume = 0.6f;
   ed.eraser = &eraser;
 
-  Dropper& dropper = dropperB.gameObject().AddComponent<Dropper>();
-  dropper.bumfs = ed.bumfs;
+  Eyedropper& dropper = dropperB.gameObject().AddComponent<Eyedropper>();
+  dropper.canvas = ed.canvas;
   dropper.swatches = ed.swatches;
   dropper.tip = ed.tip;
   dropper.previous = &brushB;
@@ -389,8 +389,8 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
   dropper.brushButton = &brushB;
 
   // The brush opens when the editor starts, by a press of its button as a tap would.
-  VButton& start = row.AddComponent<VButton>();
-  start.defalut = &brushB;
+  DefaultToolPress& start = row.AddComponent<DefaultToolPress>();
+  start.startButton = &brushB;
   start.image = options.GetComponent<UI::Image>();
   start.sprites = {&Resources::GetSprite(art::kPanel), &Resources::GetSprite(art::kToast),
                    &Resources::GetSprite(art::kPanel), &Resources::GetSprite(art::kToast)};
@@ -424,15 +424,15 @@ void ToolRow(Scene& scene, GameObject& canvas, Editor& ed, GameObject& options,
              Float2(0.5f), Float2(kDividerX, 10), Float2(4, 120))
       .raycastTarget = false;
   UI::Button& undoB = ToolButton(scene, row, "UndoButton", kit::icon::kUndo, "撤回", kUndoX);
-  Revocation& undo = undoB.gameObject().AddComponent<Revocation>();
-  undo.bumfs = ed.bumfs;
+  UndoRedo& undo = undoB.gameObject().AddComponent<UndoRedo>();
+  undo.canvas = ed.canvas;
   undo.eraser = &eraser;
-  undo.buket = &bucket;
+  undo.bucket = &bucket;
   undo.brush = &brushB;
   undo.audioSource = &undoB.gameObject().AddComponent<AudioSource>();
   undo.audioSource->clip = Resources::FindClip(sfx::kUndo);
   undo.audioSource->volume = 0.7f;
-  undoB.onClick.AddListener([&undo] { undo.Down(); });
+  undoB.onClick.AddListener([&undo] { undo.Undo(); });
 
   UI::Button& redoB = ToolButton(scene, row, "RedoButton", kit::icon::kRedo, "重做", kRedoX);
   undo.redoButton = &redoB;
@@ -450,7 +450,7 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
   GameObject& modes = kit::Rect(scene, options, "Modes", Float2(0.5f), Float2(0), Float2(760, 150));
   struct ModeDef {
     const char* name;
-    char16_t axie;
+    char16_t mode;
     uint32_t icon;
     const char* caption;
     float x;
@@ -458,24 +458,24 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
   const ModeDef defs[] = {{"MirrorX", u'X', kit::icon::kMirrorX, "上下镜像", -220},
                           {"MirrorY", u'Y', kit::icon::kMirrorY, "左右镜像", 0},
                           {"PixelPerfect", u'Z', kit::icon::kPixel, "像素线", 220}};
-  Symmetry* made[3] = {};
+  BrushModeButton* made[3] = {};
   for (int i = 0; i < 3; ++i) {
     kit::ButtonStyle style = kit::RoundStyle();
     style.iconSize = 60;
     UI::Button& b = kit::Button(scene, modes, defs[i].name, "", defs[i].icon, Float2(0.5f),
                                 Float2(defs[i].x, 14), Float2(116, 116), style);
     Caption(scene, b.gameObject(), defs[i].caption);
-    Symmetry& s = b.gameObject().AddComponent<Symmetry>();
+    BrushModeButton& s = b.gameObject().AddComponent<BrushModeButton>();
     s.brush = ed.brush;
-    s.axie = defs[i].axie;
+    s.mode = defs[i].mode;
     s.sprite0 = &Resources::GetSprite(art::kButtonRound);
     s.sprite1 = &Resources::GetSprite(art::kSwatchSelected);
-    b.onClick.AddListener([&s] { s.Clike(); });
+    b.onClick.AddListener([&s] { s.Toggle(); });
     made[i] = &s;
   }
-  ed.brush->syX = made[0];
-  ed.brush->syY = made[1];
-  ed.brush->pp = made[2];
+  ed.brush->mirrorXButton = made[0];
+  ed.brush->mirrorYButton = made[1];
+  ed.brush->pixelButton = made[2];
 
   GameObject& dirs = kit::Rect(scene, options, "Dirs", Float2(0.5f), Float2(0), Float2(860, 150));
   struct DirDef {
@@ -512,20 +512,20 @@ void BuildDrawScene(Scene& scene) {
 
   // The board: the frame, 256 cells made from the template when the canvas starts, and the
   // grid overlay above them.
-  GameObject& board = scene.CreateObject("Board");
-  BoardFrame(scene, board);
-  GameObject& cells = scene.CreateObject("Bumfs", &board);
-  SpriteRenderer& grid = kit::WorldSprite(scene, &board, "Gridding", art::kGridThin, kGridLine,
-                                          Float3(7.5f, 7.5f, 0.0f), Float2(16.0f), 10);
+  GameObject& boardObject = scene.CreateObject("Board");
+  BoardFrame(scene, boardObject);
+  GameObject& cells = scene.CreateObject("Bumfs", &boardObject);
+  SpriteRenderer& grid = kit::WorldSprite(scene, &boardObject, "Gridding", art::kGridThin,
+                                          kGridLine, Float3(7.5f, 7.5f, 0.0f), Float2(16.0f), 10);
 
   Editor ed;
-  BumfsManage& bumfs = board.AddComponent<BumfsManage>();
-  bumfs.bumf = CellTemplate;
-  bumfs.bumfsParent = &cells;
-  bumfs.sprites.push_back(&Resources::GetSprite(art::kCellPainted));
+  EditorCanvas& board = boardObject.AddComponent<EditorCanvas>();
+  board.cellTemplate = CellTemplate;
+  board.cellParent = &cells;
+  board.sprites.push_back(&Resources::GetSprite(art::kCellPainted));
   for (const char* s : art::kCellEmpty)
-    bumfs.sprites.push_back(&Resources::GetSprite(s));
-  ed.bumfs = &bumfs;
+    board.sprites.push_back(&Resources::GetSprite(s));
+  ed.canvas = &board;
 
   // The tip label under the board, for the save and leave messages. The leaving notice has two
   // lines; at this size and a tighter line distance both sit clear of the board's frame and the
@@ -555,14 +555,14 @@ void BuildDrawScene(Scene& scene) {
   ToolRow(scene, canvas, ed, options, hint);
   Options(scene, options, ed);
 
-  bumfs.color = ed.colors;
-  bumfs.inputText = ed.name;
-  bumfs.doors = ed.doors;
+  board.color = ed.colors;
+  board.inputText = ed.name;
+  board.tabs = ed.tabs;
   ed.eraser->gridding = &grid;
   ed.eraser->griddingX = &Resources::GetSprite(art::kGridThin);
   ed.eraser->griddingY = &Resources::GetSprite(art::kGridGuides);
   // The scene's initial palette, before any tab is pressed.
-  ed.colors->door =
+  ed.colors->palette =
       ed.palettes.size() > kDefaultPalette ? ed.palettes[kDefaultPalette] : ed.palettes.front();
 
   // The toast tells where an export went; it shows over the lower rows of the board.
@@ -573,10 +573,10 @@ void BuildDrawScene(Scene& scene) {
   ExportSheet& sheet = BuildExportSheet(scene, canvas, toast.GetComponentInChildren<ShowTip>());
   ColorManager* colors = ed.colors;
   UI::InputField* name = ed.name;
-  ed.exportButton->onClick.AddListener([&sheet, &bumfs, colors, name] {
-    if (!colors->door) return;
-    sheet.Open(bumfs.indexList, colors->door->colors, name->text(),
-               picture::SavedKeyOf(bumfs.indexList, colors->door->index, name->text()));
+  ed.exportButton->onClick.AddListener([&sheet, &board, colors, name] {
+    if (!colors->palette) return;
+    sheet.Open(board.indexList, colors->palette->colors, name->text(),
+               picture::SavedKeyOf(board.indexList, colors->palette->index, name->text()));
   });
   ed.leave->sheet = &BuildLeaveSheet(scene, canvas);
 }

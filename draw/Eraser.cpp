@@ -4,9 +4,9 @@
 #include <cassert>
 
 #include "core/StaticUtils.h"
-#include "draw/BumfColor.h"
-#include "draw/BumfsManage.h"
+#include "draw/CanvasCell.h"
 #include "draw/CellGeometry.h"
+#include "draw/EditorCanvas.h"
 #include "draw/PictureShift.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -19,7 +19,7 @@ void Eraser::Awake() {
 }
 
 void Eraser::Open() {
-  on_off = true;
+  isOpen = true;
   if (gridding) gridding->sprite = griddingY;
   alpha.a = 0.0f;
   StopRoutine(fadeOut_);
@@ -28,33 +28,33 @@ void Eraser::Open() {
 }
 
 void Eraser::Close() {
-  on_off = false;
+  isOpen = false;
   if (gridding) gridding->sprite = griddingX;
   alpha.a = 1.0f;
   StopRoutine(fadeOut_);
   fadeOut_ = {};
   if (dirs) dirs->SetActive(false);
-  if (!bumfs || !bumfs->built()) return;
+  if (!canvas || !canvas->built()) return;
   // The eraser's own cell fades read `alpha` at every step, so they end opaque too. A cell's own
   // colour fade (paint that was still coming in when the cell was erased or shifted away) reads
   // the cell's target, which is set here as well, or it would end see-through after the close.
   for (int x = 0; x < board::kSize; ++x)
     for (int y = 0; y < board::kSize; ++y)
-      if (bumfs->indexList(x, y) == -1)
-        if (BumfColor* c = bumfs->Cell(x, y)) {
+      if (canvas->indexList(x, y) == -1)
+        if (CanvasCell* c = canvas->Cell(x, y)) {
           c->target = alpha;
           c->Show(alpha);
         }
 }
 
 Routine Eraser::SetAlpha() {
-  if (!bumfs || !bumfs->built()) co_return;
-  bumfs->SetColor();
+  if (!canvas || !canvas->built()) co_return;
+  canvas->SetColor();
   list_.clear();
   for (int x = 0; x < board::kSize; ++x)
     for (int y = 0; y < board::kSize; ++y)
-      if (bumfs->indexList(x, y) == -1)
-        if (BumfColor* c = bumfs->Cell(x, y); c && !BumfColor::SameColor(c->shown(), alpha))
+      if (canvas->indexList(x, y) == -1)
+        if (CanvasCell* c = canvas->Cell(x, y); c && !CanvasCell::SameColor(c->shown(), alpha))
           list_.emplace_back(x, y);
   const int n = static_cast<int>(list_.size());
   for (int i = 0; i < n; ++i) {
@@ -77,7 +77,7 @@ Routine Eraser::SetAlpha() {
 }
 
 Routine Eraser::Change(Int2 pos, float time) {
-  BumfColor* cell = bumfs ? bumfs->Cell(pos.x, pos.y) : nullptr;
+  CanvasCell* cell = canvas ? canvas->Cell(pos.x, pos.y) : nullptr;
   if (!cell) co_return;
   const int steps = static_cast<int>(time * 50.0f) + 1;
   const Rgba old = cell->shown();
@@ -86,39 +86,39 @@ Routine Eraser::Change(Int2 pos, float time) {
     co_await Wait(0.02f);
     // Undo may paint the cell again while it fades out; the paint must win, or the cell would
     // show the empty colour over an index that holds paint.
-    if (bumfs->indexList[pos] != -1) co_return;
+    if (canvas->indexList[pos] != -1) co_return;
   }
   cell->Show(alpha);
 }
 
 void Eraser::Update() {
-  if (!on_off || !bumfs) return;
+  if (!isOpen || !canvas) return;
   if (WorldPointer::Held()) {
     if (const auto cell = board::CellAtWorldPoint(WorldPointer::Position()))
       Scrape(cell->x, cell->y);
-  } else if (audioSource && audioSource->isPlaying() && isAudioPlay) {
-    isAudioPlay = false;
+  } else if (audioSource && audioSource->isPlaying() && soundStarted) {
+    soundStarted = false;
     StaticUtils::DelayToDo(*this, 0.25f, [this] {
-      if (!isAudioPlay && audioSource) audioSource->Stop();
+      if (!soundStarted && audioSource) audioSource->Stop();
     });
   }
 }
 
 void Eraser::Scrape(int x, int y) {
-  if (bumfs->indexList(x, y) == -1) return;
+  if (canvas->indexList(x, y) == -1) return;
   if (audioSource && !audioSource->isPlaying()) {
     audioSource->Play();
-    isAudioPlay = true;
+    soundStarted = true;
   }
   Scrape(x, y, 0.5f);
 }
 
 void Eraser::Scrape(int x, int y, float time) {
-  if (!bumfs || !bumfs->built()) return;
-  bumfs->indexList(x, y) = -1;
-  BumfColor* cell = bumfs->Cell(x, y);
+  if (!canvas || !canvas->built()) return;
+  canvas->indexList(x, y) = -1;
+  CanvasCell* cell = canvas->Cell(x, y);
   if (!cell) return;
-  if (cell->sprite) cell->sprite->sprite = bumfs->RandomEmptySprite();
+  if (cell->sprite) cell->sprite->sprite = canvas->RandomEmptySprite();
   // Set directly: a colour fade of the cell itself that is still running follows it to the
   // empty colour instead of finishing the paint.
   cell->target = alpha;
@@ -133,16 +133,16 @@ void Eraser::SetDirsInteractable(bool on) {
 
 void Eraser::Move(int index) {
   assert(index >= 0 && index <= 3 && "the direction buttons pass 0 right, 1 up, 2 left, 3 down");
-  if (index < 0 || index > 3 || !bumfs || !bumfs->built()) {
+  if (index < 0 || index > 3 || !canvas || !canvas->built()) {
     Log::Error("Eraser.Move: no direction " + std::to_string(index));
     return;
   }
   StopAllRoutines();
   fadeOut_ = {};
   SetDirsInteractable(false);
-  ShiftPicture(bumfs->indexList, index, list_);
+  ShiftPicture(canvas->indexList, index, list_);
   for (const Int2& c : list_)
     Scrape(c.x, c.y, 0.11f);
-  bumfs->SetColor();
+  canvas->SetColor();
   SetDirsInteractable(true);
 }

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "draw/ITool.h"
+#include "draw/EditorTool.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 
-class BumfsManage;
+class EditorCanvas;
 
-class Eraser : public Component, public ITool {
+class Eraser : public Component, public EditorTool {
  public:
   // After the undo history: in the frame of a press the history copies the picture before the
   // eraser clears its first cell.
@@ -21,12 +21,12 @@ class Eraser : public Component, public ITool {
   const Sprite* griddingX = nullptr;  // grid overlay while the eraser is closed
   const Sprite* griddingY = nullptr;  // and while it is open
   SpriteRenderer* gridding = nullptr;
-  BumfsManage* bumfs = nullptr;
+  EditorCanvas* canvas = nullptr;
   // The empty-cell colour; see-through exactly while the eraser is open.
   Rgba alpha{1.0f};
-  bool on_off = false;
+  bool isOpen = false;
   AudioSource* audioSource = nullptr;
-  bool isAudioPlay = false;
+  bool soundStarted = false;
   GameObject* dirs = nullptr;
 
   void Awake() override;

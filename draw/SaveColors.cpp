@@ -1,11 +1,11 @@
 // Copying the editor's palettes into the palette table.
 #include "draw/SaveColors.h"
 
-#include "draw/ColorDoor.h"
+#include "draw/EditorPalette.h"
 
 void SaveColors::Save() {
   if (!data) return;
-  for (ColorDoor* p : gameObject().GetComponentsInChildren<ColorDoor>()) {
+  for (EditorPalette* p : gameObject().GetComponentsInChildren<EditorPalette>()) {
     ColorVessel v;
     v.index = p->index;
     v.colors = p->colors;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
-bool isInvalid(const Grid2<int>& arr1, const Grid2<int>& arr2) {
+bool SamePicture(const Grid2<int>& arr1, const Grid2<int>& arr2) {
   return arr1 == arr2;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 
 // True when the two pictures agree in all 256 cells: such an "edit" is no undo step.
-bool isInvalid(const Grid2<int>& arr1, const Grid2<int>& arr2);
+bool SamePicture(const Grid2<int>& arr1, const Grid2<int>& arr2);
 
 class UndoHistory {
  public:

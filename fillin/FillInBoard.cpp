@@ -16,7 +16,7 @@ void FillInBoard::Build(const fillin::Board& board) {
     const Int2 home = board.homes[i];
     GameObject& o = Instantiate(pieceTemplate, scene, pieceParent, Float3(home.x, home.y, 0.0f));
     o.name = "Piece" + std::to_string(i);
-    const TetrisData& shape = bag->tetrisDatas[board.shapes[i]];
+    const PieceShape& shape = bag->shapes[board.shapes[i]];
     FillInPiece& piece = *o.GetComponent<FillInPiece>();
     if (SpriteRenderer* r = piece.Look()) {
       r->sprite = &shape.Picture();

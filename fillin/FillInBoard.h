@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "fillin/FillInRules.h"
@@ -21,7 +21,7 @@ class FillInBoard : public Component {
   Prefab fixedTemplate;               // a fixed cell: SpriteRenderer + FixedCell
   Prefab trailTemplate;               // one trail piece: SpriteRenderer + TrailPiece
   const Sprite* blankSprite = nullptr;
-  const TetrisBag* bag = &TetrisBag::BuiltIn();
+  const PieceCatalogue* bag = &PieceCatalogue::BuiltIn();
   Prefab pictureCellTemplate;
   GameObject* pictureParent = nullptr;
   const BoardColours* colours = nullptr;

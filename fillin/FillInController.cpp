@@ -130,7 +130,7 @@ void FillInController::Retint() {
 
 void FillInController::Step(Int2 dir) {
   if (!inPlay_ || game_.Ended()) return;
-  const std::vector<Int2>& shape = bag->tetrisDatas[game_.board.shapes[inPlay_->index]].points;
+  const std::vector<Int2>& shape = bag->shapes[game_.board.shapes[inPlay_->index]].points;
   const Int2 step = fillin::CutStep(shape, inPlay_->point, dir);
   if (step == Int2(0)) return;
   // The piece first stands where its cell says, then leaves its trail there.

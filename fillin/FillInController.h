@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/GameObject.h"
 #include "fillin/FillInEntry.h"
 #include "fillin/FillInGame.h"
@@ -36,7 +36,7 @@ class FillInController : public Component {
   FillInSounds* sounds = nullptr;
   ShowTip* tip = nullptr;
   UI::Text* nameLabel = nullptr;  // shows "未完待续..." for a while at the end
-  const TetrisBag* bag = &TetrisBag::BuiltIn();
+  const PieceCatalogue* bag = &PieceCatalogue::BuiltIn();
   // Where the player goes when the entry cannot be played, and the scene-change curtain the
   // closing sequence plays.
   std::function<void()> leave;

@@ -28,7 +28,7 @@ FillInRecord RecordOf(const FillInGame& game) {
   return r;
 }
 
-std::optional<FillInGame> ReadFillInGame(std::string_view text, const TetrisBag& bag,
+std::optional<FillInGame> ReadFillInGame(std::string_view text, const PieceCatalogue& bag,
                                          std::string* why) {
   auto fail = [why](std::string t) -> std::optional<FillInGame> {
     if (why) *why = std::move(t);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/Math.h"
 #include "fillin/FillInRules.h"
 
@@ -69,5 +69,5 @@ FillInRecord RecordOf(const FillInGame& game);
 // hints used, seconds 0..59 and minutes 0 or more (more than kClockMostMinutes reads as that:
 // the board is kept). Whether the game has ended follows from the
 // pieces, whatever the text says. `why` says what failed.
-std::optional<FillInGame> ReadFillInGame(std::string_view text, const TetrisBag& bag,
+std::optional<FillInGame> ReadFillInGame(std::string_view text, const PieceCatalogue& bag,
                                          std::string* why);

@@ -13,15 +13,15 @@ bool CanCut(const std::vector<int>& cells, Int2 pos, const std::vector<Int2>& po
   return true;
 }
 
-Board CutBoard(const TetrisBag& bag, const std::function<int(int, int)>& randomRange) {
+Board CutBoard(const PieceCatalogue& bag, const std::function<int(int, int)>& randomRange) {
   Board b;
-  const int shapes = static_cast<int>(bag.tetrisDatas.size());
+  const int shapes = static_cast<int>(bag.shapes.size());
   const int n = randomRange(60, 120);
   for (int k = 0; k < n; ++k) {
     const int x = randomRange(0, 16);
     const int y = randomRange(0, 16);
     const int s = randomRange(0, shapes);
-    const std::vector<Int2>& points = bag.tetrisDatas[s].points;
+    const std::vector<Int2>& points = bag.shapes[s].points;
     if (!CanCut(b.cells, Int2(x, y), points)) continue;
     b.shapes.push_back(s);
     b.homes.emplace_back(x, y);
@@ -33,10 +33,10 @@ Board CutBoard(const TetrisBag& bag, const std::function<int(int, int)>& randomR
   return b;
 }
 
-bool CanDrop(const Board& board, const TetrisBag& bag, Int2 pos, int index,
+bool CanDrop(const Board& board, const PieceCatalogue& bag, Int2 pos, int index,
              std::vector<int>& swap) {
   swap.clear();
-  for (Int2 p : bag.tetrisDatas[board.shapes[index]].points) {
+  for (Int2 p : bag.shapes[board.shapes[index]].points) {
     const Int2 c = pos + p;
     if (!OnBoard(c)) return false;
     const int v = board.cells[Cell(c)];
@@ -46,20 +46,20 @@ bool CanDrop(const Board& board, const TetrisBag& bag, Int2 pos, int index,
   return true;
 }
 
-void Squeeze(Board& board, const TetrisBag& bag, const std::vector<int>& pieces) {
+void Squeeze(Board& board, const PieceCatalogue& bag, const std::vector<int>& pieces) {
   for (int j : pieces) {
     const Int2 at(board.placedAt[j].x, board.placedAt[j].y);
-    for (Int2 p : bag.tetrisDatas[board.shapes[j]].points)
+    for (Int2 p : bag.shapes[board.shapes[j]].points)
       board.cells[Cell(at + p)] = kEmpty;
     board.placedAt[j] = kParked;
     board.placed[j] = false;
   }
 }
 
-void Insert(Board& board, const TetrisBag& bag, Int2 pos, int index) {
+void Insert(Board& board, const PieceCatalogue& bag, Int2 pos, int index) {
   board.placedAt[index] = Int3(pos.x, pos.y, 0);
   board.placed[index] = true;
-  for (Int2 p : bag.tetrisDatas[board.shapes[index]].points)
+  for (Int2 p : bag.shapes[board.shapes[index]].points)
     board.cells[Cell(pos + p)] = index;
 }
 
@@ -79,7 +79,7 @@ int FirstUnplaced(const Board& board) {
   return -1;
 }
 
-bool IsSoundBoard(const Board& b, const TetrisBag& bag, std::string* why) {
+bool IsSoundBoard(const Board& b, const PieceCatalogue& bag, std::string* why) {
   auto fail = [why](std::string text) {
     if (why) *why = std::move(text);
     return false;
@@ -89,13 +89,13 @@ bool IsSoundBoard(const Board& b, const TetrisBag& bag, std::string* why) {
     return fail("the piece lists have different lengths");
   if (n > 256) return fail("more pieces than cells");
   if (b.cells.size() != 256) return fail("the cell codes are not 256");
-  const int shapes = static_cast<int>(bag.tetrisDatas.size());
+  const int shapes = static_cast<int>(bag.shapes.size());
   // Which piece's home each cell is.
   std::vector<int> home(256, -1);
   for (size_t i = 0; i < n; ++i) {
     if (b.shapes[i] < 0 || b.shapes[i] >= shapes)
       return fail("piece " + std::to_string(i) + " names no shape of the catalogue");
-    for (Int2 p : bag.tetrisDatas[b.shapes[i]].points) {
+    for (Int2 p : bag.shapes[b.shapes[i]].points) {
       const Int2 c = b.homes[i] + p;
       if (!OnBoard(c)) return fail("the home of piece " + std::to_string(i) + " leaves the board");
       if (home[Cell(c)] >= 0) return fail("two homes overlap");
@@ -109,7 +109,7 @@ bool IsSoundBoard(const Board& b, const TetrisBag& bag, std::string* why) {
   for (size_t i = 0; i < n; ++i) {
     if (!b.placed[i]) continue;
     const Int2 at(b.placedAt[i].x, b.placedAt[i].y);
-    for (Int2 p : bag.tetrisDatas[b.shapes[i]].points) {
+    for (Int2 p : bag.shapes[b.shapes[i]].points) {
       const Int2 c = at + p;
       if (!OnBoard(c) || expect[Cell(c)] == kFixed)
         return fail("placed piece " + std::to_string(i) + " stands off the holes");

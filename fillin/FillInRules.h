@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/Math.h"
 
 namespace fillin {
@@ -44,7 +44,7 @@ struct Board {
 // Cuts a new board: 60..119 attempts, each drawing x, y (0..15) and a shape, in that order, from
 // `randomRange(lo, hiExclusive)`; an attempt that sticks out of the board or meets an earlier
 // home is dropped. Every piece starts unplaced and every hole empty.
-Board CutBoard(const TetrisBag& bag, const std::function<int(int, int)>& randomRange);
+Board CutBoard(const PieceCatalogue& bag, const std::function<int(int, int)>& randomRange);
 
 // Whether a shape can be cut out at pos on a board being made: every cell on the board and
 // still fixed.
@@ -54,13 +54,14 @@ bool CanCut(const std::vector<int>& cells, Int2 pos, const std::vector<Int2>& po
 // fixed cell; then `swap` lists the placed pieces it would squeeze out, in the order its cells
 // first meet them. A cell off the board refuses the drop too (the game keeps pieces on it).
 // `swap` is cleared first and reused, so a step allocates nothing once it has grown.
-bool CanDrop(const Board& board, const TetrisBag& bag, Int2 pos, int index, std::vector<int>& swap);
+bool CanDrop(const Board& board, const PieceCatalogue& bag, Int2 pos, int index,
+             std::vector<int>& swap);
 
 // Takes the listed placed pieces off the board: their cells become empty holes and they are
 // parked unplaced.
-void Squeeze(Board& board, const TetrisBag& bag, const std::vector<int>& pieces);
+void Squeeze(Board& board, const PieceCatalogue& bag, const std::vector<int>& pieces);
 // Records piece `index` as placed with its anchor at pos.
-void Insert(Board& board, const TetrisBag& bag, Int2 pos, int index);
+void Insert(Board& board, const PieceCatalogue& bag, Int2 pos, int index);
 
 // The share of placed pieces, 0..1 (1 for a board without pieces).
 float PlacedShare(const Board& board);
@@ -71,7 +72,7 @@ int Completeness(float proportion);
 // every shape in the catalogue, every home on the board and no two overlapping, the cell codes
 // agreeing with the homes (-2 exactly outside every home) and with the placed pieces (each
 // placed piece on the board, holding exactly its cells). `why` says what failed.
-bool IsSoundBoard(const Board& board, const TetrisBag& bag, std::string* why);
+bool IsSoundBoard(const Board& board, const PieceCatalogue& bag, std::string* why);
 
 // The index of the unplaced piece with the lowest index, or -1 when every piece is placed.
 int FirstUnplaced(const Board& board);

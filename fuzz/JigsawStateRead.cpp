@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/Log.h"
 #include "jigsaw/BoardRecord.h"
 #include "jigsaw/ColourRules.h"
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetEcho(false);
   static const std::vector<std::vector<Int2>> catalogue = [] {
     std::vector<std::vector<Int2>> shapes;
-    for (const TetrisData& d : TetrisBag::BuiltIn().tetrisDatas)
+    for (const PieceShape& d : PieceCatalogue::BuiltIn().shapes)
       shapes.push_back(d.points);
     return shapes;
   }();

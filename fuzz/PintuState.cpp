@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetEcho(false);
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const TetrisBag& bag = TetrisBag::BuiltIn();
+  const PieceCatalogue& bag = PieceCatalogue::BuiltIn();
   std::optional<FillInGame> r = ReadFillInGame(text, bag, nullptr);
   if (!r) return 0;
   const fillin::Board& b = r->board;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/ColourPuzzleArt.h"
 #include "content/Content.h"
-#include "content/JigsawArt.h"
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "core/ShowTip.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -291,7 +291,7 @@ void BuildColourScene(Scene& scene) {
   GameObject& game = scene.CreateObject("ColourPuzzle");
   PieceLayer& pieceLayer = game.AddComponent<PieceLayer>();
   pieceLayer.pieceTemplate = PieceTemplate;
-  pieceLayer.catalogue = &TetrisBag::BuiltIn();
+  pieceLayer.catalogue = &PieceCatalogue::BuiltIn();
   pieceLayer.parent = &pieces;
   for (int i = 0; i < 5; ++i)
     pieceLayer.tints[i] = kClassTint[i];

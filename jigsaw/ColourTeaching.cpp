@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/ColourPuzzleArt.h"
 #include "content/Content.h"
-#include "content/JigsawArt.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"

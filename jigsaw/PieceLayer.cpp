@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "jigsaw/PieceView.h"
 
 std::vector<std::vector<Int2>> PieceLayer::Shapes() const {
   std::vector<std::vector<Int2>> out;
   if (catalogue)
-    for (const TetrisData& d : catalogue->tetrisDatas)
+    for (const PieceShape& d : catalogue->shapes)
       out.push_back(d.points);
   return out;
 }
@@ -22,7 +22,7 @@ void PieceLayer::Build(const colour::Game& game) {
     o.name = "Tetris" + std::to_string(views_.size());
     PieceView* view = o.GetComponent<PieceView>();
     if (!view) view = &o.AddComponent<PieceView>();
-    view->Build(piece, catalogue->tetrisDatas[piece.index]);
+    view->Build(piece, catalogue->shapes[piece.index]);
     view->ShowClass(piece.color, Tint(piece.color));
     views_.push_back(view);
   }

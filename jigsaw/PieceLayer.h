@@ -9,13 +9,13 @@
 #include "engine/Scene.h"
 #include "jigsaw/ColourGame.h"
 
-class TetrisBag;
+class PieceCatalogue;
 class PieceView;
 
 class PieceLayer : public Component {
  public:
   Prefab pieceTemplate;  // one piece: a PieceView with its DepthSprite outline
-  const TetrisBag* catalogue = nullptr;
+  const PieceCatalogue* catalogue = nullptr;
   // Parent of every piece: at the world origin, unturned and unscaled.
   GameObject* parent = nullptr;
   // Class tints, indexed by class: grey, cyan, white, black, red.

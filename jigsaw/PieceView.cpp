@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "jigsaw/DepthSprite.h"
 
-void PieceView::Build(const colour::Piece& piece, const TetrisData& shape) {
+void PieceView::Build(const colour::Piece& piece, const PieceShape& shape) {
   anchor_ = piece.position;
   if (!sprite) return;
   sprite->sprite = &shape.Picture();

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "jigsaw/ColourRules.h"
 
-struct TetrisData;
+struct PieceShape;
 class DepthSprite;
 
 class PieceView : public Component {
@@ -16,7 +16,7 @@ class PieceView : public Component {
   static constexpr float kRim = 0.09f;
 
   // Takes the catalogue picture and lays the outline along the piece's cells.
-  void Build(const colour::Piece& piece, const TetrisData& shape);
+  void Build(const colour::Piece& piece, const PieceShape& shape);
   // Shows its class in `tint`: a complete piece stands still, an incomplete one (grey) wobbles.
   void ShowClass(colour::ColourClass c, Rgba tint);
   colour::ColourClass shownClass() const { return shown_; }

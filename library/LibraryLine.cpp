@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/ProgressShare.h"
+#include "core/Records.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,11 +19,24 @@ void LibraryLine::Tap() {
   if (onTap) onTap(index);
 }
 
-std::string LibraryLine::ProgressText(int v) {
-  if (v > 999) return "<color=#fcc307>100%</color>";
-  // Progress is never negative; an edited save file that says so shows as not started.
-  v = std::max(v, 0);
-  return std::to_string(v / 10) + "." + std::to_string(v % 10) + "%";
+namespace {
+
+// A share in the toast: the figure, and a gold "100%" for a finished puzzle on the toast's dark
+// pill.
+std::string ToastShare(int share) {
+  return share >= progress::kWhole ? "<color=#fcc307>100%</color>" : progress::ShareText(share);
+}
+
+}  // namespace
+
+bool LibraryLine::Complete(const LibraryEntry& entry) {
+  return progress::FillInShare(entry.fillIn.progress) >= progress::kWhole &&
+         progress::ColourClassShare(entry.colourClass.progress) >= progress::kWhole;
+}
+
+std::string LibraryLine::ProgressToast(const LibraryEntry& entry) {
+  return "完成度：填补 " + ToastShare(progress::FillInShare(entry.fillIn.progress)) + " · 拼色 " +
+         ToastShare(progress::ColourClassShare(entry.colourClass.progress));
 }
 
 void LibraryLine::Select() {
@@ -34,28 +49,30 @@ void LibraryLine::Deselect() {
   if (highlight) highlight->SetActive(false);
 }
 
-void LibraryLine::ShowProgress(int v) {
-  const bool done = v >= 1000;
-  const float share = std::clamp(v, 0, 1000) / 1000.0f;
-  if (progressFill) {
+void LibraryLine::Meter::Show(int share) {
+  const bool done = share >= progress::kWhole;
+  if (face) face->color = done ? finishedFace : playingFace;
+  if (fill) {
     // A pill narrower than it is tall would lose its round ends, so a little progress shows as
     // a round dot and none shows nothing.
-    UI::RectTransform* rt = progressFill->rectTransform();
+    UI::RectTransform* rt = fill->rectTransform();
     const float height = rt ? rt->sizeDelta.y : 0.0f;
-    progressFill->gameObject().SetActive(v > 0);
-    if (rt) rt->sizeDelta.x = std::max(height, progressWidth * share);
+    fill->gameObject().SetActive(share > 0);
+    if (rt)
+      rt->sizeDelta.x = std::max(height, width * std::clamp(share, 0, progress::kWhole) /
+                                             static_cast<float>(progress::kWhole));
   }
-  // The gold of the toast's "100%" is for its dark pill; on a card the check badge says it.
-  if (progressText) progressText->text = done ? std::string("100%") : ProgressText(v);
-  if (doneMark) doneMark->SetActive(done);
-  if (picture) picture->silhouette = v <= 0;
+  if (text) {
+    text->text = done ? std::string() : progress::ShareText(share);
+    text->gameObject().SetActive(!done);
+  }
+  if (check) check->SetActive(done);
 }
 
-void LibraryLine::ShowColourClassProgress(int v) {
-  // Not started shows nothing, so the line stays quiet until this puzzle has been played.
-  if (colourClassChip) colourClassChip->SetActive(v > 0);
+void LibraryLine::ShowProgress(const LibraryEntry& entry) {
+  fillIn.Show(progress::FillInShare(entry.fillIn.progress));
+  colourClass.Show(progress::ColourClassShare(entry.colourClass.progress));
+  if (doneMark) doneMark->SetActive(Complete(entry));
   // A picture played in either puzzle is no secret any more.
-  if (picture && v > 0) picture->silhouette = false;
-  if (colourClassProgressText)
-    colourClassProgressText->text = v >= 1000 ? std::string("100%") : ProgressText(v);
+  if (picture) picture->silhouette = entry.fillIn.progress <= 0 && entry.colourClass.progress <= 0;
 }

@@ -13,6 +13,7 @@ class Image;
 class Text;
 }  // namespace UI
 class PicturePreview;
+struct LibraryEntry;
 
 class LibraryLine : public Component {
  public:
@@ -28,17 +29,29 @@ class LibraryLine : public Component {
   Rgba selectedShadedColour{1.0f, 0.0f, 0.0f, 1.0f};
   UI::Button* button = nullptr;  // its own, looked up when the scene starts
 
-  // Dressing the scene may add; the list fills them from the entry. The fill of the progress
-  // bar is sized to `progressWidth` times the progress.
-  UI::Image* progressFill = nullptr;
-  float progressWidth = 0.0f;
-  UI::Text* progressText = nullptr;
-  GameObject* doneMark = nullptr;   // shown on a complete entry
+  // Dressing the scene may add; the list fills them from the entry.
+  GameObject* doneMark = nullptr;   // shown once both puzzles of the entry are finished
   GameObject* highlight = nullptr;  // shown while the line is selected
   PicturePreview* picture = nullptr;
-  // The colour-class puzzle's own progress, shown beside the fill-in puzzle's.
-  GameObject* colourClassChip = nullptr;  // hidden until that puzzle has progress
-  UI::Text* colourClassProgressText = nullptr;
+
+  // One puzzle's progress on the line: a small bar with the share as a figure, and a check in
+  // place of the figure once that puzzle is finished.
+  struct Meter {
+    GameObject* root = nullptr;
+    UI::Image* face = nullptr;  // tinted `finishedFace` once finished, `face` before
+    Rgba playingFace{1.0f};
+    Rgba finishedFace{1.0f};
+    // The fill of the bar is sized to `width` times the share.
+    UI::Image* fill = nullptr;
+    float width = 0.0f;
+    UI::Text* text = nullptr;  // the share, "55.0%"
+    GameObject* check = nullptr;
+
+    // `share` in per mille of the puzzle (core/ProgressShare.h).
+    void Show(int share);
+  };
+  Meter fillIn;       // "FillInProgress"
+  Meter colourClass;  // "ColourProgress"
 
   void Start() override;
 
@@ -47,11 +60,13 @@ class LibraryLine : public Component {
   void Tap();
   void Select();
   void Deselect();
-  // Shows entry `index`'s progress on the line (bar, text, mark and picture colours).
-  void ShowProgress(int progress);
-  // Shows the colour-class puzzle's progress of entry `index` beside it.
-  void ShowColourClassProgress(int progress);
+  // Shows the progress of both puzzles of the line's entry, from what each has stored: the two
+  // meters, the mark of an entry finished in both, and the picture, which stays a silhouette
+  // until either puzzle has been played.
+  void ShowProgress(const LibraryEntry& entry);
 
-  // A progress value as the library shows it: "56.7%", "0.5%", and a gold "100%" from 1000 on.
-  static std::string ProgressText(int progress);
+  // Whether both puzzles of an entry are finished: the line's "complete" look.
+  static bool Complete(const LibraryEntry& entry);
+  // What the first tap on a line says: each puzzle's share, a finished one in gold.
+  static std::string ProgressToast(const LibraryEntry& entry);
 };

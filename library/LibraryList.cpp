@@ -34,7 +34,7 @@ int LibraryList::BackgroundOf(int index) const {
   const KeysData& record = *data->data;
   const int stripe = (record.EntryCount() - 1 - index) % 2;
   const LibraryEntry* entry = record.Entry(index);
-  const bool done = entry && entry->fillIn.progress >= 1000;
+  const bool done = entry && LibraryLine::Complete(*entry);
   return stripe + (done ? 2 : 0);
 }
 
@@ -66,8 +66,7 @@ void LibraryList::Fill(LibraryLine& line) {
   // Another player's name: markup inside it shows as typed, and a long one is fitted from the
   // line's first frame.
   if (line.text) ShowName(*line.text, entry->name, nameScratch_);
-  line.ShowProgress(entry->fillIn.progress);
-  line.ShowColourClassProgress(entry->colourClass.progress);
+  line.ShowProgress(*entry);
   if (auto* best = line.GetComponent<LineBest>()) best->Show(entry->best);
   if (line.picture) pictures_.Show(*line.picture, i, entry->key, *data->colorsData);
   Stripe(line);
@@ -201,6 +200,6 @@ void LibraryList::Tapped(int index) {
   }
   // The first tap tells how far the puzzle got; the second one starts it.
   const LibraryEntry* entry = data->data->Entry(index);
-  if (tip && entry) tip->Show("完成度：" + LibraryLine::ProgressText(entry->fillIn.progress));
+  if (tip && entry) tip->Show(LibraryLine::ProgressToast(*entry));
   data->dataIndex = index;
 }

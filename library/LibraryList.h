@@ -65,7 +65,8 @@ class LibraryList : public Component {
   // Shows an entry's name, progress and picture afresh (after a reset or a renewal).
   void RefreshEntry(int index);
 
-  // The background of entry `index` among the current entries: stripe + 2 x done.
+  // The background of entry `index` among the current entries: stripe + 2 x done, where done
+  // means both of its puzzles are finished.
   int BackgroundOf(int index) const;
   // A line reports a tap on its entry: the first selects it, a tap on the selected entry starts
   // its fill-in puzzle.

@@ -51,9 +51,54 @@ const Rgba kNameA = theme::kInk;
 const Rgba kNameB = theme::Hex(0xE8503F);
 const Rgba kNameC = theme::Hex(0xC9402F);
 
+// One puzzle's meter on a line, its left edge `left` from the line's left edge, on the row below
+// the name: the puzzle's word, a bar filled in its colour, and the share, or a check in a disc of
+// its colour once it is finished (the pill then takes a deeper tint).
+constexpr float kMeterWidth = 340.0f;
+constexpr float kMeterHeight = 60.0f;
+constexpr float kMeterY = -50.0f;
+LibraryLine::Meter Meter(Scene& scene, GameObject& line, const std::string& name, const char* word,
+                         float left, Rgba colour, Rgba face, Rgba finishedFace) {
+  LibraryLine::Meter m;
+  GameObject& root =
+      kit::Rect(scene, line, name, Float2(0.0f, 0.5f), Float2(left + kMeterWidth * 0.5f, kMeterY),
+                Float2(kMeterWidth, kMeterHeight));
+  m.root = &root;
+  m.face = &kit::Image(scene, root, "Face", art::kPill, face, Float2(0.5f), Float2(0),
+                       Float2(kMeterWidth, kMeterHeight), true);
+  m.face->raycastTarget = false;
+  m.playingFace = face;
+  m.finishedFace = finishedFace;
+  kit::Label(scene, root, "Word", word, kit::kSmallestText, theme::kInk,
+             UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(58, 1), Float2(90, 56));
+  constexpr float kBar = 92.0f, kBarLeft = 108.0f;
+  kit::Image(scene, root, "Track", art::kProgressBack, Rgba(1.0f, 1.0f, 1.0f, 0.85f),
+             Float2(0.0f, 0.5f), Float2(kBarLeft + kBar * 0.5f, 0), Float2(kBar, 22), true)
+      .raycastTarget = false;
+  UI::Image& fill = kit::Image(scene, root, "Fill", art::kProgressFill, colour, Float2(0.0f, 0.5f),
+                               Float2(kBarLeft, 0), Float2(kBar, 22), true);
+  fill.raycastTarget = false;
+  fill.rectTransform()->pivot = Float2(0.0f, 0.5f);
+  m.fill = &fill;
+  m.width = kBar;
+  // "99.9%" in full at the end of the pill.
+  m.text = &kit::Label(scene, root, "Share", "", kit::kSmallestText, theme::kInk,
+                       UI::TextAnchor::MiddleCenter, Float2(1.0f, 0.5f), Float2(-68, 1),
+                       Float2(124, 56));
+  GameObject& check =
+      kit::Rect(scene, root, "Check", Float2(1.0f, 0.5f), Float2(-42, 0), Float2(48, 48));
+  kit::Image(scene, check, "Disc", art::kCircle, colour, Float2(0.5f), Float2(0), Float2(48, 48))
+      .raycastTarget = false;
+  kit::Image(scene, check, "Tick", art::kCheck, Rgba(1.0f), Float2(0.5f), Float2(0), Float2(38, 38))
+      .raycastTarget = false;
+  check.SetActive(false);
+  m.check = &check;
+  return m;
+}
+
 // A line: the card (which takes the press and the drags), a coral tab and "tap again" hint
-// while selected, the little picture in a dark frame with a check badge once complete, the
-// name, and the progress bar with its figure.
+// while selected, the little picture in a dark frame with a check badge once both puzzles are
+// finished, the name, and each puzzle's meter.
 GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   UI::Button& button =
       kit::CardLine(scene, parent, "JigsawLine", kLineHeight, art::kListLine[0], kStripe[0]);
@@ -124,33 +169,12 @@ GameObject& LinePrefab(Scene& scene, GameObject* parent) {
   kit::FitOneLine(name);
   select.text = &name;
 
-  constexpr float kBarWidth = 400.0f;
-  kit::Image(scene, line, "ProgressTrack", art::kProgressBack, theme::Hex(0xE3D2BE),
-             Float2(0.0f, 0.5f), Float2(250 + kBarWidth * 0.5f, -42), Float2(kBarWidth, 34), true)
-      .raycastTarget = false;
-  UI::Image& fill = kit::Image(scene, line, "ProgressFill", art::kProgressFill, theme::kMint,
-                               Float2(0.0f, 0.5f), Float2(250, -42), Float2(kBarWidth, 34), true);
-  fill.raycastTarget = false;
-  fill.rectTransform()->pivot = Float2(0.0f, 0.5f);
-  select.progressFill = &fill;
-  select.progressWidth = kBarWidth;
-  select.progressText = &kit::Label(scene, line, "Progress", "", kit::kSmallestText,
-                                    theme::kInkSoft, UI::TextAnchor::MiddleLeft, Float2(0.0f, 0.5f),
-                                    Float2(250 + kBarWidth + 100, -42), Float2(170, 60));
-  // The colour-class puzzle's progress, in its own sky chip at the end of the bar's row.
-  GameObject& chip =
-      kit::Rect(scene, line, "JigsawChip", Float2(1.0f, 0.5f), Float2(-100, -42), Float2(172, 56));
-  kit::Image(scene, chip, "Face", art::kPill, theme::Hex(0xDCE8FF), Float2(0.5f), Float2(0),
-             Float2(172, 56), true)
-      .raycastTarget = false;
-  kit::Label(scene, chip, "Icon", kit::Utf8(kit::icon::kGrid), 30, theme::kSky,
-             UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(28, 0), Float2(40, 40),
-             FontFace::Icons);
-  select.colourClassProgressText =
-      &kit::Label(scene, chip, "JigsawProgress", "", kit::kSmallestText, theme::kInk,
-                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(16, 0), Float2(130, 50));
-  chip.SetActive(false);
-  select.colourClassChip = &chip;
+  // Below the name, each puzzle's progress in its own pill, named as the buttons below the list
+  // name them: mint for the fill-in puzzle, sky for the colour-class puzzle.
+  select.fillIn = Meter(scene, line, "FillInProgress", "填补", 250.0f, theme::kMint,
+                        theme::Hex(0xC8EEE0), theme::Hex(0xA3E4CE));
+  select.colourClass = Meter(scene, line, "ColourProgress", "拼色", 250.0f + kMeterWidth + 20.0f,
+                             theme::kSky, theme::Hex(0xD5E3FF), theme::Hex(0xB6CEFF));
   return line;
 }
 

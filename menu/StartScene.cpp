@@ -9,17 +9,17 @@
 #include "engine/Camera.h"
 #include "engine/ui/InputField.h"
 #include "library/LibraryLock.h"
-#include "scenes/ChangeGear.h"
-#include "scenes/EndTextTip.h"
-#include "scenes/GoStartScene.h"
-#include "scenes/GoToScene.h"
-#include "scenes/HelpShow.h"
+#include "scenes/BootGreeting.h"
+#include "scenes/ColourDrift.h"
+#include "scenes/InviteTip.h"
+#include "scenes/LetterSpacing.h"
+#include "scenes/PanelToggle.h"
 #include "scenes/QualitySet.h"
 #include "scenes/RunServices.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/Services.h"
-#include "scenes/TextSpacing.h"
 #include "scenes/Theme.h"
-#include "scenes/TitleBob.h"
+#include "scenes/TitleFloat.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -71,12 +71,12 @@ void BuildStartScene(Scene& scene) {
 
   GameObject& title =
       kit::Rect(scene, canvas, "Title", Float2(0.5f, 1.0f), Float2(0, -430), Float2(1000, 560));
-  title.AddComponent<TitleBob>().amplitude = 10.0f;
+  title.AddComponent<TitleFloat>().amplitude = 10.0f;
   // A soft aura behind the heart whose colour drifts for ever.
   UI::Image& aura = kit::Image(scene, title, "Aura", art::kGlow, Rgba(1.0f, 1.0f, 1.0f, 0.6f),
                                Float2(0.5f), Float2(0, 120), Float2(520, 520));
   aura.raycastTarget = false;
-  ChangeGear& gear = aura.gameObject().AddComponent<ChangeGear>();
+  ColourDrift& gear = aura.gameObject().AddComponent<ColourDrift>();
   gear.time = 2.4f;
   gear.sMax = 0.7f;
   kit::Image(scene, title, "Logo", art::kLogoHeart, Rgba(1.0f), Float2(0.5f), Float2(0, 120),
@@ -86,18 +86,18 @@ void BuildStartScene(Scene& scene) {
   UI::Text& tagline =
       kit::Label(scene, title, "Tagline", "像素画 · 拼图 · 分享", 46, theme::kTextOnDarkSoft,
                  UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -210), Float2(1000, 70));
-  tagline.gameObject().AddComponent<TextSpacing>().Spacing = 6.0f;
+  tagline.gameObject().AddComponent<LetterSpacing>().Spacing = 6.0f;
 
   GameObject& menu =
       kit::Rect(scene, canvas, "Menu", Float2(0.5f, 0.42f), Float2(0), Float2(1000, 900));
   UI::Button& draw = MenuCard(scene, menu, "DrawButton", "画 廊", "画新画，或打开存好的画",
                               kit::icon::kBrush, theme::kCoral, 170);
-  GoToScene& go = draw.gameObject().AddComponent<GoToScene>();
+  SceneLink& go = draw.gameObject().AddComponent<SceneLink>();
   draw.onClick.AddListener([&go] { go.ToScene("DrawBank"); });
 
   UI::Button& library = MenuCard(scene, menu, "LibraryButton", "拼图库", "粘贴朋友的密匙来拼图",
                                  kit::icon::kPuzzle, theme::kSky, -150);
-  GoToScene& goLib = library.gameObject().AddComponent<GoToScene>();
+  SceneLink& goLib = library.gameObject().AddComponent<SceneLink>();
   library.onClick.AddListener([&goLib] { goLib.ToScene("Library"); });
   // What stands where the library card is while it is locked. The lock decides when the scene
   // starts, once the library record is surely loaded: a menu built as the run's first scene
@@ -122,7 +122,7 @@ void BuildStartScene(Scene& scene) {
                                       Float2(0.0f, 1.0f), Float2(420, -120), Float2(400, 80));
   QualitySet& quality = *cam.GetComponent<QualitySet>();
   quality.text = &qualityLabel;
-  qualityButton.onClick.AddListener([&quality] { quality.SaveAndUpdata(); });
+  qualityButton.onClick.AddListener([&quality] { quality.StepAndSave(); });
 
   // The greeting by the name given at first start. A tap on it opens the name field, so a
   // player who let the first-start prompt pass can still give or change a name.
@@ -149,14 +149,14 @@ void BuildStartScene(Scene& scene) {
       .raycastTarget = false;
   kit::Label(scene, inviteTip, "InviteTipText", "邀请已复制，粘贴给朋友吧", 42, theme::kHoney,
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, 2), Float2(860, 100));
-  EndTextTip& endTip = canvas.AddComponent<EndTextTip>();
+  InviteTip& endTip = canvas.AddComponent<InviteTip>();
   endTip.text = &inviteTip;
   // Made at the press, so it carries the record as it stands then, also on a menu that was
   // the run's first scene and was built before the record was loaded.
-  endTip.baiduyun = Invitation();
+  endTip.inviteText = Invitation();
   invite.onClick.AddListener([&endTip] {
-    endTip.baiduyun = Invitation();
-    endTip.EndShow();
+    endTip.inviteText = Invitation();
+    endTip.Show();
   });
 
   // Help's round button at the top right, built before the name card so that the card's dimming
@@ -177,8 +177,8 @@ void BuildStartScene(Scene& scene) {
       kit::NameField(scene, namePanel, "NameInput", Float2(0, 40), "点这里输入", 12);
   kit::Label(scene, namePanel, "NameHint", "写好后按回车", 40, theme::kInkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -110), Float2(800, 70));
-  HelpShow& nameShow = namePanel.AddComponent<HelpShow>();
-  nameShow.help = &namePanel;
+  PanelToggle& nameShow = namePanel.AddComponent<PanelToggle>();
+  nameShow.panel = &namePanel;
   hello.onClick.AddListener([&nameShow, &nameField, &settings] {
     nameField.SetText(settings.lovename);
     nameShow.Show();
@@ -187,7 +187,7 @@ void BuildStartScene(Scene& scene) {
   nameField.onSubmit.AddListener([&settings, &helloText, &nameShow](const std::string& typed) {
     if (!SaveChange(settings, [&typed](DrawQuality& s) { s.lovename = typed; })) {
       // The next start would greet the old name, so the menu keeps it too, and says why.
-      if (ShowTip::Instance) ShowTip::Instance->Show(GoStartScene::kNameNotSaved);
+      if (ShowTip::Instance) ShowTip::Instance->Show(BootGreeting::kNameNotSaved);
       nameShow.Hide();
       return;
     }
@@ -217,8 +217,8 @@ void BuildStartScene(Scene& scene) {
              Float2(780, 740));
   UI::Button& close = kit::Button(scene, help, "HelpClose", "知道了", 0, Float2(0.5f),
                                   Float2(0, -380), Float2(420, 140), kit::FaceStyle(theme::kMint));
-  HelpShow& helpShow = help.AddComponent<HelpShow>();
-  helpShow.help = &help;
+  PanelToggle& helpShow = help.AddComponent<PanelToggle>();
+  helpShow.panel = &help;
   helpButton.onClick.AddListener([&helpShow] { helpShow.Show(); });
   close.onClick.AddListener([&helpShow] { helpShow.Hide(); });
   help.SetActive(false);

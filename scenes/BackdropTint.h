@@ -1,5 +1,5 @@
 // The backdrop's material: its "_WhiteColor" tints the top of the gradient and its
-// "_BlackColor" the bottom. The colour play (OpenColorCheange) changes the material; this shows
+// "_BlackColor" the bottom. The colour play (BackdropColourPlay) changes the material; this shows
 // it on the backdrop (one layer, or two images) once per frame.
 #pragma once
 

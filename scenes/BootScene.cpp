@@ -5,11 +5,11 @@
 #include "engine/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "scenes/GoStartScene.h"
-#include "scenes/GoToScene.h"
+#include "scenes/BootGreeting.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
-#include "scenes/TitleBob.h"
+#include "scenes/TitleFloat.h"
 #include "scenes/UiKit.h"
 
 void BuildBootScene(Scene& scene) {
@@ -21,13 +21,13 @@ void BuildBootScene(Scene& scene) {
       kit::Rect(scene, canvas, "Title", Float2(0.5f, 0.62f), Float2(0), Float2(900, 900));
   kit::Image(scene, title, "Logo", art::kLogoMosaic, Rgba(1.0f), Float2(0.5f), Float2(0, 170),
              Float2(400, 400));
-  title.AddComponent<TitleBob>();
+  title.AddComponent<TitleFloat>();
   kit::Label(scene, title, "Name", "Tessera", 190, theme::kTextOnDark, UI::TextAnchor::MiddleCenter,
              Float2(0.5f), Float2(0, -150), Float2(1000, 240), FontFace::Title);
   kit::Label(scene, title, "Subtitle", "画一幅像素画，送给朋友拼", 50, theme::kTextOnDarkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -290), Float2(1000, 80));
 
-  GoStartScene& start = canvas.AddComponent<GoStartScene>();
+  BootGreeting& start = canvas.AddComponent<BootGreeting>();
 
   // The stored name, greeted.
   GameObject& greet =
@@ -61,8 +61,8 @@ void BuildBootScene(Scene& scene) {
   input.placeholder = &hint;
   kit::Label(scene, prompt, "Hint", "写好后按回车", 40, theme::kTextOnDarkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0, -140), Float2(900, 70));
-  start.inputtext = &prompt;
-  input.onBeginEdit.AddListener([&start] { start.SetLove(); });
-  input.onSubmit.AddListener([&start](const std::string& s) { start.SaveLove(s); });
+  start.namePrompt = &prompt;
+  input.onBeginEdit.AddListener([&start] { start.BeginNaming(); });
+  input.onSubmit.AddListener([&start](const std::string& s) { start.SaveName(s); });
   start.tip = kit::Toast(scene, canvas).GetComponentInChildren<ShowTip>();
 }

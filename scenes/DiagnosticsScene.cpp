@@ -14,7 +14,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
-#include "scenes/GoToScene.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"

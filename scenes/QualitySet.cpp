@@ -6,7 +6,7 @@
 #include "core/SaveTransaction.h"
 #include "engine/PostProcess.h"
 #include "engine/Shader.h"
-#include "scenes/ChangeBloom.h"
+#include "scenes/GlowPulse.h"
 #include "scenes/PrinterEffect.h"
 
 const char* QualitySet::Label(int quality) {
@@ -25,53 +25,53 @@ const char* QualitySet::Label(int quality) {
 void QualitySet::Start() {
   if (!qualityData) qualityData = &DrawQuality::BuiltIn();
   JsonSerialization::Deserialize(*qualityData);
-  DrawUpdata(qualityData->Quality);
+  ApplyLevel(qualityData->Quality);
 }
 
-void QualitySet::SaveAndUpdata() {
+void QualitySet::StepAndSave() {
   if (!SaveChange(*qualityData,
                   [](DrawQuality& q) { q.Quality = (std::clamp(q.Quality, 0, 2) + 1) % 3; })) {
     // The next start would come back at the old quality, so the game stays there now and says
     // why on the button.
-    DrawUpdata(qualityData->Quality);
+    ApplyLevel(qualityData->Quality);
     if (text) text->text = kNotSaved;
     return;
   }
-  DrawUpdata(qualityData->Quality);
+  ApplyLevel(qualityData->Quality);
 }
 
-void QualitySet::DrawUpdata(int index) {
+void QualitySet::ApplyLevel(int index) {
   StopRoutine(fade_);
   fade_ = RoutineHandle();
   if (text) text->color = color;
   if (index == 1 || index == 2) {
     if (text) text->text = Label(index);
-    OpenPost();
+    TurnPostOn();
     SetMaterial(index == 2 ? acmePath : highPath);
     if (printer) printer->SetEnabled(index == 2);
   } else if (index == 0) {
     if (text) text->text = Label(0);
-    ClosePost();
+    TurnPostOff();
     SetMaterial(normalPath);
     if (printer) printer->SetEnabled(false);
   }
-  if (text) fade_ = StartRoutine(TextAlpha());
+  if (text) fade_ = StartRoutine(FadeLabel());
 }
 
-void QualitySet::OpenPost() {
+void QualitySet::TurnPostOn() {
   if (!post) return;
   if (auto* layer = post->GetComponent<PostProcessLayer>()) layer->SetEnabled(true);
   if (auto* volume = post->GetComponent<PostProcessVolume>()) volume->SetEnabled(true);
-  if (auto* bloom = post->GetComponent<ChangeBloom>()) {
+  if (auto* bloom = post->GetComponent<GlowPulse>()) {
     // Enabling starts a new pulse; an already enabled one is restarted.
     bloom->SetEnabled(false);
     bloom->SetEnabled(true);
   }
 }
 
-void QualitySet::ClosePost() {
+void QualitySet::TurnPostOff() {
   if (!post) return;
-  if (auto* bloom = post->GetComponent<ChangeBloom>()) bloom->Close();
+  if (auto* bloom = post->GetComponent<GlowPulse>()) bloom->Close();
   if (auto* volume = post->GetComponent<PostProcessVolume>()) volume->SetEnabled(false);
   if (auto* layer = post->GetComponent<PostProcessLayer>()) layer->SetEnabled(false);
 }
@@ -82,7 +82,7 @@ void QualitySet::SetMaterial(const std::string& path) {
   if (image) image->material = std::move(m);
 }
 
-Routine QualitySet::TextAlpha() {
+Routine QualitySet::FadeLabel() {
   const int n = static_cast<int>(time * 50.0f) + 1;
   for (int i = n; i >= 0; --i) {
     text->color = Rgba(color.r, color.g, color.b, color.a * static_cast<float>(i) / n);

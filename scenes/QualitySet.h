@@ -24,7 +24,7 @@ class QualitySet : public Component {
   // Shows the game picture through the level's shader.
   FullScreenPass* image = nullptr;
   UI::Text* text = nullptr;  // may be absent on screens without the button
-  // Carries the post-processing layer, the volume and the glow pulse (ChangeBloom).
+  // Carries the post-processing layer, the volume and the glow pulse (GlowPulse).
   GameObject* post = nullptr;
   std::string normalPath = "Tessera/Picture";
   std::string highPath = "Tessera/PictureGlow";
@@ -35,10 +35,10 @@ class QualitySet : public Component {
   PrinterEffect* printer = nullptr;
 
   void Start() override;
-  void SaveAndUpdata();
-  void DrawUpdata(int index);
-  void OpenPost();
-  void ClosePost();
+  void StepAndSave();
+  void ApplyLevel(int index);
+  void TurnPostOn();
+  void TurnPostOff();
   void SetMaterial(const std::string& path);
 
   static const char* Label(int quality);
@@ -46,6 +46,6 @@ class QualitySet : public Component {
   static constexpr const char* kNotSaved = "质量没能存档";
 
  private:
-  Routine TextAlpha();
+  Routine FadeLabel();
   RoutineHandle fade_;
 };

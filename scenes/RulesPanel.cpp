@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/HelpShow.h"
+#include "scenes/PanelToggle.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 
@@ -69,8 +69,8 @@ RulesPanelParts MakeRulesPanel(Scene& scene, GameObject& canvas, Float2 anchor, 
   frames.AddComponent<FrameLoop>();
   parts.picture = &frames;
 
-  HelpShow& show = panel.AddComponent<HelpShow>();
-  show.help = &panel;
+  PanelToggle& show = panel.AddComponent<PanelToggle>();
+  show.panel = &panel;
   UI::Button& close = Button(scene, card, "RulesClose", "知道了", 0, Float2(0.5f, 0.0f),
                              Float2(0, 90), Float2(360, 120), FaceStyle(theme::kMint));
   close.onClick.AddListener([&show] { show.Hide(); });

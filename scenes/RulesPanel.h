@@ -13,7 +13,7 @@
 #include "engine/UpdateOrder.h"
 
 class Scene;
-class HelpShow;
+class PanelToggle;
 namespace UI {
 class Button;
 }
@@ -38,7 +38,7 @@ namespace kit {
 struct RulesPanelParts {
   UI::Button* button = nullptr;
   GameObject* panel = nullptr;
-  HelpShow* show = nullptr;
+  PanelToggle* show = nullptr;
   // The picture's frames go under this object (each a child filling it); FrameLoop plays them.
   GameObject* picture = nullptr;
 };

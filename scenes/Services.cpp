@@ -4,15 +4,15 @@
 #include "core/DataManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Resources.h"
+#include "scenes/FrameRate.h"
 #include "scenes/LoadScene.h"
 #include "scenes/TransitionOverlay.h"
-#include "scenes/UpdateFrame.h"
 
 void EnsureServices(Scene& scene) {
   if (DataManager::Instance && LoadScene::Instance) return;
   GameObject& root = scene.CreateObject("GameManager");
   root.AddComponent<DataManager>();
-  root.AddComponent<UpdateFrame>().FPS = 60;
+  root.AddComponent<FrameRate>().FPS = 60;
   LoadScene& loader = root.AddComponent<LoadScene>();
   loader.animCnt = TransitionOverlay::kVariants;
   loader.animator = &TransitionOverlay::Build(scene, root);

@@ -13,20 +13,20 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Utf8.h"
+#include "scenes/BackdropColourPlay.h"
 #include "scenes/BackdropImage.h"
 #include "scenes/BackdropTint.h"
-#include "scenes/ChangeBloom.h"
 #include "scenes/FitScreen.h"
 #include "scenes/FitText.h"
-#include "scenes/GoToScene.h"
-#include "scenes/MouseDrag.h"
-#include "scenes/OpenColorCheange.h"
+#include "scenes/GlowPulse.h"
 #include "scenes/PicturePreview.h"
 #include "scenes/PrinterEffect.h"
 #include "scenes/QualitySet.h"
-#include "scenes/RichTextSpace.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/Services.h"
+#include "scenes/SpacedText.h"
 #include "scenes/Theme.h"
+#include "scenes/TouchTrail.h"
 
 namespace kit {
 
@@ -53,7 +53,7 @@ QualitySet& DisplayQuality(GameObject& camera) {
   volume.bloom.color = theme::kHoney;
   PostProcessLayer& layer = camera.AddComponent<PostProcessLayer>();
   layer.volume = &volume;
-  ChangeBloom& pulse = camera.AddComponent<ChangeBloom>();
+  GlowPulse& pulse = camera.AddComponent<GlowPulse>();
   pulse.profile = &volume;
   pulse.intensityMin = 0.1f;
   pulse.intensityMax = 0.5f;
@@ -204,13 +204,13 @@ UI::Text& SpacedLabel(Scene& scene, GameObject& parent, const std::string& name,
                       const std::string& text, int fontSize, Rgba color, UI::TextAnchor alignment,
                       Float2 anchor, Float2 pos, Float2 size, float spacing) {
   GameObject& o = Rect(scene, parent, name, anchor, pos, size);
-  RichTextSpace& t = o.AddComponent<RichTextSpace>();
+  SpacedText& t = o.AddComponent<SpacedText>();
   t.text = text;
   t.fontSize = fontSize;
   t.color = color;
   t.alignment = alignment;
   t.raycastTarget = false;
-  t.m_characterSpacing = spacing;
+  t.characterSpacing = spacing;
   return t;
 }
 
@@ -338,7 +338,7 @@ void Backdrop(Scene& scene, GameObject& canvas) {
   tint.material.SetColor("_WhiteColor", theme::kBackgroundTop);
   tint.material.SetColor("_BlackColor", theme::kBackgroundBottom);
   tint.backdrop = &image;
-  OpenColorCheange& play = back.AddComponent<OpenColorCheange>();
+  BackdropColourPlay& play = back.AddComponent<BackdropColourPlay>();
   play.material = &tint.material;
   // The glow of this screen's own camera: while a scene is built the main camera is still the
   // one of the screen being left, which is destroyed with it.
@@ -358,7 +358,7 @@ void Backdrop(Scene& scene, GameObject& canvas) {
 void FingerTrail(Scene& scene) {
   // The ribbon's head follows the finger; the sparkles swirl around their home at the centre.
   GameObject& head = scene.CreateObject("FingerTrail");
-  head.transform.localPosition = MouseDrag::kParked;
+  head.transform.localPosition = TouchTrail::kParked;
   TrailRenderer& trail = head.AddComponent<TrailRenderer>();
   trail.overInterface = true;
   trail.sprite = Resources::FindSprite(art::kGlow);
@@ -383,7 +383,7 @@ void FingerTrail(Scene& scene) {
   cloud.startColorB = theme::kLilac * Rgba(1, 1, 1, 0.7f);
   cloud.noiseStrength = MinMax(0.3f, 0.8f);
   cloud.noiseFrequency = 0.25f;
-  MouseDrag& drag = head.AddComponent<MouseDrag>();
+  TouchTrail& drag = head.AddComponent<TouchTrail>();
   drag.trail = &trail;
   drag.particle = &cloudObject;
   drag.noise = &cloud;

@@ -47,7 +47,7 @@ UI::Text& Label(Scene& scene, GameObject& parent, const std::string& name, const
                 int fontSize, Rgba color, UI::TextAnchor alignment, Float2 anchor, Float2 pos,
                 Float2 size, FontFace font = FontFace::Text);
 
-// A label that spreads its letters by `spacing` canvas units (RichTextSpace), for titles.
+// A label that spreads its letters by `spacing` canvas units (SpacedText), for titles.
 UI::Text& SpacedLabel(Scene& scene, GameObject& parent, const std::string& name,
                       const std::string& text, int fontSize, Rgba color, UI::TextAnchor alignment,
                       Float2 anchor, Float2 pos, Float2 size, float spacing);
@@ -136,7 +136,7 @@ GameObject& ListScreen(Scene& scene, const std::string& title, const std::string
 // also beside the portrait column of a wide window.
 void Backdrop(Scene& scene, GameObject& canvas);
 
-// The finger's glowing trail and its cloud of sparkles, drawn over the interface (MouseDrag).
+// The finger's glowing trail and its cloud of sparkles, drawn over the interface (TouchTrail).
 void FingerTrail(Scene& scene);
 
 // A toast (ShowTip) near the bottom of the screen; returns its object.

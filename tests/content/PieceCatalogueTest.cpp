@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/TetrisBag.h"
-#include "content/TetrisSave.h"
+#include "content/PieceCatalogue.h"
+#include "content/PieceEditor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "tests/support/KeysTool.h"
@@ -54,8 +54,8 @@ const std::vector<std::pair<std::string, Points>> kPinned = {
     {"tetris_5t", {{-1, 1}, {0, 1}, {0, 0}, {0, -1}, {1, 1}}},
 };
 
-TetrisShape Grid(const std::vector<std::string>& rows) {
-  TetrisShape s{};
+ShapeGrid Grid(const std::vector<std::string>& rows) {
+  ShapeGrid s{};
   for (int j = 0; j < 5; ++j)
     for (int i = 0; i < 5; ++i)
       s(i, j) = rows[j][i] == '#';
@@ -70,52 +70,52 @@ std::string ReadText(const std::filesystem::path& p) {
 }
 
 TEST(PieceCatalogue, ShippedOrderIsPinnedAndOnlyGrowsAtTheEnd) {
-  const TetrisBag& bag = TetrisBag::BuiltIn();
-  ASSERT_GE(bag.tetrisDatas.size(), kPinned.size());
+  const PieceCatalogue& bag = PieceCatalogue::BuiltIn();
+  ASSERT_GE(bag.shapes.size(), kPinned.size());
   for (size_t k = 0; k < kPinned.size(); ++k) {
-    EXPECT_EQ(bag.tetrisDatas[k].sprite, kPinned[k].first) << "shape " << k << " moved";
-    EXPECT_EQ(bag.tetrisDatas[k].points, kPinned[k].second) << "shape " << k << " changed";
+    EXPECT_EQ(bag.shapes[k].sprite, kPinned[k].first) << "shape " << k << " moved";
+    EXPECT_EQ(bag.shapes[k].points, kPinned[k].second) << "shape " << k << " changed";
   }
   // Every shape fits the 5 x 5 grid around its anchor and is listed in authoring order, so that
   // the file reads the same after the tool has rewritten it.
-  for (const TetrisData& d : bag.tetrisDatas) {
-    TetrisShape s{};
+  for (const PieceShape& d : bag.shapes) {
+    ShapeGrid s{};
     for (Int2 p : d.points) {
       ASSERT_TRUE(p.x >= -2 && p.x <= 2 && p.y >= -2 && p.y <= 2) << d.sprite;
       s(p.x + 2, 2 - p.y) = true;
     }
-    EXPECT_EQ(TetrisBag::Shape2Points(s), d.points) << d.sprite;
+    EXPECT_EQ(PieceCatalogue::Shape2Points(s), d.points) << d.sprite;
   }
 }
 
 TEST(PieceCatalogue, AddDataAppendsOrReplacesKeepingTheIndex) {
   Log::Clear();
-  TetrisBag bag;
+  PieceCatalogue bag;
   bag.AddData(Grid({".....", ".....", "..#..", ".....", "....."}), "a");
   bag.AddData(Grid({"#....", ".....", ".....", ".....", "....."}), "b");
-  ASSERT_EQ(bag.tetrisDatas.size(), 2u);
-  EXPECT_EQ(bag.tetrisDatas[0].points, (Points{{0, 0}}));
-  EXPECT_EQ(bag.tetrisDatas[1].points, (Points{{-2, 2}}));
+  ASSERT_EQ(bag.shapes.size(), 2u);
+  EXPECT_EQ(bag.shapes[0].points, (Points{{0, 0}}));
+  EXPECT_EQ(bag.shapes[1].points, (Points{{-2, 2}}));
   EXPECT_TRUE(Log::Contains("NO. 2"));
   EXPECT_TRUE(Log::Contains("(-2, 2)"));
 
   // The same sprite again: its cells change, its place does not.
   Log::Clear();
   bag.AddData(Grid({".....", ".....", ".##..", "..#..", "....."}), "a");
-  ASSERT_EQ(bag.tetrisDatas.size(), 2u);
-  EXPECT_EQ(bag.tetrisDatas[0].sprite, "a");
-  EXPECT_EQ(bag.tetrisDatas[0].points, (Points{{-1, 0}, {0, 0}, {0, -1}}));
+  ASSERT_EQ(bag.shapes.size(), 2u);
+  EXPECT_EQ(bag.shapes[0].sprite, "a");
+  EXPECT_EQ(bag.shapes[0].points, (Points{{-1, 0}, {0, 0}, {0, -1}}));
   ASSERT_EQ(Log::Lines().size(), 1u);
   EXPECT_EQ(Log::Lines()[0].text, "重复出现已更新");
 }
 
 TEST(PieceCatalogue, TheAuthoringGridChecksTheBoardEdge) {
-  TetrisSave save;
+  PieceEditor save;
   save.shape = Grid({".....", ".....", "..##.", ".....", "....."});
   EXPECT_TRUE(save.CanInsert(Int2(14, 0)));
   EXPECT_FALSE(save.CanInsert(Int2(15, 5)));
   Log::Clear();
-  save.shape = TetrisShape{};
+  save.shape = ShapeGrid{};
   EXPECT_TRUE(save.CanInsert(Int2(0, 0)));
   EXPECT_TRUE(Log::Contains("NUll"));
 }
@@ -131,15 +131,15 @@ TEST(PieceCatalogue, DataFilesThatAreNoCatalogueAreRefused) {
       {"a point that is no pair", R"([{"sprite":"a","points":[[0]]}])"},
   };
   for (const auto& [what, text] : cases) {
-    TetrisBag bag = TetrisBag::BuiltIn();
+    PieceCatalogue bag = PieceCatalogue::BuiltIn();
     std::string why;
     EXPECT_FALSE(bag.FromFileText(text, &why)) << what;
     EXPECT_FALSE(why.empty()) << what;
-    EXPECT_EQ(bag.tetrisDatas, TetrisBag::BuiltIn().tetrisDatas) << what << " changed the bag";
+    EXPECT_EQ(bag.shapes, PieceCatalogue::BuiltIn().shapes) << what << " changed the bag";
   }
-  TetrisBag again;
-  ASSERT_TRUE(again.FromFileText(TetrisBag::BuiltIn().ToFileText(), nullptr));
-  EXPECT_EQ(again.tetrisDatas, TetrisBag::BuiltIn().tetrisDatas);
+  PieceCatalogue again;
+  ASSERT_TRUE(again.FromFileText(PieceCatalogue::BuiltIn().ToFileText(), nullptr));
+  EXPECT_EQ(again.shapes, PieceCatalogue::BuiltIn().shapes);
 }
 
 TEST(PieceCatalogue, ToolListsAndEditsTheDataFile) {
@@ -151,7 +151,7 @@ TEST(PieceCatalogue, ToolListsAndEditsTheDataFile) {
 
   KeysToolRun list = RunTool("tessera-pieces", opt + "list", "");
   ASSERT_EQ(list.exitCode, 0);
-  ASSERT_EQ(list.lines.size(), TetrisBag::BuiltIn().tetrisDatas.size());
+  ASSERT_EQ(list.lines.size(), PieceCatalogue::BuiltIn().shapes.size());
   EXPECT_EQ(list.lines[0], R"({"index": 0, "points": [[0, 0]]})");
   EXPECT_EQ(list.lines[10], R"({"index": 10, "points": [[-1, 0], [0, 0], [1, 0], [2, 0]]})");
 
@@ -166,11 +166,11 @@ TEST(PieceCatalogue, ToolListsAndEditsTheDataFile) {
   add = RunTool("tessera-pieces", opt + "add tetris_2h", ".....\n.....\n..#..\n..#..\n.....\n");
   ASSERT_EQ(add.exitCode, 0);
   EXPECT_EQ(add.lines, std::vector<std::string>{"重复出现已更新"});
-  TetrisBag edited;
+  PieceCatalogue edited;
   ASSERT_TRUE(edited.FromFileText(ReadText(file), nullptr));
-  ASSERT_EQ(edited.tetrisDatas.size(), n + 1);
-  EXPECT_EQ(edited.tetrisDatas[1].points, (Points{{0, 0}, {0, -1}}));
-  EXPECT_EQ(edited.tetrisDatas[n].sprite, "tetris_new");
+  ASSERT_EQ(edited.shapes.size(), n + 1);
+  EXPECT_EQ(edited.shapes[1].points, (Points{{0, 0}, {0, -1}}));
+  EXPECT_EQ(edited.shapes[n].sprite, "tetris_new");
 
   // A grid that is no shape changes nothing.
   const std::string before = ReadText(file);
@@ -188,7 +188,7 @@ TEST(PieceCatalogue, EveryShapeHasAnOutlineCentredOnItsAnchor) {
   LoadContent();
   const SpriteAtlas& atlas = Resources::Atlas();
   const Image& image = atlas.image();
-  for (const TetrisData& d : TetrisBag::BuiltIn().tetrisDatas) {
+  for (const PieceShape& d : PieceCatalogue::BuiltIn().shapes) {
     const Sprite* s = atlas.Find(d.sprite);
     ASSERT_NE(s, nullptr) << d.sprite;
     auto alphaAt = [&](Int2 cell) {

@@ -9,6 +9,10 @@
 #include "core/DataManager.h"
 #include "core/SaveTransaction.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "jigsaw/ColourPuzzle.h"
+#include "library/LibraryLine.h"
+#include "library/LibraryList.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ReplayRun.h"
 
@@ -101,6 +105,71 @@ TEST(LibraryFile, EachListOfTheFileIsOneFieldOfTheEntries) {
   expected["jigsawData"][3]["key"] = "new-key";
   expected["jigsawData"][3]["name"] = "新名字";
   EXPECT_EQ(nlohmann::json::parse(h.ReadDataFile("KeysData0.json")), expected);
+}
+
+// A file from the days when both puzzles kept their board in one slot per entry: a colour-class
+// board found in the fill-in's slot, with the progress beside it, is read into the colour-class
+// puzzle's own slot, which then opens it as it was; the fill-in puzzle starts afresh. Files the
+// game saved from such a file before it knew to move the board (both lists, the board still in
+// the fill-in's) read the same; a colour-class slot that holds a board of its own keeps it, and
+// a fill-in board stays where it is.
+TEST(LibraryFile, AColourClassBoardInTheFillInSlotMovesToItsOwn) {
+  const nlohmann::ordered_json current = nlohmann::ordered_json::parse(Fixture("library.json"));
+  const std::string board = current["jigsawOutlineData"][3];  // a board the game wrote
+  const std::string otherBoard = current["jigsawOutlineData"][1];
+  const std::string fillInBoard = current["outlineData"][1];
+
+  nlohmann::ordered_json oneSlot =
+      nlohmann::ordered_json::parse(Fixture("library-one-puzzle.json"));
+  oneSlot["outlineData"][3] = board;
+  oneSlot["completeness"][3] = 1010;
+  nlohmann::ordered_json savedBefore = current;
+  savedBefore["outlineData"][3] = board;
+  savedBefore["completeness"][3] = 1010;
+  savedBefore["jigsawOutlineData"][3] = "";
+  savedBefore["jigsawCompleteness"][3] = 0;
+  // Entry 1 keeps its colour-class board; a second one in its fill-in slot is left alone.
+  savedBefore["outlineData"][1] = otherBoard;
+
+  const struct {
+    const char* form;
+    std::string file;
+    std::string entry1FillIn;
+  } cases[] = {{"one slot", oneSlot.dump(), fillInBoard},
+               {"saved from one slot", savedBefore.dump(), otherBoard}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    Harness h;
+    KeysData& data = LoadLibrary(h, c.file);
+    ASSERT_EQ(data.EntryCount(), 6);
+    EXPECT_EQ(data.entries[3].colourClass, (PuzzleProgress{board, 1010}));
+    EXPECT_EQ(data.entries[3].fillIn, PuzzleProgress{});
+    EXPECT_EQ(data.entries[1].fillIn.state, c.entry1FillIn);
+    EXPECT_EQ(data.entries[2].fillIn.progress, 1000) << "a fill-in board keeps its progress";
+    EXPECT_FALSE(data.entries[2].fillIn.state.empty());
+    ASSERT_TRUE(data.Save());
+    const nlohmann::json saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+    EXPECT_EQ(saved["jigsawOutlineData"][3], board);
+    EXPECT_EQ(saved["jigsawCompleteness"][3], 1010);
+    EXPECT_EQ(saved["outlineData"][3], "");
+    EXPECT_EQ(saved["completeness"][3], 0);
+
+    // The library shows it as the colour-class puzzle's, finished, and that puzzle opens the
+    // board rather than cutting a new one.
+    h.Load("Library");
+    DataManager::Instance->dataIndex = -1;
+    h.Frame();
+    LibraryLine* line = h.Get("JigsawList").GetComponent<LibraryList>()->LineOf(3);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->colourClass.check->activeSelf());
+    EXPECT_EQ(line->fillIn.text->text, "0.0%");
+    DataManager::Instance->dataIndex = 3;
+    h.Load("Jigsaw");
+    GameObject* puzzle = SceneManager::Get().Find("ColourPuzzle");
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_FALSE(puzzle->GetComponent<ColourPuzzle>()->game().fresh);
+    EXPECT_EQ(DataManager::Instance->data->entries[3].colourClass.state, board);
+  }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "core/ShowTip.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
-#include "scenes/GoStartScene.h"
+#include "scenes/BootGreeting.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -110,7 +110,7 @@ TEST(PartlyRead, OneWrongValueLosesOnlyWhatItBelongsTo) {
     EXPECT_EQ(reread.entries, d.entries);
     // The player is told how much came back and where the file is.
     const std::string told = ShowTip::Instance->text->text;
-    EXPECT_EQ(told.rfind(GoStartScene::kPartlyReadText, 0), 0u) << told;
+    EXPECT_EQ(told.rfind(BootGreeting::kPartlyReadText, 0), 0u) << told;
     EXPECT_NE(told.find(c.told), std::string::npos) << told;
     EXPECT_NE(told.find(aside), std::string::npos) << told;
     bool logged = false;

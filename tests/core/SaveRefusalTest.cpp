@@ -10,7 +10,7 @@
 #include "core/ShowTip.h"
 #include "engine/Storage.h"
 #include "engine/ui/Text.h"
-#include "scenes/GoStartScene.h"
+#include "scenes/BootGreeting.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -45,9 +45,9 @@ TEST(SaveRefusal, AFileThatCannotBeReadIsLeftAloneAndNothingIsSavedOverIt) {
     // Not called damaged: nothing set aside, nothing written in its place, and the first screen
     // says which file could not be read.
     EXPECT_EQ(SetAside(h.dataDir()), 0);
-    EXPECT_TRUE(Contains(Toast(), GoStartScene::kUnreadableText)) << Toast();
+    EXPECT_TRUE(Contains(Toast(), BootGreeting::kUnreadableText)) << Toast();
     EXPECT_TRUE(Contains(Toast(), file)) << Toast();
-    EXPECT_FALSE(Contains(Toast(), GoStartScene::kKeptAsideText)) << Toast();
+    EXPECT_FALSE(Contains(Toast(), BootGreeting::kKeptAsideText)) << Toast();
 
     // Every save of the record refuses, says why, and leaves the file as it was.
     const bool library = std::string(file) == "KeysData0.json";
@@ -61,7 +61,7 @@ TEST(SaveRefusal, AFileThatCannotBeReadIsLeftAloneAndNothingIsSavedOverIt) {
       h.Tap("NameInput");
       h.Type("小明");
       h.Key(KeyCode::Return);
-      EXPECT_TRUE(Contains(Toast(), GoStartScene::kNameNotSaved)) << Toast();
+      EXPECT_TRUE(Contains(Toast(), BootGreeting::kNameNotSaved)) << Toast();
     }
     EXPECT_TRUE(Contains(Toast(), JsonSerialization::kUnreadableText)) << Toast();
     // It stays refused while the game runs, even once the file could be read: what is in
@@ -93,14 +93,14 @@ TEST(SaveRefusal, ASecondCopySavesNothingAndSaysSoAtStartAndAtEachSave) {
   Storage::SetOpenElsewhere(true);
   h.Load("Boot");
   ASSERT_NE(DataManager::Instance, nullptr);
-  EXPECT_TRUE(Contains(Toast(), GoStartScene::kOpenElsewhereText)) << Toast();
+  EXPECT_TRUE(Contains(Toast(), BootGreeting::kOpenElsewhereText)) << Toast();
   // It reads what the first copy saved.
   ASSERT_EQ(DataManager::Instance->data->drawData.size(), 1u);
 
   h.Tap("NameInput");
   h.Type("小明");
   h.Key(KeyCode::Return);
-  EXPECT_EQ(Toast(), std::string(GoStartScene::kNameNotSaved) + "\n" +
+  EXPECT_EQ(Toast(), std::string(BootGreeting::kNameNotSaved) + "\n" +
                          JsonSerialization::kOpenElsewhereText);
   DataManager::Instance->dataIndex = 1;
   EXPECT_FALSE(DataManager::Instance->SaveDrawData("k-dog", "dog"));

@@ -6,8 +6,8 @@
 
 #include "content/Palettes.h"
 #include "core/ShowTip.h"
-#include "draw/DrawContentView.h"
-#include "draw/GoDrawLine.h"
+#include "draw/BankLine.h"
+#include "draw/BankList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "scenes/PicturePreview.h"
@@ -57,12 +57,12 @@ TEST_F(BankTest, ListsTheDrawingsNewestFirstAndEachLineOpensItsOwn) {
   std::vector<GameObject*> lines = Lines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0]->name, "NewPicture");
-  EXPECT_EQ(lines[0]->GetComponent<GoDrawLine>()->index, -1);
+  EXPECT_EQ(lines[0]->GetComponent<BankLine>()->index, -1);
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     const int i = 3 - k;
     EXPECT_EQ(LineName(lines[k]), "画" + std::to_string(i));
-    EXPECT_EQ(lines[k]->GetComponent<GoDrawLine>()->index, i);
+    EXPECT_EQ(lines[k]->GetComponent<BankLine>()->index, i);
     // The little picture shows the drawing in its own palette.
     const PicturePreview* preview = lines[k]->GetComponentInChildren<PicturePreview>();
     EXPECT_EQ(preview->picture, maps[i]);
@@ -76,7 +76,7 @@ TEST_F(BankTest, ListsTheDrawingsNewestFirstAndEachLineOpensItsOwn) {
   EXPECT_EQ(dataIndex(), 1);
   EXPECT_EQ(name(), "画1");
   EXPECT_EQ(picture(), maps[1]);
-  EXPECT_EQ(colors().door->index, 5);
+  EXPECT_EQ(colors().palette->index, 5);
 }
 
 TEST_F(BankTest, TheNewPictureLineStartsAnEmptyPictureInTheNextSlot) {
@@ -122,10 +122,10 @@ TEST_F(BankTest, ASavedPictureIsListedFirstAndReopensWithItsNameAndColours) {
   Open(*lines[1]);
   EXPECT_EQ(name(), "晚安");
   EXPECT_EQ(picture(), drawn);
-  EXPECT_EQ(colors().door->index, 8);
+  EXPECT_EQ(colors().palette->index, 8);
   h.Step(1.0f);
-  EXPECT_TRUE(BumfColor::SameColor(Shown(6, 5), colors().GetColor(3)));
-  EXPECT_TRUE(BumfColor::SameColor(Shown(9, 9), colors().GetColor(0)));
+  EXPECT_TRUE(CanvasCell::SameColor(Shown(6, 5), colors().GetColor(3)));
+  EXPECT_TRUE(CanvasCell::SameColor(Shown(9, 9), colors().GetColor(0)));
 }
 
 // A long bank keeps only the lines in view: scrolled to its end, the lines show the oldest
@@ -149,7 +149,7 @@ TEST_F(BankTest, ALongBankShowsTheDrawingsInViewAndOpensTheOneTapped) {
   for (size_t k = 0; k < shown.size(); ++k) {
     const int i = static_cast<int>(shown.size() - 1 - k);
     SCOPED_TRACE(i);
-    EXPECT_EQ(shown[k]->GetComponent<GoDrawLine>()->index, i);
+    EXPECT_EQ(shown[k]->GetComponent<BankLine>()->index, i);
     EXPECT_EQ(LineName(shown[k]), "画" + std::to_string(i));
     Grid2<int> map = Blank();
     map(i % 16, i / 16) = 1;

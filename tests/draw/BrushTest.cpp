@@ -2,7 +2,7 @@
 // the stroke, and the modes switching off when the brush is chosen again.
 #include <algorithm>
 
-#include "draw/Symmetry.h"
+#include "draw/BrushModeButton.h"
 #include "engine/ui/Image.h"
 #include "tests/draw/EditorTestSupport.h"
 
@@ -54,14 +54,14 @@ TEST_F(BrushTest, MirrorsPaintInOrder) {
     EXPECT_EQ(Painted(picture()), expected);
     for (size_t i = 0; i < c.cells.size(); ++i)
       EXPECT_EQ(Angle(c.cells[i].x, c.cells[i].y), c.angles[i]) << i;
-    EXPECT_EQ(brush().oldPos, c.cells.back());
+    EXPECT_EQ(brush().lastCell, c.cells.back());
   }
 }
 
 TEST_F(BrushTest, PixelPerfectDropsTheCornerOfAnLStep) {
   OpenEditor();
   h.Tap("PixelPerfect");
-  ASSERT_TRUE(brush().PPixel);
+  ASSERT_TRUE(brush().pixelPerfect);
   Stroke({{0, 0}, {1, 0}, {1, 1}, {1, 1}});
   EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{0, 0}, {1, 1}}));
 }
@@ -170,7 +170,7 @@ TEST_F(BrushTest, FilledInCellsFaceTheStroke) {
     EXPECT_EQ(Angle(x, 2), 270.0f) << x;  // moving right
   for (int y = 3; y <= 6; ++y)
     EXPECT_EQ(Angle(6, y), 0.0f) << y;  // up
-  EXPECT_EQ(brush().oldPos, Int2(6, 6));
+  EXPECT_EQ(brush().lastCell, Int2(6, 6));
 }
 
 TEST_F(BrushTest, CellsTurnToFaceTheStroke) {
@@ -198,16 +198,16 @@ TEST_F(BrushTest, ChoosingTheBrushAgainSwitchesEveryModeOff) {
   OpenEditor();
   for (const char* mode : {"MirrorX", "MirrorY", "PixelPerfect"})
     h.Tap(mode);
-  EXPECT_TRUE(brush().symmetryX && brush().symmetryY && brush().PPixel);
+  EXPECT_TRUE(brush().symmetryX && brush().symmetryY && brush().pixelPerfect);
   h.Tap("MirrorY");  // a second press turns one off again
   EXPECT_FALSE(brush().symmetryY);
   h.Tap("Eraser");
   EXPECT_EQ(SceneManager::Get().Find("MirrorX"), nullptr) << "the modes hide with the brush";
   h.Tap("Brush");
-  EXPECT_TRUE(brush().on_off);
-  EXPECT_FALSE(brush().symmetryX || brush().symmetryY || brush().PPixel);
+  EXPECT_TRUE(brush().isOpen);
+  EXPECT_FALSE(brush().symmetryX || brush().symmetryY || brush().pixelPerfect);
   for (const char* mode : {"MirrorX", "MirrorY", "PixelPerfect"}) {
-    Symmetry& s = Find<Symmetry>(mode);
+    BrushModeButton& s = Find<BrushModeButton>(mode);
     EXPECT_FALSE(s.isOpen);
     EXPECT_EQ(h.Get(mode).GetComponent<UI::Image>()->sprite, s.sprite0);
   }
@@ -220,9 +220,9 @@ TEST_F(BrushTest, PaintingPlaysTheSoundAndItStopsAfterTheRelease) {
   AudioSource& sound = *brush().audioSource;
   h.PointerDown(h.WorldToScreen({0, 0}));
   EXPECT_TRUE(sound.isPlaying());
-  EXPECT_TRUE(brush().isAudioPlay);
+  EXPECT_TRUE(brush().soundStarted);
   h.PointerUp();
-  EXPECT_FALSE(brush().isAudioPlay);
+  EXPECT_FALSE(brush().soundStarted);
   h.Step(0.3f);
   EXPECT_FALSE(sound.isPlaying());
   // A cell that already has the colour starts no sound.

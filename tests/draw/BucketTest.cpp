@@ -19,7 +19,7 @@ class BucketTest : public EditorTest {
     for (Int2 c : cells)
       Paint(c.x, c.y);
     h.Tap("Buket");
-    ASSERT_TRUE(bucket().on_off);
+    ASSERT_TRUE(bucket().isOpen);
   }
   int CountIndex(int index) {
     int n = 0;
@@ -75,7 +75,7 @@ TEST_F(BucketTest, RegionsAreByIndexEvenWhenTwoIndicesLookAlike) {
   Paint(1, 0);
   h.Tap("Buket");
   // Make index 1 look exactly like index 0 for this test.
-  colors().door->colors[1] = colors().door->colors[0];
+  colors().palette->colors[1] = colors().palette->colors[0];
   Swatch(4);
   Paint(0, 0);
   h.Step(1.0f);

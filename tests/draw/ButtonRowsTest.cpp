@@ -1,8 +1,8 @@
 // The small button helpers of the editor's screens: the row that presses its default button as
 // the scene starts, the locking pair, and an empty cell taking a colour that looks like paper.
 #include "content/Content.h"
-#include "draw/FoeButtuns.h"
-#include "draw/VButton.h"
+#include "draw/DefaultToolPress.h"
+#include "draw/OneTimeChoice.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "tests/draw/EditorTestSupport.h"
@@ -15,8 +15,8 @@ using drawtest::EditorTest;
 struct Pair {
   UI::Button* a = nullptr;
   UI::Button* b = nullptr;
-  VButton* row = nullptr;
-  FoeButtuns* foe = nullptr;
+  DefaultToolPress* row = nullptr;
+  OneTimeChoice* foe = nullptr;
   int defaultPresses = 0;
 };
 
@@ -36,18 +36,18 @@ class ButtonRowsTest : public ::testing::Test {
       b.AddComponent<UI::Image>();
       p.b = &b.AddComponent<UI::Button>();
       GameObject& shown = uitest::MakeWidget(s, canvas, "Shown", UI::Rect(100, 800, 300, 200));
-      p.row = &canvas.AddComponent<VButton>();
-      p.row->defalut = p.a;
+      p.row = &canvas.AddComponent<DefaultToolPress>();
+      p.row->startButton = p.a;
       p.row->image = &shown.AddComponent<UI::Image>();
       p.row->sprites = {look(0), look(1)};
       p.a->onClick.AddListener([this] { ++p.defaultPresses; });
-      p.foe = &canvas.AddComponent<FoeButtuns>();
-      p.foe->A = p.a;
-      p.foe->AOpen = look(0);
-      p.foe->AClose = look(1);
-      p.foe->B = p.b;
-      p.foe->BOpen = look(2);
-      p.foe->BClose = look(1);
+      p.foe = &canvas.AddComponent<OneTimeChoice>();
+      p.foe->first = p.a;
+      p.foe->firstChosen = look(0);
+      p.foe->firstLocked = look(1);
+      p.foe->second = p.b;
+      p.foe->secondChosen = look(2);
+      p.foe->secondLocked = look(1);
     });
     h.Load("Rows");
     h.Frame();
@@ -65,11 +65,11 @@ TEST_F(ButtonRowsTest, TheRowPressesItsDefaultOnceAtTheStartAndShowsLooks) {
 }
 
 TEST_F(ButtonRowsTest, ChoosingOneOfThePairLocksTheOtherForGood) {
-  p.foe->OpenA();
+  p.foe->ChooseFirst();
   EXPECT_EQ(p.a->GetComponent<UI::Image>()->sprite, look(0));
   EXPECT_EQ(p.b->GetComponent<UI::Image>()->sprite, look(1));
   EXPECT_FALSE(p.b->interactable);
-  p.foe->OpenB();
+  p.foe->ChooseSecond();
   EXPECT_EQ(p.b->GetComponent<UI::Image>()->sprite, look(2));
   EXPECT_FALSE(p.a->interactable);
   EXPECT_FALSE(p.b->interactable) << "nothing unlocks a button again";
@@ -82,7 +82,7 @@ using EmptyCellTest = EditorTest;
 TEST_F(EmptyCellTest, AColourThatLooksLikeTheEmptyCellStillPaints) {
   OpenEditor();
   // The selected colour made equal to the empty paper the cell shows.
-  colors().door->colors[2] = drawtest::Find<BumfColor>("Bumf").shown();
+  colors().palette->colors[2] = drawtest::Find<CanvasCell>("Bumf").shown();
   Swatch(2);
   Paint(0, 0);
   EXPECT_EQ(picture()(0, 0), 2);

@@ -1,9 +1,9 @@
 // The canvas and the palettes in the real editor: a new picture, a picture opened from the bank,
 // painting one cell, switching palettes and the tab pager.
 #include "content/Palettes.h"
-#include "draw/BumfColor.h"
-#include "draw/ColorDoor.h"
-#include "draw/ColorDoorSelect.h"
+#include "draw/CanvasCell.h"
+#include "draw/EditorPalette.h"
+#include "draw/PalettePager.h"
 #include "engine/ui/Button.h"
 #include "tests/draw/EditorTestSupport.h"
 
@@ -19,7 +19,7 @@ Rgba PaletteColor(int palette, int i) {
 }
 
 bool Same(Rgba a, Rgba b) {
-  return BumfColor::SameColor(a, b);
+  return CanvasCell::SameColor(a, b);
 }
 
 using CanvasTest = EditorTest;
@@ -37,7 +37,7 @@ TEST_F(CanvasTest, NewPictureTakesTheNextSlotAndPressesTabThree) {
   h.Step(0.1f);
   EXPECT_EQ(dataIndex(), 2);
   EXPECT_EQ(tabs().selected(), 3);
-  EXPECT_EQ(colors().door->index, 3);
+  EXPECT_EQ(colors().palette->index, 3);
   EXPECT_FALSE(Find<UI::Button>("Tab3").interactable);
   EXPECT_EQ(picture(), Blank());
   // Every cell starts empty, with an empty look and a quarter-turn rotation.
@@ -60,10 +60,10 @@ TEST_F(CanvasTest, OpensASavedPictureWithItsNameAndPalette) {
   OpenEditor(0);
   EXPECT_EQ(picture(), map);
   EXPECT_EQ(name(), "旧 画<b>");
-  EXPECT_EQ(colors().door->index, 6);
+  EXPECT_EQ(colors().palette->index, 6);
   EXPECT_EQ(tabs().selected(), 6);
   // The tab is on the second page, and the pager shows it.
-  EXPECT_EQ(Find<ColorDoorSelect>("Palettes").pos, 1);
+  EXPECT_EQ(Find<PalettePager>("Palettes").pos, 1);
   EXPECT_EQ(dataIndex(), 0);
   h.Step(1.0f);
   EXPECT_TRUE(Same(Shown(0, 0), PaletteColor(6, 5)));
@@ -130,7 +130,7 @@ TEST_F(CanvasTest, SwitchingThePaletteKeepsTheIndexAndRecoloursPaintedCellsOnly)
 
 TEST_F(CanvasTest, PagerWrapsAtBothEnds) {
   OpenEditor();
-  ColorDoorSelect& pager = Find<ColorDoorSelect>("Palettes");
+  PalettePager& pager = Find<PalettePager>("Palettes");
   ASSERT_EQ(pager.len, 2);
   EXPECT_EQ(pager.pos, 0);
   h.Tap("PageLeft");  // the previous page, from the first: the last
@@ -142,7 +142,7 @@ TEST_F(CanvasTest, PagerWrapsAtBothEnds) {
   EXPECT_EQ(pager.pos, 1);
   // The second page's tabs are the ones under the finger now.
   Tab(7);
-  EXPECT_EQ(colors().door->index, 7);
+  EXPECT_EQ(colors().palette->index, 7);
 }
 
 TEST_F(CanvasTest, EditorRefreshesThePaletteTable) {

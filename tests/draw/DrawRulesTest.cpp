@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "draw/BrushPixel.h"
 #include "draw/CellGeometry.h"
 #include "draw/CellLine.h"
 #include "draw/FloodSearch.h"
 #include "draw/MirrorCells.h"
 #include "draw/PictureShift.h"
+#include "draw/PixelPerfectFilter.h"
 #include "draw/SaveCheck.h"
 #include "draw/UndoHistory.h"
 
@@ -110,13 +110,13 @@ TEST(CellGeometry, FacingTheStroke) {
   EXPECT_EQ(board::TurnDelta(450.0f, 180.0f), 90.0f);
 }
 
-TEST(BrushPixel, DropsCornersAndPaintsOneMoveLate) {
+TEST(PixelPerfectFilter, DropsCornersAndPaintsOneMoveLate) {
   // (cell given, cell painted or dead)
   struct Step {
     Int2 in;
     Int2 out;
   };
-  const Int2 D = BrushPixel::dead;
+  const Int2 D = PixelPerfectFilter::dead;
   const std::vector<std::vector<Step>> strokes = {
       // An L step: the corner (1, 0) is dropped when (1, 1) arrives. The second cell hands back
       // the first one again, which is already painted.
@@ -132,11 +132,11 @@ TEST(BrushPixel, DropsCornersAndPaintsOneMoveLate) {
   };
   for (size_t s = 0; s < strokes.size(); ++s) {
     SCOPED_TRACE(s);
-    BrushPixel f;
+    PixelPerfectFilter f;
     for (const Step& step : strokes[s])
       EXPECT_EQ(f.Add(step.in.x, step.in.y), step.out);
   }
-  BrushPixel f;
+  PixelPerfectFilter f;
   f.Add(0, 0);
   f.Add(1, 0);
   f.Add(2, 0);
@@ -222,9 +222,9 @@ TEST(UndoHistory, KeepsMaxPlusOneSnapshots) {
   EXPECT_EQ(h.olds().front()(0, 0), 0);
   EXPECT_EQ(h.olds().front()(1, 0), 0);  // the first snapshot (only (0, 0)) was dropped
   EXPECT_EQ(h.olds().front()(2, 0), -1);
-  EXPECT_TRUE(isInvalid(h.Newest(), g));
+  EXPECT_TRUE(SamePicture(h.Newest(), g));
   g(15, 15) = 3;
-  EXPECT_FALSE(isInvalid(h.Newest(), g));
+  EXPECT_FALSE(SamePicture(h.Newest(), g));
 }
 
 TEST(SaveCheck, ChecksInOrder) {

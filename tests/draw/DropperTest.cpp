@@ -1,7 +1,7 @@
 // The eyedropper in the real editor: a tap on a painted cell selects that cell's swatch and goes
 // back to the tool that was open before; an empty cell picks nothing and says so.
-#include "draw/Dropper.h"
-#include "draw/Symmetry.h"
+#include "draw/BrushModeButton.h"
+#include "draw/Eyedropper.h"
 #include "tests/draw/EditorTestSupport.h"
 
 namespace {
@@ -11,8 +11,8 @@ using drawtest::Find;
 
 class DropperTest : public EditorTest {
  protected:
-  Dropper& dropper() { return Find<Dropper>("Dropper"); }
-  UniteButton& swatchRow() { return Find<UniteButton>("Swatches"); }
+  Eyedropper& dropper() { return Find<Eyedropper>("Dropper"); }
+  ChoiceRow& swatchRow() { return Find<ChoiceRow>("Swatches"); }
 };
 
 TEST_F(DropperTest, PicksEachOfTheSixSwatchesAndGoesBackToTheBrush) {
@@ -22,22 +22,22 @@ TEST_F(DropperTest, PicksEachOfTheSixSwatchesAndGoesBackToTheBrush) {
     Paint(i, 3);
   }
   const Grid2<int> before = picture();
-  const int steps = undo().olds.size();
+  const int steps = undo().undos.size();
   // From the last swatch to the first, so every pick changes the selection.
   for (int i = 5; i >= 0; --i) {
     SCOPED_TRACE(i);
     Swatch(i == 0 ? 1 : 0);
     h.Tap("Dropper");
-    ASSERT_TRUE(dropper().on_off);
-    ASSERT_FALSE(brush().on_off);
+    ASSERT_TRUE(dropper().isOpen);
+    ASSERT_FALSE(brush().isOpen);
     Paint(i, 3);
     EXPECT_EQ(colors().colorIndex, i);
     EXPECT_EQ(swatchRow().selected(), i);
-    EXPECT_TRUE(brush().on_off);
-    EXPECT_FALSE(dropper().on_off);
+    EXPECT_TRUE(brush().isOpen);
+    EXPECT_FALSE(dropper().isOpen);
   }
   EXPECT_EQ(picture(), before) << "picking paints nothing";
-  EXPECT_EQ(undo().olds.size(), steps) << "and makes no undo step";
+  EXPECT_EQ(undo().undos.size(), steps) << "and makes no undo step";
 }
 
 TEST_F(DropperTest, AnEmptyCellPicksNothingAndSaysSo) {
@@ -48,15 +48,15 @@ TEST_F(DropperTest, AnEmptyCellPicksNothingAndSaysSo) {
   h.Tap("Dropper");
   Paint(9, 9);
   EXPECT_EQ(colors().colorIndex, 4);
-  EXPECT_TRUE(dropper().on_off) << "the eyedropper stays open for another try";
-  EXPECT_EQ(tip(), Dropper::kEmptyCellTip);
+  EXPECT_TRUE(dropper().isOpen) << "the eyedropper stays open for another try";
+  EXPECT_EQ(tip(), Eyedropper::kEmptyCellTip);
   h.TapWorld(7.0f, -3.0f);  // below the board
-  EXPECT_TRUE(dropper().on_off);
+  EXPECT_TRUE(dropper().isOpen);
   h.Step(1.2f);
   EXPECT_EQ(tip(), "");
   Paint(1, 1);
   EXPECT_EQ(colors().colorIndex, 2);
-  EXPECT_TRUE(brush().on_off);
+  EXPECT_TRUE(brush().isOpen);
 }
 
 TEST_F(DropperTest, GoesBackToTheToolItWasOpenedFrom) {
@@ -70,7 +70,7 @@ TEST_F(DropperTest, GoesBackToTheToolItWasOpenedFrom) {
   h.Tap("Dropper");
   const Grid2<int> before = picture();
   Paint(5, 5);
-  EXPECT_TRUE(bucket().on_off);
+  EXPECT_TRUE(bucket().isOpen);
   EXPECT_FALSE(bucket().pause);
   EXPECT_EQ(colors().colorIndex, 3);
   h.Step(0.5f);
@@ -80,7 +80,7 @@ TEST_F(DropperTest, GoesBackToTheToolItWasOpenedFrom) {
   h.Tap("Eraser");
   h.Tap("Dropper");
   Paint(5, 5);
-  EXPECT_TRUE(eraser().on_off);
+  EXPECT_TRUE(eraser().isOpen);
   EXPECT_EQ(picture(), before);
 
   // The brush comes back with the modes it had.
@@ -89,11 +89,11 @@ TEST_F(DropperTest, GoesBackToTheToolItWasOpenedFrom) {
   h.Tap("PixelPerfect");
   h.Tap("Dropper");
   Paint(5, 5);
-  ASSERT_TRUE(brush().on_off);
+  ASSERT_TRUE(brush().isOpen);
   EXPECT_TRUE(brush().symmetryX);
-  EXPECT_TRUE(brush().PPixel);
+  EXPECT_TRUE(brush().pixelPerfect);
   EXPECT_FALSE(brush().symmetryY);
-  EXPECT_TRUE(Find<Symmetry>("MirrorX").isOpen);
+  EXPECT_TRUE(Find<BrushModeButton>("MirrorX").isOpen);
   // Choosing the brush by its button still starts it plain.
   h.Tap("Buket");
   h.Tap("Brush");

@@ -9,12 +9,12 @@
 
 #include "core/DataManager.h"
 #include "draw/Brush.h"
-#include "draw/Buket.h"
-#include "draw/BumfsManage.h"
+#include "draw/ChoiceRow.h"
 #include "draw/ColorManager.h"
+#include "draw/EditorCanvas.h"
 #include "draw/Eraser.h"
-#include "draw/Revocation.h"
-#include "draw/UniteButton.h"
+#include "draw/PaintBucket.h"
+#include "draw/UndoRedo.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -72,14 +72,14 @@ class EditorTest : public ::testing::Test {
     h.Step(0.2f);
   }
 
-  BumfsManage& canvas() { return Find<BumfsManage>("Board"); }
+  EditorCanvas& canvas() { return Find<EditorCanvas>("Board"); }
   Grid2<int> picture() { return canvas().indexList; }
   Brush& brush() { return Find<Brush>("Brush"); }
-  Buket& bucket() { return Find<Buket>("Buket"); }
+  PaintBucket& bucket() { return Find<PaintBucket>("Buket"); }
   Eraser& eraser() { return Find<Eraser>("Eraser"); }
-  Revocation& undo() { return Find<Revocation>("UndoButton"); }
+  UndoRedo& undo() { return Find<UndoRedo>("UndoButton"); }
   ColorManager& colors() { return Find<ColorManager>("Swatches"); }
-  UniteButton& tabs() { return Find<UniteButton>("Strip"); }
+  ChoiceRow& tabs() { return Find<ChoiceRow>("Strip"); }
   std::string tip() { return Find<UI::Text>("Tip").text; }
   std::string name() { return Find<UI::InputField>("NameField").text(); }
   int dataIndex() { return DataManager::Instance->dataIndex; }

@@ -1,6 +1,6 @@
 // The eraser in the real editor: clearing painted cells, the see-through empty cells while it
 // is open, and shifting the picture with the direction buttons.
-#include "draw/BumfColor.h"
+#include "draw/CanvasCell.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "tests/draw/EditorTestSupport.h"
@@ -121,7 +121,7 @@ TEST_F(EraserTest, UndoRightAfterErasingShowsThePaintAgain) {
   h.Tap("UndoButton");
   EXPECT_EQ(picture()(6, 6), 2);
   h.Step(1.0f);
-  EXPECT_TRUE(BumfColor::SameColor(Shown(6, 6), paint));
+  EXPECT_TRUE(CanvasCell::SameColor(Shown(6, 6), paint));
   EXPECT_EQ(canvas().CellSprite(6, 6)->sprite, canvas().sprites[0]);
 }
 
@@ -162,7 +162,7 @@ TEST_F(EraserTest, EveryToolChangeAwayFromTheEraserShowsEmptyCellsOpaque) {
     }
     h.Step(2.0f);
     EXPECT_EQ(EmptyWithAlpha(1.0f), 254) << "every empty cell shows its opaque paper";
-    EXPECT_FALSE(eraser().on_off);
+    EXPECT_FALSE(eraser().isOpen);
   }
 }
 

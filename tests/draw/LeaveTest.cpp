@@ -1,6 +1,6 @@
 // Leaving the editor: at once when the bank already holds everything on the board, and with a
 // question first when it does not, so that no tap loses a drawing.
-#include "draw/DrawBack.h"
+#include "draw/LeaveButton.h"
 #include "engine/ui/Button.h"
 #include "scenes/ConfirmSheet.h"
 #include "scenes/LoadScene.h"

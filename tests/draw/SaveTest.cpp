@@ -7,7 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "draw/Enter.h"
+#include "draw/SaveButton.h"
 #include "draw/SaveCheck.h"
 #include "engine/Storage.h"
 #include "engine/ui/Button.h"
@@ -98,7 +98,7 @@ TEST_F(SaveTest, ChecksRunInOrderAndOnlyTheFirstFailureShows) {
     // message gets its full second.
     EXPECT_TRUE(saveButton().interactable);
     h.Step(0.5f);
-    AudioSource& sound = *Find<Enter>("SaveButton").audioSource;
+    AudioSource& sound = *Find<SaveButton>("SaveButton").audioSource;
     sound.Stop();
     Save();
     EXPECT_EQ(tip(), c.tip);

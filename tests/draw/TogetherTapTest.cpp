@@ -16,11 +16,11 @@ TEST_F(TogetherTapTest, TheBrushPaintsAndTheUndoTakesItBack) {
   Swatch(1);
   h.TapWorldTogether(3, 3);
   EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{3, 3}}));
-  EXPECT_EQ(undo().olds.size(), 1);
+  EXPECT_EQ(undo().undos.size(), 1);
   h.Step(0.2f);
   h.TapTogether("UndoButton");
   EXPECT_EQ(picture(), Blank());
-  EXPECT_TRUE(undo().olds.empty());
+  EXPECT_TRUE(undo().undos.empty());
 }
 
 TEST_F(TogetherTapTest, TwoTapsInOneFramePaintTwoCellsAsTwoSteps) {
@@ -30,7 +30,7 @@ TEST_F(TogetherTapTest, TwoTapsInOneFramePaintTwoCellsAsTwoSteps) {
   using K = PointerEvent::Kind;
   h.PointerEventsTogether({{K::Down, a}, {K::Up, a}, {K::Move, b}, {K::Down, b}, {K::Up, b}});
   EXPECT_EQ(Painted(picture()), (std::vector<Int2>{{1, 1}, {9, 12}}));
-  EXPECT_EQ(undo().olds.size(), 2);
+  EXPECT_EQ(undo().undos.size(), 2);
 }
 
 TEST_F(TogetherTapTest, TheBucketsFillIsOneStepThatUndoes) {
@@ -46,7 +46,7 @@ TEST_F(TogetherTapTest, TheBucketsFillIsOneStepThatUndoes) {
   filled.Fill(4);
   filled(3, 3) = 1;
   ASSERT_EQ(picture(), filled);
-  EXPECT_EQ(undo().olds.size(), 2);
+  EXPECT_EQ(undo().undos.size(), 2);
   h.Tap("UndoButton");
   EXPECT_EQ(picture(), painted);
 }

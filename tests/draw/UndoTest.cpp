@@ -20,7 +20,7 @@ TEST_F(UndoTest, ElevenStrokesThenElevenUndos) {
     Stroke({{i, 0}, {i, 1}, {i, 2}});
     after.push_back(picture());
   }
-  EXPECT_EQ(undo().olds.size(), 10);
+  EXPECT_EQ(undo().undos.size(), 10);
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
     h.Tap("UndoButton");
@@ -30,14 +30,14 @@ TEST_F(UndoTest, ElevenStrokesThenElevenUndos) {
   // The eleventh finds the history empty; the first stroke stays.
   h.Tap("UndoButton");
   EXPECT_EQ(picture(), after[0]);
-  EXPECT_TRUE(undo().olds.empty());
+  EXPECT_TRUE(undo().undos.empty());
 }
 
 TEST_F(UndoTest, OnlyPressesThatChangeThePictureMakeSteps) {
   OpenEditor();
   Swatch(2);
   Paint(4, 4);
-  ASSERT_EQ(undo().olds.size(), 1);
+  ASSERT_EQ(undo().undos.size(), 1);
   // Painting a cell with the colour it has, and presses of tabs, swatches, tools, modes, the
   // pager and the name field change nothing.
   Paint(4, 4);
@@ -45,7 +45,7 @@ TEST_F(UndoTest, OnlyPressesThatChangeThePictureMakeSteps) {
        {"Tab5", "Swatch1", "Swatch2", "MirrorX", "PageLeft", "Buket", "Brush", "NameField"})
     h.Tap(b);
   h.TapWorld(40.0f, 40.0f);
-  EXPECT_EQ(undo().olds.size(), 1);
+  EXPECT_EQ(undo().undos.size(), 1);
 }
 
 TEST_F(UndoTest, AFillAShiftAndAnEraserStrokeAreOneStepEach) {
@@ -63,7 +63,7 @@ TEST_F(UndoTest, AFillAShiftAndAnEraserStrokeAreOneStepEach) {
   const Grid2<int> shifted = picture();
   Stroke({{3, 4}, {8, 8}, {9, 9}, {9, 9}});
   ASSERT_NE(picture(), shifted);
-  EXPECT_EQ(undo().olds.size(), 4);
+  EXPECT_EQ(undo().undos.size(), 4);
   h.Tap("UndoButton");
   EXPECT_EQ(picture(), shifted);
   h.Step(0.2f);
@@ -89,8 +89,8 @@ TEST_F(UndoTest, UndoDuringAFloodOpensTheBrushAndRestoresThePictureBeforeIt) {
   ASSERT_TRUE(bucket().pause);
   ASSERT_GT(Painted(picture()).size(), 3u);
   h.Tap("UndoButton");
-  EXPECT_TRUE(brush().on_off);
-  EXPECT_FALSE(bucket().on_off);
+  EXPECT_TRUE(brush().isOpen);
+  EXPECT_FALSE(bucket().isOpen);
   EXPECT_EQ(picture(), before);
   h.Step(1.0f);
   EXPECT_FALSE(bucket().pause);
@@ -104,21 +104,21 @@ TEST_F(UndoTest, TheUndoButtonsOwnPressIsNeverAStep) {
   OpenEditor();
   Paint(1, 1);
   Paint(2, 2);
-  ASSERT_EQ(undo().olds.size(), 2);
+  ASSERT_EQ(undo().undos.size(), 2);
   h.Tap("UndoButton");
-  EXPECT_EQ(undo().olds.size(), 1);
+  EXPECT_EQ(undo().undos.size(), 1);
   // Tapping again at once and after the guard ran out: each tap removes exactly one step and
   // adds none.
   h.Tap("UndoButton");
-  EXPECT_EQ(undo().olds.size(), 0);
+  EXPECT_EQ(undo().undos.size(), 0);
   EXPECT_EQ(picture(), Blank());
   h.Step(0.5f);
   h.Tap("UndoButton");
   h.Step(0.5f);
-  EXPECT_EQ(undo().olds.size(), 0);
+  EXPECT_EQ(undo().undos.size(), 0);
   // The next real edit is a step again.
   Paint(5, 5);
-  EXPECT_EQ(undo().olds.size(), 1);
+  EXPECT_EQ(undo().undos.size(), 1);
 }
 
 // Undo and redo are lit exactly when a press would change the picture: dimmed on a new canvas,
@@ -164,8 +164,8 @@ TEST_F(UndoTest, UndoAfterAPaletteSwitchShowsTheIndicesInTheCurrentPalette) {
   h.Step(1.0f);
   EXPECT_EQ(picture()(6, 6), 2);
   EXPECT_EQ(picture()(7, 6), -1);
-  EXPECT_EQ(colors().door->index, 1);
-  EXPECT_TRUE(BumfColor::SameColor(Shown(6, 6), colors().GetColor(2)));
+  EXPECT_EQ(colors().palette->index, 1);
+  EXPECT_TRUE(CanvasCell::SameColor(Shown(6, 6), colors().GetColor(2)));
 }
 
 class RedoTest : public EditorTest {
@@ -199,10 +199,10 @@ TEST_F(RedoTest, UndoThreeRedoTwoThenAnEditEmptiesRedo) {
   Redo();
   EXPECT_EQ(picture(), after[3]);
   // The redone steps are undo steps again, and neither press added a step of its own.
-  EXPECT_EQ(undo().olds.size(), 3);
+  EXPECT_EQ(undo().undos.size(), 3);
   EXPECT_EQ(undo().redos.size(), 1);
   // Restored cells show their colour at once.
-  EXPECT_TRUE(BumfColor::SameColor(Shown(2, 6), colors().GetColor(2)));
+  EXPECT_TRUE(CanvasCell::SameColor(Shown(2, 6), colors().GetColor(2)));
 
   Paint(12, 12);
   EXPECT_TRUE(undo().redos.empty());
@@ -236,7 +236,7 @@ TEST_F(RedoTest, AFloodAndAShiftComeBackAsOneStepEach) {
   Redo();
   EXPECT_EQ(picture(), shifted);
   EXPECT_TRUE(undo().redos.empty());
-  EXPECT_EQ(undo().olds.size(), 3);
+  EXPECT_EQ(undo().undos.size(), 3);
 }
 
 TEST_F(RedoTest, RedoHoldsNoMoreThanUndoGaveBackAndTheHistoryKeepsTen) {
@@ -253,12 +253,12 @@ TEST_F(RedoTest, RedoHoldsNoMoreThanUndoGaveBackAndTheHistoryKeepsTen) {
   for (int i = 0; i < 11; ++i)
     Redo();  // the eleventh finds nothing
   EXPECT_EQ(picture(), after[10]);
-  EXPECT_EQ(undo().olds.size(), 10);
+  EXPECT_EQ(undo().undos.size(), 10);
   EXPECT_TRUE(undo().redos.empty());
   // The history still drops its oldest step at the eleventh: the picture after the first stroke.
   Paint(15, 15);
-  EXPECT_EQ(undo().olds.size(), 10);
-  EXPECT_EQ(undo().olds.olds().front(), after[1]);
+  EXPECT_EQ(undo().undos.size(), 10);
+  EXPECT_EQ(undo().undos.olds().front(), after[1]);
 }
 
 }  // namespace

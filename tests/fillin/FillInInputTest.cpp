@@ -246,7 +246,7 @@ TEST(FillInInput, ChangingThePieceBringsInAnotherAndRetintsAtOnce) {
   EXPECT_TRUE(p.x >= 3 && p.x <= 12 && p.y >= 3 && p.y <= 12);
   EXPECT_EQ(h.Get("Piece0").GetComponent<FillInPiece>()->Look()->color, colors.placed);
   std::vector<int> swap;
-  const bool can = fillin::CanDrop(Board(), TetrisBag::BuiltIn(), p, 2, swap);
+  const bool can = fillin::CanDrop(Board(), PieceCatalogue::BuiltIn(), p, 2, swap);
   EXPECT_EQ(InPlay().Look()->color, can ? colors.canDrop : colors.waiting);
   // With nothing else unplaced the button does nothing.
   WalkTo(h, Int2(9, 9));

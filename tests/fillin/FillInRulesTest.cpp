@@ -14,8 +14,8 @@
 namespace {
 
 using namespace fillintest;
-const TetrisBag& Bag() {
-  return TetrisBag::BuiltIn();
+const PieceCatalogue& Bag() {
+  return PieceCatalogue::BuiltIn();
 }
 
 // Two dominoes side by side at (4, 4) and (6, 4), a square at (4, 6), a single cell at (9, 9);
@@ -66,7 +66,7 @@ TEST(FillInRules, DropTestAndItsEffectsOnTheBoard) {
       }
     EXPECT_EQ(parked, c.parkedAfter) << c.what;
     // The dropped piece holds its cells; every other hole cell of a squeezed piece is empty.
-    for (Int2 p : Bag().tetrisDatas[b.shapes[c.piece]].points)
+    for (Int2 p : Bag().shapes[b.shapes[c.piece]].points)
       EXPECT_EQ(b.cells[fillin::Cell(c.at + p)], c.piece) << c.what;
     std::string why;
     EXPECT_TRUE(fillin::IsSoundBoard(b, Bag(), &why)) << c.what << ": " << why;
@@ -146,7 +146,7 @@ TEST(FillInRules, StepsAreCutOnTheAxisThatLeavesTheBoard) {
       {kSquare, {0, 14}, {-1, 1}, {0, 0}}, {kMono, {15, 0}, {-1, 1}, {-1, 1}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(fillin::CutStep(Bag().tetrisDatas[c.shape].points, c.at, c.dir), c.step)
+    EXPECT_EQ(fillin::CutStep(Bag().shapes[c.shape].points, c.at, c.dir), c.step)
         << c.shape << " at " << c.at.x << "," << c.at.y;
 }
 

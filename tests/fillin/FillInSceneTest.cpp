@@ -44,7 +44,7 @@ TEST(FillInScene, NewEntryIsStoredAtOnceAndComesBackTheSame) {
   EXPECT_GT(pieces, 0u);
   EXPECT_LE(pieces, 119u);
   std::string why;
-  EXPECT_TRUE(ReadFillInGame(st.dump(), TetrisBag::BuiltIn(), &why)) << why;
+  EXPECT_TRUE(ReadFillInGame(st.dump(), PieceCatalogue::BuiltIn(), &why)) << why;
   // A piece is in play, entered at depth 6 over (3..12, 3..12).
   const Float3 at = InPlay().transform().position();
   EXPECT_EQ(at.z, 6.0f);

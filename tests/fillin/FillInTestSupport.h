@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "core/DataManager.h"
 #include "engine/Json.h"
 #include "engine/SceneManager.h"
@@ -67,19 +67,19 @@ struct Piece {
 };
 inline fillin::Board MakeBoard(const std::vector<Piece>& pieces) {
   fillin::Board b;
-  const TetrisBag& bag = TetrisBag::BuiltIn();
+  const PieceCatalogue& bag = PieceCatalogue::BuiltIn();
   for (const Piece& p : pieces) {
     b.shapes.push_back(p.shape);
     b.homes.push_back(p.home);
     b.placed.push_back(false);
     b.placedAt.push_back(fillin::kParked);
-    for (Int2 q : bag.tetrisDatas[p.shape].points)
+    for (Int2 q : bag.shapes[p.shape].points)
       b.cells[fillin::Cell(p.home + q)] = fillin::kEmpty;
   }
   return b;
 }
 inline void Place(fillin::Board& b, int piece, Int2 at) {
-  fillin::Insert(b, TetrisBag::BuiltIn(), at, piece);
+  fillin::Insert(b, PieceCatalogue::BuiltIn(), at, piece);
 }
 
 // The stored text of a board, as the game writes it.

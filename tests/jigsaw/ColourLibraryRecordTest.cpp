@@ -35,11 +35,10 @@ TEST(ColourLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
   OpenLibrary(h, file.dump());
   EXPECT_EQ(columns::ColourClassStates(Data()), (std::vector<std::string>{"{\"isNew\":true}", ""}));
   EXPECT_EQ(columns::ColourClassProgress(Data()), (std::vector<int>{1010, 500}));
-  // Each line shows this puzzle's progress beside the shared one.
-  EXPECT_TRUE(Line(h, 0)->colourClassChip->activeSelf());
-  EXPECT_EQ(Line(h, 0)->colourClassProgressText->text, "100%");
-  EXPECT_EQ(Line(h, 1)->colourClassProgressText->text, "50.0%");
-  EXPECT_EQ(Line(h, 1)->progressText->text, "4.0%");
+  // Each line shows this puzzle's progress beside the fill-in puzzle's, each on its own scale.
+  EXPECT_TRUE(Line(h, 0)->colourClass.check->activeSelf());
+  EXPECT_EQ(Line(h, 1)->colourClass.text->text, "49.0%");
+  EXPECT_EQ(Line(h, 1)->fillIn.text->text, "7.7%");
   EXPECT_FALSE(Line(h, 1)->picture->silhouette) << "played in this puzzle, so shown";
 
   h.Tap("JigsawLine0");
@@ -49,7 +48,8 @@ TEST(ColourLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
   EXPECT_EQ(Data().entries[0].colourClass.progress, 0);
   EXPECT_EQ(Data().entries[0].colourClass.state, "");
   EXPECT_EQ(Data().entries[1].colourClass.progress, 500) << "the other entry keeps its progress";
-  EXPECT_FALSE(Line(h, 0)->colourClassChip->activeSelf());
+  EXPECT_FALSE(Line(h, 0)->colourClass.check->activeSelf());
+  EXPECT_EQ(Line(h, 0)->colourClass.text->text, "0.0%");
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 500}));
 }

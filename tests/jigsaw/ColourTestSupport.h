@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/TetrisBag.h"
+#include "content/PieceCatalogue.h"
 #include "engine/SceneManager.h"
 #include "jigsaw/CellSigns.h"
 #include "jigsaw/ColourPuzzle.h"
@@ -28,7 +28,7 @@ using namespace libtest;
 
 // The catalogue's single cell.
 inline int SingleCell() {
-  const auto& shapes = TetrisBag::BuiltIn().tetrisDatas;
+  const auto& shapes = PieceCatalogue::BuiltIn().shapes;
   for (size_t k = 0; k < shapes.size(); ++k)
     if (shapes[k].points == std::vector<Int2>{{0, 0}}) return static_cast<int>(k);
   ADD_FAILURE() << "the catalogue has no single cell";

@@ -71,7 +71,7 @@ TEST(LibraryActions, ResetThenRenewKeepsTheEntryInItsPlace) {
   entries[1].name = "<b>粗体猫</b>";
   entries[1].state = "{\"cells\":[1,2]}";
   const std::string oldKey = entries[1].key;
-  OpenLibrary(h, LibraryFile(entries));
+  OpenLibrary(h, WithColourClass(LibraryFile(entries), {0, 1010, 0}));
   h.Tap("JigsawLine1");
   EXPECT_EQ(BackgroundOf(h, 1), 3);
 

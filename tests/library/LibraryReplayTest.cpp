@@ -35,7 +35,7 @@ TEST(LibraryReplay, FiveEntriesOneSelectedThenAnImport) {
   ASSERT_NE(ReplayRun::Object(selected, "StartButton"), nullptr);
   EXPECT_EQ((*ReplayRun::Object(selected, "StartButton"))["interactable"], true);
   EXPECT_EQ((*ReplayRun::Object(selected, "ToastText"))["text"],
-            "完成度：<color=#fcc307>100%</color>");
+            "完成度：填补 <color=#fcc307>100%</color> · 拼色 0.0%");
 
   const OrderedJson imported = run.Dump("imported.json");
   EXPECT_EQ(imported["KeysData0.json"]["jigsawData"].size(), 6u);

@@ -80,6 +80,15 @@ inline std::string LibraryFile(
   return file.dump();
 }
 
+// The same file with the colour-class puzzle's own lists, as the game writes them now: no boards,
+// entry i at `progress[i]`.
+inline std::string WithColourClass(const std::string& file, const std::vector<int>& progress) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(file);
+  j["jigsawOutlineData"] = std::vector<std::string>(progress.size());
+  j["jigsawCompleteness"] = progress;
+  return j.dump();
+}
+
 // Entries named "E0", "E1", ... with the given progress, each its own picture.
 inline std::vector<Entry> Entries(const std::vector<int>& progress) {
   std::vector<Entry> out;

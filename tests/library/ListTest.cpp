@@ -11,6 +11,7 @@
 #include "library/LibraryScene.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/LoadScene.h"
+#include "scenes/PicturePreview.h"
 #include "tests/library/LibraryTestSupport.h"
 
 namespace {
@@ -35,7 +36,9 @@ TEST(LibraryList, AnEmptyLibraryShowsNoLines) {
 
 TEST(LibraryList, NewestOnTopInStripesWithCompleteEntriesMarked) {
   Harness h;
-  OpenLibrary(h, LibraryFile(Entries({0, 1000, 1010})));
+  // Complete means both puzzles finished: the fill-in at 520 or more, the colour-class at 1000
+  // or more.
+  OpenLibrary(h, WithColourClass(LibraryFile(Entries({0, 520, 1000})), {0, 1000, 1010}));
   EXPECT_EQ(LineIndices(h), (std::vector<int>{2, 1, 0}));
   EXPECT_EQ(BackgroundOf(h, 2), 2);
   EXPECT_EQ(BackgroundOf(h, 1), 3);
@@ -46,17 +49,97 @@ TEST(LibraryList, NewestOnTopInStripesWithCompleteEntriesMarked) {
   EXPECT_FALSE(ActiveSelf("EmptyHint"));
 }
 
+// Each line shows both puzzles, each on its own scale: the fill-in's 520 is its whole, the
+// colour-class board's 10 is a played board with no complete piece. A finished puzzle shows a
+// check in place of its figure, with its bar full; only an entry finished in both wears the
+// complete look. The first tap's toast tells the same shares.
+TEST(LibraryList, EachLineShowsBothPuzzlesOnTheirOwnScales) {
+  struct Case {
+    int fillIn, colourClass;
+    const char* fillInText;  // empty: a check
+    const char* colourText;
+    float fillInBar, colourBar;  // share of the bar
+    bool complete, silhouette;
+    const char* toast;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, "0.0%", "0.0%", 0.0f, 0.0f, false, true, "完成度：填补 0.0% · 拼色 0.0%"},
+      {286, 10, "55.0%", "0.0%", 0.55f, 0.0f, false, false, "完成度：填补 55.0% · 拼色 0.0%"},
+      {1, 11, "0.2%", "0.1%", 0.002f, 0.001f, false, false, "完成度：填补 0.2% · 拼色 0.1%"},
+      {519, 999, "99.8%", "98.9%", 0.998f, 0.989f, false, false, "完成度：填补 99.8% · 拼色 98.9%"},
+      // A fill-in board finished before this build: its 520 is the whole.
+      {520, 0, "", "0.0%", 1.0f, 0.0f, false, false,
+       "完成度：填补 <color=#fcc307>100%</color> · 拼色 0.0%"},
+      {0, 1010, "0.0%", "", 0.0f, 1.0f, false, false,
+       "完成度：填补 0.0% · 拼色 <color=#fcc307>100%</color>"},
+      {520, 1000, "", "", 1.0f, 1.0f, true, false,
+       "完成度：填补 <color=#fcc307>100%</color> · 拼色 <color=#fcc307>100%</color>"},
+      {1000, 1010, "", "", 1.0f, 1.0f, true, false,
+       "完成度：填补 <color=#fcc307>100%</color> · 拼色 <color=#fcc307>100%</color>"},
+  };
+  std::vector<int> fillIn, colourClass;
+  for (const Case& c : cases) {
+    fillIn.push_back(c.fillIn);
+    colourClass.push_back(c.colourClass);
+  }
+  Harness h;
+  OpenLibrary(h, WithColourClass(LibraryFile(Entries(fillIn)), colourClass));
+  const int n = static_cast<int>(cases.size());
+  for (int i = 0; i < n; ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(testing::Message() << "fill-in " << c.fillIn << ", colour " << c.colourClass);
+    h.Get("JigsawList")
+        .GetComponent<UI::ScrollRect>()
+        ->SetNormalizedPosition(1.0f - static_cast<float>(n - 1 - i) / (n - 1));
+    h.Frame();
+    LibraryLine* line = Line(h, i);
+    ASSERT_NE(line, nullptr);
+    const struct {
+      const LibraryLine::Meter& meter;
+      const char* name;
+      const char* text;
+      float bar;
+    } meters[] = {{line->fillIn, "FillInProgress", c.fillInText, c.fillInBar},
+                  {line->colourClass, "ColourProgress", c.colourText, c.colourBar}};
+    for (const auto& m : meters) {
+      SCOPED_TRACE(m.name);
+      ASSERT_NE(m.meter.root, nullptr);
+      EXPECT_EQ(m.meter.root->name, m.name);
+      EXPECT_EQ(m.meter.root->transform.parent(), &line->gameObject().transform);
+      EXPECT_TRUE(m.meter.root->activeInHierarchy());
+      const bool check = std::string(m.text).empty();
+      EXPECT_EQ(m.meter.check->activeSelf(), check);
+      EXPECT_EQ(m.meter.text->gameObject().activeSelf(), !check);
+      if (!check) {
+        EXPECT_EQ(m.meter.text->text, m.text);
+      }
+      EXPECT_EQ(m.meter.face->color, check ? m.meter.finishedFace : m.meter.playingFace);
+      EXPECT_EQ(m.meter.fill->gameObject().activeSelf(), m.bar > 0.0f);
+      if (m.bar >= 0.1f) {
+        EXPECT_NEAR(m.meter.fill->rectTransform()->sizeDelta.x, m.meter.width * m.bar, 0.5f);
+      }
+    }
+    EXPECT_EQ(line->doneMark->activeSelf(), c.complete);
+    EXPECT_EQ(BackgroundOf(h, i) >= 2, c.complete);
+    EXPECT_EQ(line->picture->silhouette, c.silhouette);
+    h.Tap("JigsawLine" + std::to_string(i));
+    EXPECT_EQ(DataIndex(), i);
+    EXPECT_EQ(ToastText(), c.toast);
+  }
+}
+
 TEST(LibraryList, ATapSelectsAndShowsProgressAndASecondTapStartsTheFillInPuzzle) {
   Harness h;
-  OpenLibrary(h, LibraryFile(Entries({5, 567, 999, 1000})));
+  OpenLibrary(h, LibraryFile(Entries({5, 286, 519, 520})));
   struct Case {
     int entry;
     std::string toast;
   };
-  for (const Case& c : std::vector<Case>{{0, "完成度：0.5%"},
-                                         {1, "完成度：56.7%"},
-                                         {2, "完成度：99.9%"},
-                                         {3, "完成度：<color=#fcc307>100%</color>"}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, "完成度：填补 1.0% · 拼色 0.0%"},
+                         {1, "完成度：填补 55.0% · 拼色 0.0%"},
+                         {2, "完成度：填补 99.8% · 拼色 0.0%"},
+                         {3, "完成度：填补 <color=#fcc307>100%</color> · 拼色 0.0%"}}) {
     SCOPED_TRACE(c.entry);
     h.Tap("JigsawLine" + std::to_string(c.entry));
     EXPECT_EQ(DataIndex(), c.entry);
@@ -83,7 +166,7 @@ TEST(LibraryList, ATapSelectsAndShowsProgressAndASecondTapStartsTheFillInPuzzle)
 
 TEST(LibraryList, AnImportAddsItsLineOnTopSelectedAndRestripesTheOthers) {
   Harness h;
-  OpenLibrary(h, LibraryFile(Entries({0, 1000, 1010})));
+  OpenLibrary(h, WithColourClass(LibraryFile(Entries({0, 520, 1000})), {0, 1000, 1010}));
   // Scrolled away from the top first: the new line must still come into view.
   List(h).content->anchoredPosition.y = 200.0f;
   h.backend().SetClipboardText(Key(4, "新来的"));
@@ -157,7 +240,7 @@ TEST(LibraryList, ALongListShowsTheEntriesInViewWhereverItIsScrolled) {
   std::vector<int> progress(n);
   for (int i = 0; i < n; ++i)
     progress[i] = i % 3 == 0 ? 1000 : 0;
-  OpenLibrary(h, LibraryFile(Entries(progress)));
+  OpenLibrary(h, WithColourClass(LibraryFile(Entries(progress)), progress));
   UI::ScrollRect& scroll = *h.Get("JigsawList").GetComponent<UI::ScrollRect>();
   const UI::Rect view = h.Get("JigsawList").GetComponent<UI::RectTransform>()->ScreenRect();
   const float lineHeight = Line(h, n - 1)->GetComponent<UI::RectTransform>()->ScreenRect().height;

@@ -7,9 +7,9 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/TrailRenderer.h"
-#include "scenes/ChangeBloom.h"
-#include "scenes/ChangeGear.h"
-#include "scenes/MouseDrag.h"
+#include "scenes/ColourDrift.h"
+#include "scenes/GlowPulse.h"
+#include "scenes/TouchTrail.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 TEST(Ambient, AThirdOfTheGlowPulsesDoNotHappenAndHalfTheRestAreHalfStrength) {
   Harness h(4242);
   h.Load("Start");
-  ChangeBloom& pulse = *Camera::main()->GetComponent<ChangeBloom>();
+  GlowPulse& pulse = *Camera::main()->GetComponent<GlowPulse>();
   PostProcessVolume& volume = *Camera::main()->GetComponent<PostProcessVolume>();
   pulse.intensityMin = 0.2f;
   pulse.intensityMax = 1.0f;
@@ -48,7 +48,7 @@ TEST(Ambient, AThirdOfTheGlowPulsesDoNotHappenAndHalfTheRestAreHalfStrength) {
 TEST(Ambient, TheDriftingImageTurnsSeeThroughOnlyAfterAnOpaqueColour) {
   Harness h(99);
   h.Load("Start");
-  ChangeGear& gear = *h.Get("Aura").GetComponent<ChangeGear>();
+  ColourDrift& gear = *h.Get("Aura").GetComponent<ColourDrift>();
   gear.time = 0.02f;  // two steps per colour, so many targets are seen quickly
   // The player stays about all the while, so the drift never settles (engine/Idle.h).
   h.game().idle().settleSeconds = 1e9;
@@ -84,7 +84,7 @@ TEST(Ambient, APressWhileTheTrailSettlesKeepsItAndCancelsTheParking) {
   h.Step(trail.time + 0.1f);
   EXPECT_FALSE(trail.enabled());
   h.Step(4.2f);
-  EXPECT_EQ(head.transform.position(), MouseDrag::kParked);
+  EXPECT_EQ(head.transform.position(), TouchTrail::kParked);
 
   // Again, but a new press comes during the 4 s.
   h.Drag({Float2(5, -11), Float2(4, -12), Float2(3, -13)});
@@ -95,7 +95,7 @@ TEST(Ambient, APressWhileTheTrailSettlesKeepsItAndCancelsTheParking) {
   EXPECT_TRUE(trail.enabled());
   h.Step(4.5f);
   EXPECT_TRUE(trail.enabled());
-  EXPECT_NE(head.transform.position(), MouseDrag::kParked);
+  EXPECT_NE(head.transform.position(), TouchTrail::kParked);
   h.PointerUp();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/Clipboard.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "scenes/GoStartScene.h"
+#include "scenes/BootGreeting.h"
 #include "tests/library/LibraryTestSupport.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::string ActiveScene() {
 
 void FromTheFirstScreen(Harness& h) {
   h.Load("Boot");
-  h.Step(h.Get("Canvas").GetComponent<GoStartScene>()->t + kTransition);
+  h.Step(h.Get("Canvas").GetComponent<BootGreeting>()->t + kTransition);
 }
 
 void BackFromTheBank(Harness& h) {

@@ -11,7 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Storage.h"
 #include "engine/ui/Text.h"
-#include "scenes/GoStartScene.h"
+#include "scenes/BootGreeting.h"
 #include "scenes/LoadScene.h"
 #include "tests/support/Harness.h"
 
@@ -26,7 +26,7 @@ bool Active(const char* name) {
 }
 
 float StartDelay() {
-  auto* s = SceneManager::Get().activeScene()->Find("Canvas")->GetComponent<GoStartScene>();
+  auto* s = SceneManager::Get().activeScene()->Find("Canvas")->GetComponent<BootGreeting>();
   return s ? s->t : 0.0f;
 }
 
@@ -111,7 +111,7 @@ TEST(Navigation, AFileSetAsideAtStartIsToldOnceOnTheFirstScreen) {
   h.Load("Boot");
   ASSERT_NE(ShowTip::Instance, nullptr);
   const std::string told = ShowTip::Instance->text->text;
-  EXPECT_EQ(told.rfind(GoStartScene::kKeptAsideText, 0), 0u) << told;
+  EXPECT_EQ(told.rfind(BootGreeting::kKeptAsideText, 0), 0u) << told;
   // Both kept copies are named, and both hold the damaged text byte for byte.
   int named = 0;
   for (const auto& e : std::filesystem::directory_iterator(h.dataDir())) {
@@ -122,7 +122,7 @@ TEST(Navigation, AFileSetAsideAtStartIsToldOnceOnTheFirstScreen) {
   }
   EXPECT_EQ(named, 2);
   // The menu waits until it could be read.
-  h.Step(GoStartScene::kKeptAsideSeconds - 0.5f);
+  h.Step(BootGreeting::kKeptAsideSeconds - 0.5f);
   EXPECT_EQ(ActiveScene(), "Boot");
   EXPECT_EQ(ShowTip::Instance->text->text, told);
   h.Step(0.5f + kTransition);
@@ -142,7 +142,7 @@ TEST(Navigation, ANameThatCannotBeSavedIsToldAndNotKept) {
   Storage::faults.diskFull = true;
   h.Key(KeyCode::Return);
   Storage::faults = {};
-  EXPECT_EQ(ShowTip::Instance->text->text, GoStartScene::kNameNotSaved);
+  EXPECT_EQ(ShowTip::Instance->text->text, BootGreeting::kNameNotSaved);
   EXPECT_EQ(DrawQuality::BuiltIn().lovename, "");
   EXPECT_NE(h.ReadDataFile("DrawQualityData0.json").find("\"lovename\": \"\""), std::string::npos);
 }

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/BootGreeting.h"
 #include "scenes/FitText.h"
-#include "scenes/GoStartScene.h"
 #include "scenes/UiKit.h"
 #include "tests/support/Harness.h"
 
@@ -150,7 +150,7 @@ TEST(MenuPolish, ANameThatCannotBeSavedIsToldAndTheOldOneStays) {
   Storage::faults.diskFull = true;
   h.Key(KeyCode::Return);
   Storage::faults = {};
-  EXPECT_EQ(ShowTip::Instance->text->text, GoStartScene::kNameNotSaved);
+  EXPECT_EQ(ShowTip::Instance->text->text, BootGreeting::kNameNotSaved);
   EXPECT_EQ(greeting.text, before);
   EXPECT_EQ(DrawQuality::BuiltIn().lovename, "小红");
   EXPECT_EQ(h.ReadDataFile("DrawQualityData0.json").find("阿明"), std::string::npos);

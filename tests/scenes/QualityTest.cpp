@@ -21,8 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/ChangeBloom.h"
-#include "scenes/OpenColorCheange.h"
+#include "scenes/BackdropColourPlay.h"
+#include "scenes/GlowPulse.h"
 #include "scenes/PrinterEffect.h"
 #include "scenes/QualitySet.h"
 #include "tests/support/Harness.h"
@@ -105,7 +105,7 @@ TEST(Quality, AScreenReachedThroughTheLoaderTintsItsOwnGlow) {
   auto CheckGlow = [&](const char* screen) {
     SCOPED_TRACE(screen);
     ASSERT_EQ(SceneManager::Get().activeScene()->name(), screen);
-    const OpenColorCheange* play = h.Get("Backdrop").GetComponent<OpenColorCheange>();
+    const BackdropColourPlay* play = h.Get("Backdrop").GetComponent<BackdropColourPlay>();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->profile, Camera::main()->GetComponent<PostProcessVolume>());
   };
@@ -204,7 +204,7 @@ MenuFrame DrawMenuAt(int quality) {
     SceneManager::Get().LoadScene("Start");
     // The glow pulse is random; holding it off leaves the steady glow of the level alone.
     game.Frame();
-    if (auto* pulse = Camera::main()->GetComponent<ChangeBloom>()) pulse->Close();
+    if (auto* pulse = Camera::main()->GetComponent<GlowPulse>()) pulse->Close();
     for (int i = 0; i < 3; ++i)
       game.Frame();
     Image frame;

@@ -1,4 +1,4 @@
-// Letter spacing (TextSpacing on an ordinary label, RichTextSpace as a label of its own) and the
+// Letter spacing (LetterSpacing on an ordinary label, SpacedText as a label of its own) and the
 // invitation tip. The null backend's glyphs make every position computable; the tests compare
 // each character's quad with the same label built without spacing.
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "scenes/EndTextTip.h"
-#include "scenes/RichTextSpace.h"
-#include "scenes/TextSpacing.h"
+#include "scenes/InviteTip.h"
+#include "scenes/LetterSpacing.h"
+#include "scenes/SpacedText.h"
 #include "tests/support/Harness.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -23,19 +23,19 @@ const UI::Rect kRect(140, 980, 800, 200);
 class TextSpacingTest : public ::testing::Test {
  protected:
   // Two labels with the same text and alignment: one plain, one spread. `rich` picks
-  // RichTextSpace for the spread one, otherwise a Text with a TextSpacing modifier.
+  // SpacedText for the spread one, otherwise a Text with a LetterSpacing modifier.
   void Show(const std::string& text, UI::TextAnchor alignment, bool rich, float spacing) {
     SceneManager::Get().Register("Spacing", [=, this](Scene& s) {
       GameObject& canvas = uitest::MakeCanvas(s);
       plain = &uitest::MakeWidget(s, canvas, "Plain", kRect).AddComponent<UI::Text>();
       GameObject& o = uitest::MakeWidget(s, canvas, "Spread", kRect);
       if (rich) {
-        RichTextSpace& r = o.AddComponent<RichTextSpace>();
-        r.m_characterSpacing = spacing;
+        SpacedText& r = o.AddComponent<SpacedText>();
+        r.characterSpacing = spacing;
         spread = &r;
       } else {
         spread = &o.AddComponent<UI::Text>();
-        o.AddComponent<TextSpacing>().Spacing = spacing;
+        o.AddComponent<LetterSpacing>().Spacing = spacing;
       }
       for (UI::Text* t : {plain, spread}) {
         t->text = text;
@@ -102,7 +102,7 @@ TEST_F(TextSpacingTest, TheRichLabelCountsEveryCharacterOfItsTextTagsIncluded) {
   // centred they move by 15 - 12 and 16 - 12 spacings.
   Show("<color=#FF0000>ab</color>", UI::TextAnchor::MiddleCenter, true, 2.0f);
   ExpectMoves(Moves(), {6.0f, 8.0f});
-  const auto lines = static_cast<RichTextSpace*>(spread)->GetLinesVertexStartIndexes();
+  const auto lines = static_cast<SpacedText*>(spread)->GetLinesVertexStartIndexes();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].size(), 25u);
   EXPECT_EQ(lines[0][24], 6 * 24);
@@ -128,28 +128,28 @@ TEST_F(TextSpacingTest, NoSpacingBuildsExactlyThePlainGeometry) {
 TEST_F(TextSpacingTest, AModifierWithoutALabelSaysSoAndChangesNothing) {
   SceneManager::Get().Register("Lonely", [](Scene& s) {
     GameObject& canvas = uitest::MakeCanvas(s);
-    uitest::MakeWidget(s, canvas, "Lonely", kRect).AddComponent<TextSpacing>();
+    uitest::MakeWidget(s, canvas, "Lonely", kRect).AddComponent<LetterSpacing>();
   });
   h.Load("Lonely");
   std::vector<Vertex> verts(4, Vertex{Float2(1, 2), 255, 255, 255, 255, Float2(0)});
-  h.Get("Lonely").GetComponent<TextSpacing>()->ModifyMesh(verts);
+  h.Get("Lonely").GetComponent<LetterSpacing>()->ModifyMesh(verts);
   EXPECT_EQ(Harness::LogCount("Missing Text component"), 1);
   EXPECT_EQ(verts[0].position, Float2(1, 2));
 }
 
-TEST(EndTextTip, ASecondPressKeepsTheTipUntilFiveSecondsAfterItAndCopiesTheText) {
+TEST(InviteTip, ASecondPressKeepsTheTipUntilFiveSecondsAfterItAndCopiesTheText) {
   Harness h;
   h.Load("Start");
   GameObject& tip = *SceneManager::Get().Find("InviteTip", true);
   EXPECT_FALSE(tip.activeSelf());
   h.Tap("InviteButton");
   EXPECT_TRUE(tip.activeSelf());
-  EXPECT_EQ(Clipboard::GetText(), h.Get("Canvas").GetComponent<EndTextTip>()->baiduyun);
+  EXPECT_EQ(Clipboard::GetText(), h.Get("Canvas").GetComponent<InviteTip>()->inviteText);
   EXPECT_NE(Clipboard::GetText().find("Tessera"), std::string::npos);
   h.Step(3.0f);
   Clipboard::SetText("something else");
   h.Tap("InviteButton");
-  EXPECT_EQ(Clipboard::GetText(), h.Get("Canvas").GetComponent<EndTextTip>()->baiduyun);
+  EXPECT_EQ(Clipboard::GetText(), h.Get("Canvas").GetComponent<InviteTip>()->inviteText);
   // 4.9 s after the second press (7.9 s after the first) it still shows...
   h.Step(4.9f);
   EXPECT_TRUE(tip.activeSelf());

@@ -1,9 +1,0 @@
-// The editor's tool interface: the brush, the paint bucket and the eraser, one open at a time.
-#pragma once
-
-class ITool {
- public:
-  virtual ~ITool() = default;
-  virtual void Open() = 0;
-  virtual void Close() = 0;
-};
