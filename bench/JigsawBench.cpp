@@ -55,8 +55,7 @@ std::string BusyBoard() {
   return colour::WriteBoard(r);
 }
 
-void JigsawFrame(benchmark::State& state) {
-  SceneRig rig;
+void OpenBusyPuzzle(SceneRig& rig) {
   rig.WriteLibrary(1, 1);
   rig.Load("Start");
   KeysData& data = *DataManager::Instance->data;
@@ -69,6 +68,11 @@ void JigsawFrame(benchmark::State& state) {
   DataManager::Instance->dataIndex = 0;
   rig.Load("Jigsaw");
   rig.Frames(kWarmUpFrames);
+}
+
+void JigsawFrame(benchmark::State& state) {
+  SceneRig rig;
+  OpenBusyPuzzle(rig);
   const auto start = std::chrono::steady_clock::now();
   bench::MeasureFrames(state, rig);
   jigsawNanosPerFrame = NanosPerFrame(start, state);
@@ -107,7 +111,15 @@ void JigsawEngineFrame(benchmark::State& state) {
     state.counters["jigsaw/engine"] = jigsawNanosPerFrame / engine;
 }
 
+// The busy puzzle with world matrices built afresh every frame and kept, frame for frame.
+void JigsawFrameMatrices(benchmark::State& state) {
+  SceneRig rig;
+  OpenBusyPuzzle(rig);
+  bench::CompareKeptMatrices(state, rig);
+}
+
 }  // namespace
 
 BENCHMARK(JigsawFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JigsawEngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JigsawFrameMatrices)->Unit(benchmark::kMicrosecond);

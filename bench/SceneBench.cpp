@@ -138,6 +138,15 @@ void EditorIdle(benchmark::State& state) {
 }
 BENCHMARK(EditorIdle)->Unit(benchmark::kMicrosecond);
 
+// The idle editor with world matrices built afresh every frame and kept, frame for frame.
+void EditorIdleMatrices(benchmark::State& state) {
+  SceneRig rig;
+  OpenEditor(rig);
+  rig.Frames(kWarmUpFrames);
+  bench::CompareKeptMatrices(state, rig);
+}
+BENCHMARK(EditorIdleMatrices)->Unit(benchmark::kMicrosecond);
+
 void EditorPaint(benchmark::State& state) {
   SceneRig rig;
   OpenEditor(rig);

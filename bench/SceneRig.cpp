@@ -1,6 +1,7 @@
 // The benchmarks' saved library and frame counting, on the headless game the tests use too.
 #include "bench/SceneRig.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "engine/GameObject.h"
 #include "keys/KeyManager.h"
 
 namespace bench {
@@ -84,6 +86,32 @@ void MeasureFrames(benchmark::State& state, SceneRig& rig,
     ++frame;
   }
   state.counters["allocs/frame"] = allocations.PerFrame(static_cast<double>(frame));
+}
+
+void CompareKeptMatrices(benchmark::State& state, SceneRig& rig) {
+  using Clock = std::chrono::steady_clock;
+  double rebuilt = 0.0, kept = 0.0;
+  int64_t pairs = 0;
+  // In runs of frames, so that each way runs warm as it would on its own; the first frame of a
+  // run is left out of the sums for the same reason.
+  constexpr int kRun = 16;
+  for (auto _ : state) {
+    for (const bool keep : {false, true}) {
+      Transform::keepsWorldMatrices = keep;
+      rig.Frame();
+      const Clock::time_point start = Clock::now();
+      for (int i = 1; i < kRun; ++i)
+        rig.Frame();
+      (keep ? kept : rebuilt) +=
+          std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    }
+    pairs += kRun - 1;
+  }
+  Transform::keepsWorldMatrices = true;
+  if (pairs == 0) return;
+  state.counters["rebuilt us"] = rebuilt / static_cast<double>(pairs);
+  state.counters["kept us"] = kept / static_cast<double>(pairs);
+  if (kept > 0.0) state.counters["rebuilt/kept"] = rebuilt / kept;
 }
 
 }  // namespace bench

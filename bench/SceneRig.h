@@ -31,6 +31,12 @@ class SceneRig : public HeadlessGame {
 void MeasureFrames(benchmark::State& state, SceneRig& rig,
                    const std::function<bool(int frame)>& before = {});
 
+// Runs frames in turns, 16 building every world matrix afresh from the angles up the parent
+// chain and 16 with the kept matrices, and reports a frame's mean cost each way ("rebuilt us",
+// "kept us") and "rebuilt/kept", their ratio: both ways measured side by side under the same
+// load.
+void CompareKeptMatrices(benchmark::State& state, SceneRig& rig);
+
 // A finger held down at `from` and moved up and down by `reach` pixels every `period` frames,
 // as a player scrolls a list back and forth or paints to and fro.
 struct Wave {

@@ -59,14 +59,47 @@ glm::quat Transform::localRotation() const {
          glm::angleAxis(r.z, Float3(0, 0, 1));
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+namespace {
+uint64_t nextStamp = 0;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  if (!keepsWorldMatrices) {
+    // Whatever it leaves behind is a correct matrix; the values it was made from stay as they
+    // were, so a change made meanwhile is still seen once matrices are kept again.
+    world_ = UncachedLocalToWorldMatrix();
+    return world_;
+  }
+  const uint64_t parentStamp = parent_ ? (parent_->localToWorldMatrix(), parent_->stamp_) : 0;
+  const bool anglesMoved = localEulerAngles != madeFromAngles_;
+  if (stamp_ != 0 && !anglesMoved && parentStamp == madeFromParentStamp_ &&
+      localPosition == madeFromPosition_ && localScale == madeFromScale_)
+    return world_;
+  if (anglesMoved || stamp_ == 0) {
+    rotation_ = glm::mat3_cast(localRotation());
+    madeFromAngles_ = localEulerAngles;
+  }
+  // Translation times rotation times scale, written out: the rotation's columns scaled.
+  const glm::mat4 m(glm::vec4(rotation_[0] * localScale.x, 0.0f),
+                    glm::vec4(rotation_[1] * localScale.y, 0.0f),
+                    glm::vec4(rotation_[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
+  world_ = parent_ ? parent_->world_ * m : m;
+  madeFromPosition_ = localPosition;
+  madeFromScale_ = localScale;
+  madeFromParentStamp_ = parentStamp;
+  stamp_ = ++nextStamp;
+  return world_;
+}
+
+glm::mat4 Transform::UncachedLocalToWorldMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation()) *
                 glm::scale(glm::mat4(1.0f), localScale);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+  return parent_ ? parent_->UncachedLocalToWorldMatrix() * m : m;
 }
 
 Float3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  // The world matrix's last column: the same matrix the frame draws this object with.
+  return Float3(localToWorldMatrix()[3]);
 }
 
 void Transform::SetPosition(Float3 world) {
@@ -100,10 +133,6 @@ Transform* Transform::Find(std::string_view name) const {
 
 Transform& Component::transform() const {
   return gameObject_->transform;
-}
-
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool on) {

@@ -45,7 +45,17 @@ class Transform {
   // local, which is all the game needs).
   void SetParent(Transform* newParent, bool worldPositionStays = true);
 
-  glm::mat4 localToWorldMatrix() const;
+  // The world matrix, kept from the last call and made again only when this transform's local
+  // position, angles or scale, or a parent's, differ from the values it was made from (the
+  // fields above are written directly all over the game, so each call compares them: nine floats
+  // a level instead of building the matrix from the angles).
+  const glm::mat4& localToWorldMatrix() const;
+  // The same matrix built afresh from the angles up the whole chain on every call, as frames did
+  // before the kept matrices.
+  glm::mat4 UncachedLocalToWorldMatrix() const;
+  // Off, localToWorldMatrix builds afresh on every call: only the frame benches turn it off, to
+  // set both ways side by side in one run.
+  static inline bool keepsWorldMatrices = true;
   Float3 position() const;
   void SetPosition(Float3 world);
   Float3 lossyScale() const;
@@ -61,6 +71,17 @@ class Transform {
   GameObject* owner_ = nullptr;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+
+  // What the kept matrices were made from. A stamp is drawn from one counter for every
+  // transform each time its world matrix is made again, so a child that remembers its parent's
+  // stamp sees any change above it, a new parent included, without being told.
+  mutable Float3 madeFromPosition_{0.0f};
+  mutable Float3 madeFromAngles_{0.0f};
+  mutable Float3 madeFromScale_{1.0f};
+  mutable uint64_t madeFromParentStamp_ = 0;
+  mutable uint64_t stamp_ = 0;  // 0: never made
+  mutable glm::mat3 rotation_{1.0f};
+  mutable glm::mat4 world_{1.0f};
 };
 
 // What the interface looks for on every object it lays out and draws, marked on a component
@@ -93,7 +114,8 @@ class Component {
   Transform& transform() const;
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
-  // Enabled and on an object that is active in the hierarchy.
+  // Enabled and on an object that is active in the hierarchy (kept on the object as it turns
+  // on and off, so this is three loads).
   bool isActiveAndEnabled() const;
 
   RoutineHandle StartRoutine(Routine routine);
@@ -218,6 +240,10 @@ class GameObject {
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+}
 
 template <typename T>
 T* Component::GetComponent() const {
