@@ -491,8 +491,13 @@ int RunMonkey(const MonkeyOptions& options) {
     std::fprintf(stderr, "monkey: cannot write the journal %s\n", options.journal.c_str());
     return 2;
   }
+  if (!options.powerLog.empty() && !Storage::StartPowerLog(options.powerLog, options.dataDir)) {
+    std::fprintf(stderr, "monkey: cannot keep the power log in %s\n", options.powerLog.c_str());
+    return 2;
+  }
   Monkey monkey(options);
   const int code = monkey.Run();
+  Storage::StopPowerLog();
   SaveJournal::Close();
   return code;
 }

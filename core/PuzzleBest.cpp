@@ -1,9 +1,17 @@
 // Best results per library entry.
 #include "core/PuzzleBest.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Records.h"
+
+void PuzzleBest::Bound() {
+  // No result (-1) stays none; anything below it reads as none too.
+  fillInSeconds = std::clamp(fillInSeconds, -1, kMostSeconds);
+  colourClassReleases = std::clamp(colourClassReleases, -1, kMostReleases);
+  releasesSoFar = std::clamp(releasesSoFar, 0, kMostReleases);
+}
 
 bool PuzzleBest::OfferFillInSeconds(int seconds) {
   if (seconds < 0 || (hasFillIn() && seconds >= fillInSeconds)) return false;
@@ -78,7 +86,7 @@ bool ColourClassReleased(KeysData& data, int entry, int progressBefore, int prog
   PuzzleBest* best = For(data, entry);
   if (!best) return false;
   if (best->releasesSoFar < 0) best->releasesSoFar = 0;
-  ++best->releasesSoFar;
+  if (best->releasesSoFar < PuzzleBest::kMostReleases) ++best->releasesSoFar;
   return progressBefore < 1000 && progressAfter >= 1000 &&
          best->OfferColourClassReleases(best->releasesSoFar);
 }

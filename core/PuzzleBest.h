@@ -17,6 +17,12 @@ struct PuzzleBest {
   // Releases so far on the colour-class board as it stands; it starts again with a fresh board.
   int releasesSoFar = 0;
 
+  // Stored numbers a player can reach: the fill-in clock stops at 999:59 and the count of
+  // releases stops at a million. A file may hold anything; reading bounds it to these.
+  static constexpr int kMostSeconds = 999 * 60 + 59;
+  static constexpr int kMostReleases = 1000000;
+  void Bound();
+
   // Keep the result when it is the first or beats the best; true when it was kept.
   bool OfferFillInSeconds(int seconds);
   bool OfferColourClassReleases(int releases);

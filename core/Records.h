@@ -21,6 +21,11 @@ class ISerializableData {
   virtual bool OverwriteFromJson(const std::string& text, std::string* error) = 0;
   // Puts back the values the game ships with.
   virtual void ResetToBuiltIn() = 0;
+  // For text that OverwriteFromJson refused: reads every part that is sound into the record
+  // (from its built-in values) and says in `report` what was kept and dropped. False, with the
+  // record untouched, when nothing at all could be read (not JSON, not an object, nothing
+  // sound in it).
+  virtual bool ReadWhatIsSound(const std::string& text, std::string* report) { return false; }
 };
 
 // The share key's field separator (the key codec's `tab`).
@@ -93,6 +98,11 @@ struct KeysData : ISerializableData {
   // one entry another's progress. The colour-class lists and the bests are cut or padded to the
   // entries.
   bool OverwriteFromJson(const std::string& text, std::string* error) override;
+  // Keeps every drawing and every library entry that reads cleanly. An entry's puzzle state
+  // and progress that do not read, or lists of such states that do not line up with the
+  // entries (so that no state can be trusted to be its entry's), are dropped: those puzzles
+  // start afresh. The report counts, in the player's words, what was read back.
+  bool ReadWhatIsSound(const std::string& text, std::string* report) override;
   void ResetToBuiltIn() override;
   // Writes the whole record to its file; false when it did not reach the disk. Changes go
   // through SaveChange (core/SaveTransaction.h), which puts memory back when this fails.

@@ -4,6 +4,7 @@
 #include "core/SaveTransaction.h"
 #include "core/ShowTip.h"
 #include "core/StaticUtils.h"
+#include "engine/Storage.h"
 #include "engine/ui/Text.h"
 #include "keys/OpenedLink.h"
 #include "scenes/LoadScene.h"
@@ -27,13 +28,32 @@ void BootGreeting::Start() {
 void BootGreeting::TellKeptAside() {
   // The library record was loaded before this scene started and the settings just now, so
   // every file set aside at this start is known here.
-  const std::vector<std::string> kept = JsonSerialization::TakeKeptAside();
-  if (kept.empty() || !tip) return;
-  std::string names;
-  for (const std::string& n : kept)
-    names += (names.empty() ? "" : "\n") + UI::Text::EscapeRichText(n);
+  const auto list = [](const std::vector<std::string>& files) {
+    std::string names;
+    for (const std::string& n : files)
+      names += "\n" + UI::Text::EscapeRichText(n);
+    return names;
+  };
+  std::string message;
+  if (Storage::OpenElsewhere()) message = kOpenElsewhereText;
+  const std::vector<std::string> unreadable = JsonSerialization::TakeUnreadable();
+  if (!unreadable.empty())
+    message += (message.empty() ? "" : "\n") + std::string(kUnreadableText) + list(unreadable);
+  std::vector<std::string> afresh;
+  for (const std::string& n : JsonSerialization::TakeKeptAside()) {
+    const std::string readBack = JsonSerialization::ReadBackFrom(n);
+    if (readBack.empty()) {
+      afresh.push_back(n);
+      continue;
+    }
+    message += (message.empty() ? "" : "\n") + std::string(kPartlyReadText) +
+               UI::Text::EscapeRichText(readBack) + "，" + kPartlyReadAsideText + list({n});
+  }
+  if (!afresh.empty())
+    message += (message.empty() ? "" : "\n") + std::string(kKeptAsideText) + list(afresh);
+  if (message.empty() || !tip) return;
   tip->time = kKeptAsideSeconds;
-  tip->Show(std::string(kKeptAsideText) + "\n" + names);
+  tip->Show(message);
   // The menu waits until the message could be read.
   if (t < kKeptAsideSeconds) t = kKeptAsideSeconds;
 }

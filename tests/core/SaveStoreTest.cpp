@@ -182,9 +182,9 @@ TEST_F(SaveStore, AFirstStartThatCannotSaveLeavesNoFileToSetAsideLater) {
     JsonSerialization::Deserialize(record);
   }
   Storage::faults = {};
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.dataDir()),
-                          std::filesystem::directory_iterator()),
-            0);
+  // Only the lock the game holds on its folder is there.
+  for (const auto& e : std::filesystem::directory_iterator(h.dataDir()))
+    EXPECT_EQ(e.path().filename().string(), Storage::kLockName);
   EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());
   EXPECT_EQ(Harness::LogCount(NotFoundLine("KeysData0.json")), 0)
       << "the log must not say the file was saved";
