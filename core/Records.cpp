@@ -48,7 +48,7 @@ struct LibraryFile {
   }
 };
 
-LibraryFile ToFile(const KeysData& data) {
+LibraryFile ToFile(const LibraryRecord& data) {
   LibraryFile file;
   file.drawData = data.drawData;
   const size_t n = data.entries.size();
@@ -126,15 +126,15 @@ bool KeyRecord::HasPicture(std::string_view picture) const {
   return false;
 }
 
-std::string KeysData::ToPrettyJson() const {
+std::string LibraryRecord::ToPrettyJson() const {
   return WriteLibraryFile(*this);
 }
 
-std::string WriteLibraryFileThroughTree(const KeysData& data) {
+std::string WriteLibraryFileThroughTree(const LibraryRecord& data) {
   return Json::ToPrettyString(ToFile(data));
 }
 
-bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
+bool LibraryRecord::OverwriteFromJson(const std::string& text, std::string* error) {
   // Members the text lacks keep what the record holds, except the colour-class lists and the
   // bests: a file without them has no such progress, whatever the record held before.
   LibraryFile file = ToFile(*this);
@@ -213,10 +213,10 @@ int ReadStates(const nlohmann::ordered_json& file, const char* statesName, const
 
 }  // namespace
 
-bool KeysData::ReadWhatIsSound(const std::string& text, std::string* report) {
+bool LibraryRecord::ReadWhatIsSound(const std::string& text, std::string* report) {
   const nlohmann::ordered_json file = nlohmann::ordered_json::parse(text, nullptr, false);
   if (file.is_discarded() || !file.is_object()) return false;
-  KeysData read;
+  LibraryRecord read;
   size_t drawings = 0, stored = 0;
   if (const auto d = file.find("drawData"); d != file.end() && d->is_array()) {
     drawings = d->size();
@@ -260,47 +260,47 @@ bool KeysData::ReadWhatIsSound(const std::string& text, std::string* report) {
   return true;
 }
 
-void KeysData::ResetToBuiltIn() {
+void LibraryRecord::ResetToBuiltIn() {
   drawData.clear();
   entries.clear();
 }
-bool KeysData::Save() {
+bool LibraryRecord::Save() {
   return JsonSerialization::Serialize(*this);
 }
-void KeysData::Load() {
+void LibraryRecord::Load() {
   JsonSerialization::Deserialize(*this);
 }
-LibraryEntry* KeysData::Entry(int index) {
+LibraryEntry* LibraryRecord::Entry(int index) {
   return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;
 }
-const LibraryEntry* KeysData::Entry(int index) const {
+const LibraryEntry* LibraryRecord::Entry(int index) const {
   return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;
 }
-KeysData& KeysData::BuiltIn() {
-  static KeysData data;
+LibraryRecord& LibraryRecord::BuiltIn() {
+  static LibraryRecord data;
   return data;
 }
 
-std::string DrawQuality::ToPrettyJson() const {
+std::string SettingsRecord::ToPrettyJson() const {
   // guidesSeen is written only once a guide has been seen, so a settings file stays as it was
   // until then.
   OrderedJson j = json_detail::ToJson(*this);
   if (guidesSeen.empty()) j.erase("guidesSeen");
   return j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
 }
-bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error) {
+bool SettingsRecord::OverwriteFromJson(const std::string& text, std::string* error) {
   if (!Json::Overwrite(text, *this, error)) return false;
   // A level the game does not have reads as the nearest one it has.
   Quality = std::clamp(Quality, 0, 2);
   return true;
 }
-void DrawQuality::ResetToBuiltIn() {
+void SettingsRecord::ResetToBuiltIn() {
   Quality = 0;
-  lovename.clear();
+  playerName.clear();
   guidesSeen.clear();
 }
-DrawQuality& DrawQuality::BuiltIn() {
-  static DrawQuality q;
+SettingsRecord& SettingsRecord::BuiltIn() {
+  static SettingsRecord q;
   return q;
 }
 
@@ -333,8 +333,8 @@ TipsString& TipsString::BuiltIn() {
 }
 
 void ResetBuiltInRecords() {
-  KeysData::BuiltIn().ResetToBuiltIn();
-  DrawQuality::BuiltIn().ResetToBuiltIn();
+  LibraryRecord::BuiltIn().ResetToBuiltIn();
+  SettingsRecord::BuiltIn().ResetToBuiltIn();
   ColorsData::BuiltIn().ResetToBuiltIn();
   TipsString::BuiltIn().ResetToBuiltIn();
   JsonSerialization::TakeKeptAside();

@@ -88,7 +88,7 @@ struct LibraryEntry : KeyRecord {
 // bests lack the last: their entries read with no such progress and no best. In the days before
 // the colour-class lists both puzzles kept their board in "outlineData": a colour-class board
 // found there is read into its own puzzle's slot, with the progress beside it.
-struct KeysData : ISerializableData {
+struct LibraryRecord : ISerializableData {
   std::vector<KeyRecord> drawData;
   std::vector<LibraryEntry> entries;
 
@@ -115,13 +115,13 @@ struct KeysData : ISerializableData {
   int EntryCount() const { return static_cast<int>(entries.size()); }
 
   // The application's built-in record object, shared by every holder.
-  static KeysData& BuiltIn();
+  static LibraryRecord& BuiltIn();
 };
 
 // The settings record: display quality and the name entered at first start.
-struct DrawQuality : ISerializableData {
+struct SettingsRecord : ISerializableData {
   int Quality = 0;  // 0 normal, 1 high, 2 ultimate
-  std::string lovename;
+  std::string playerName;
   // The puzzles whose guided start the player has seen or skipped, by name ("fillin",
   // "colour"). Files written before the guides lack it: no guide has been seen then.
   std::vector<std::string> guidesSeen;
@@ -134,11 +134,11 @@ struct DrawQuality : ISerializableData {
   template <typename V>
   void Fields(V& v) {
     v("Quality", Quality);
-    v("lovename", lovename);
+    v("lovename", playerName);
     v("guidesSeen", guidesSeen);
   }
 
-  static DrawQuality& BuiltIn();
+  static SettingsRecord& BuiltIn();
 };
 
 struct ColorVessel {

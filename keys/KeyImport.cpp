@@ -124,7 +124,7 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
 
 int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
   int added = -1;
-  const bool saved = SaveChange(*dm.data, [&](KeysData& data) {
+  const bool saved = SaveChange(*dm.data, [&](LibraryRecord& data) {
     LibraryEntry entry;
     entry.AddKey(check.key, check.decoded.name);
     data.entries.push_back(std::move(entry));

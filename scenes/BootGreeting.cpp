@@ -13,14 +13,14 @@ void BootGreeting::Start() {
   JsonSerialization::Deserialize(*data);
   mayMoveOn = true;
   TellKeptAside();
-  const bool noName = StaticUtils::IsNullOrEntry(data->lovename);
+  const bool noName = StaticUtils::IsNullOrEmpty(data->playerName);
   if (namePrompt) namePrompt->SetActive(noName);
   if (text) text->SetActive(!noName);
   if (greeting) greeting->SetActive(!noName);
   if (!noName && text) {
     // The name is shown as typed, even if it looks like markup.
     if (UI::Text* label = text->GetComponent<UI::Text>())
-      label->text = UI::Text::EscapeRichText(data->lovename);
+      label->text = UI::Text::EscapeRichText(data->playerName);
   }
   MoveOnLater();
 }
@@ -72,7 +72,7 @@ void BootGreeting::BeginNaming() {
 }
 
 void BootGreeting::SaveName(const std::string& str) {
-  if (!SaveChange(*data, [&str](DrawQuality& settings) { settings.lovename = str; })) {
+  if (!SaveChange(*data, [&str](SettingsRecord& settings) { settings.playerName = str; })) {
     // The greeting would be gone at the next start; say so now. The game goes on with the name
     // it had, the one the file still holds.
     if (tip) tip->Show(kNameNotSaved);

@@ -19,7 +19,7 @@ class BootGreeting : public Component {
   bool mayMoveOn = true;  // false while the player types a name: the menu waits for it
   GameObject* namePrompt = nullptr;
   GameObject* text = nullptr;
-  DrawQuality* data = &DrawQuality::BuiltIn();
+  SettingsRecord* data = &SettingsRecord::BuiltIn();
   // Shown beside the stored name ("欢迎回来"); hidden with it.
   GameObject* greeting = nullptr;
   // The first screen's toast: it tells the player once about a damaged save file that was set

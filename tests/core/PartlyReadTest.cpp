@@ -80,7 +80,7 @@ TEST(PartlyRead, OneWrongValueLosesOnlyWhatItBelongsTo) {
     h.WriteDataFile("KeysData0.json", text);
     h.Load("Boot");
     ASSERT_NE(DataManager::Instance, nullptr);
-    const KeysData& d = *DataManager::Instance->data;
+    const LibraryRecord& d = *DataManager::Instance->data;
     std::vector<std::string> drawings, entries, states, colourStates;
     for (const KeyRecord& r : d.drawData)
       drawings.push_back(r.key);
@@ -104,7 +104,7 @@ TEST(PartlyRead, OneWrongValueLosesOnlyWhatItBelongsTo) {
         aside = e.path().filename().string();
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(h.ReadDataFile(aside), text);
-    KeysData reread;
+    LibraryRecord reread;
     ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
     EXPECT_EQ(reread.drawData, d.drawData);
     EXPECT_EQ(reread.entries, d.entries);

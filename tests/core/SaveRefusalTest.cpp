@@ -74,13 +74,13 @@ TEST(SaveRefusal, AFileThatCannotBeReadIsLeftAloneAndNothingIsSavedOverIt) {
     EXPECT_EQ(h.ReadDataFile("DrawQualityData0.json"), kSettings);
 
     // The next start that can read it finds everything.
-    KeysData library2;
+    LibraryRecord library2;
     JsonSerialization::Deserialize(library2);
     ASSERT_EQ(library2.drawData.size(), 1u);
     EXPECT_EQ(library2.drawData[0].key, "k-cat");
-    DrawQuality settings;
+    SettingsRecord settings;
     JsonSerialization::Deserialize(settings);
-    EXPECT_EQ(settings.lovename, "阿花");
+    EXPECT_EQ(settings.playerName, "阿花");
     EXPECT_TRUE(JsonSerialization::Serialize(settings));
   }
 }

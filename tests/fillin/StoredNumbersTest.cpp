@@ -40,7 +40,7 @@ TEST(StoredNumbers, AClockStoredPastItsEndStopsThereAndTheBoardIsKept) {
 }
 
 TEST(StoredNumbers, CountsAndLevelsPastTheirEndsReadAsTheirEnds) {
-  KeysData k;
+  LibraryRecord k;
   ASSERT_TRUE(k.OverwriteFromJson(
       "{\"jigsawData\": [{\"name\": \"a\", \"oldeList\": [], \"key\": \"k\"}],"
       " \"outlineData\": [\"\"], \"completeness\": [0],"
@@ -56,7 +56,7 @@ TEST(StoredNumbers, CountsAndLevelsPastTheirEndsReadAsTheirEnds) {
 
   for (const int stored : {2147483647, -2147483647 - 1, 3, -1}) {
     SCOPED_TRACE(stored);
-    DrawQuality q;
+    SettingsRecord q;
     ASSERT_TRUE(q.OverwriteFromJson("{\"Quality\": " + std::to_string(stored) + "}", nullptr));
     EXPECT_GE(q.Quality, 0);
     EXPECT_LE(q.Quality, 2);
