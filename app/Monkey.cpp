@@ -129,16 +129,16 @@ class Monkey {
     bool ok = Frames(2);
     if (ok && index > 0) {
       // A restart finds exactly what the game held when it stopped.
-      if (KeysData::BuiltIn().ToPrettyJson() != keysAtStop_)
+      if (LibraryRecord::BuiltIn().ToPrettyJson() != keysAtStop_)
         ok = Fail("the library record after a restart is not what the game held before it");
-      else if (DrawQuality::BuiltIn().ToPrettyJson() != qualityAtStop_)
+      else if (SettingsRecord::BuiltIn().ToPrettyJson() != qualityAtStop_)
         ok = Fail("the settings after a restart are not what the game held before it");
     }
     const int actions = 150 + Roll(400);
     for (int i = 0; ok && i < actions && TimeLeft(); ++i)
       ok = Act();
-    keysAtStop_ = KeysData::BuiltIn().ToPrettyJson();
-    qualityAtStop_ = DrawQuality::BuiltIn().ToPrettyJson();
+    keysAtStop_ = LibraryRecord::BuiltIn().ToPrettyJson();
+    qualityAtStop_ = SettingsRecord::BuiltIn().ToPrettyJson();
     Game::ResetWorld();
     game.reset();
     game_ = nullptr;
@@ -221,8 +221,8 @@ class Monkey {
   }
 
   bool CheckFiles() {
-    return CheckRecord(KeysData::BuiltIn(), "the library record") &&
-           CheckRecord(DrawQuality::BuiltIn(), "the settings record");
+    return CheckRecord(LibraryRecord::BuiltIn(), "the library record") &&
+           CheckRecord(SettingsRecord::BuiltIn(), "the settings record");
   }
 
   void InjectFault() {
@@ -369,7 +369,7 @@ class Monkey {
     const KeySeeds seeds{Roll(256), Roll(256)};
     const std::string name = kTexts[Roll(static_cast<int>(std::size(kTexts)))];
     std::string key = KeyManager::Encode(Roll(12), name, map, Roll(256), seeds).key;
-    const KeysData& data = KeysData::BuiltIn();
+    const LibraryRecord& data = LibraryRecord::BuiltIn();
     switch (Roll(8)) {
       case 0:
         if (!data.drawData.empty())
@@ -492,8 +492,13 @@ int RunMonkey(const MonkeyOptions& options) {
     std::fprintf(stderr, "monkey: cannot write the journal %s\n", options.journal.c_str());
     return 2;
   }
+  if (!options.powerLog.empty() && !Storage::StartPowerLog(options.powerLog, options.dataDir)) {
+    std::fprintf(stderr, "monkey: cannot keep the power log in %s\n", options.powerLog.c_str());
+    return 2;
+  }
   Monkey monkey(options);
   const int code = monkey.Run();
+  Storage::StopPowerLog();
   SaveJournal::Close();
   return code;
 }

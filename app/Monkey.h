@@ -22,6 +22,8 @@ struct MonkeyOptions {
   bool busy = false;
   // When set, every save is noted there as it starts and ends (see SaveJournal.h).
   std::string journal;
+  // When set, the power log is kept there (see app/PowerCut.h).
+  std::string powerLog;
   // Prints every action as it is done (to follow a crash).
   bool trace = false;
 };

@@ -57,10 +57,10 @@ struct Allowed {
 
 bool Whole(const std::string& name, const std::string& text, std::string* why) {
   if (name == "KeysData0.json") {
-    KeysData record;
+    LibraryRecord record;
     return record.OverwriteFromJson(text, why);
   }
-  DrawQuality record;
+  SettingsRecord record;
   return record.OverwriteFromJson(text, why);
 }
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "app/Monkey.h"
+#include "app/PowerCut.h"
 #include "app/Registry.h"
 #include "app/Replay.h"
 #include "app/SaveJournal.h"
@@ -26,8 +27,9 @@ int Usage() {
       "               [--open LINK]\n"
       "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n"
       "       tessera --headless --monkey SECONDS [--seed N] [--data-dir DIR] [--no-faults]\n"
-      "               [--busy] [--journal FILE] [--trace]\n"
-      "       tessera --check-saves DIR --journal FILE\n");
+      "               [--busy] [--journal FILE] [--trace] [--power-log DIR]\n"
+      "       tessera --check-saves DIR --journal FILE\n"
+      "       tessera --power-cut DIR --power-log DIR [--seed N]\n");
   return 2;
 }
 
@@ -36,6 +38,7 @@ int Usage() {
 int main(int argc, char** argv) {
   bool headless = false, noFaults = false, busy = false, trace = false;
   std::string dataDir, replay, scene, size, frames, monkey, seed, journal, checkSaves;
+  std::string powerLog, powerCut;
   std::string linkBase, open;
   for (int i = 1; i < argc; ++i) {
     auto value = [&](std::string& into) {
@@ -61,6 +64,10 @@ int main(int argc, char** argv) {
       if (!value(seed)) return Usage();
     } else if (!std::strcmp(argv[i], "--journal")) {
       if (!value(journal)) return Usage();
+    } else if (!std::strcmp(argv[i], "--power-log")) {
+      if (!value(powerLog)) return Usage();
+    } else if (!std::strcmp(argv[i], "--power-cut")) {
+      if (!value(powerCut)) return Usage();
     } else if (!std::strcmp(argv[i], "--check-saves")) {
       if (!value(checkSaves)) return Usage();
     } else if (!std::strcmp(argv[i], "--link-base")) {
@@ -90,6 +97,19 @@ int main(int argc, char** argv) {
     SDL_free(base);
   }
 
+  if (!powerCut.empty()) {
+    if (powerLog.empty()) return Usage();
+    std::string report;
+    const uint32_t cutSeed =
+        seed.empty() ? 1u : static_cast<uint32_t>(std::strtoul(seed.c_str(), nullptr, 10));
+    if (!PowerCut::Cut(powerCut, powerLog, cutSeed, &report)) {
+      std::fprintf(stderr, "no power log in %s\n", powerLog.c_str());
+      return 1;
+    }
+    std::printf("power cut: %s\n", report.c_str());
+    return 0;
+  }
+
   if (!checkSaves.empty()) {
     if (journal.empty()) return Usage();
     const std::string problems = SaveJournal::Check(checkSaves, journal);
@@ -106,6 +126,7 @@ int main(int argc, char** argv) {
     o.faults = !noFaults;
     o.busy = busy;
     o.journal = journal;
+    o.powerLog = powerLog;
     o.trace = trace;
     return RunMonkey(o);
   }

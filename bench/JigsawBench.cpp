@@ -58,7 +58,7 @@ std::string BusyBoard() {
 void OpenBusyPuzzle(SceneRig& rig) {
   rig.WriteLibrary(1, 1);
   rig.Load("Start");
-  KeysData& data = *DataManager::Instance->data;
+  LibraryRecord& data = *DataManager::Instance->data;
   data.entries[0].colourClass.state = BusyBoard();
   // A picture in all six colours of a palette.
   Grid2<int> map;

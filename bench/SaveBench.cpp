@@ -27,7 +27,7 @@ double Seconds(Clock::time_point from) {
 // A library like a long-played one: real keys (a few dozen pictures), every entry's fill-in
 // and colour-class boards saved part-way on some entries (boards as the puzzles store them, quoted
 // JSON text), some earlier keys, bests on most entries, and a drawing bank of 40.
-KeysData BigLibrary(int entries) {
+LibraryRecord BigLibrary(int entries) {
   std::vector<std::string> keys;
   for (int k = 0; k < 48; ++k) {
     Grid2<int> map;
@@ -47,7 +47,7 @@ KeysData BigLibrary(int entries) {
     board += (p ? "," : "") + std::string("{\"x\":") + std::to_string(p % 16) +
              ",\"y\":" + std::to_string(p / 2) + ",\"r\":" + std::to_string(p % 4) + "}";
   board += "],\"seconds\":95}";
-  KeysData data;
+  LibraryRecord data;
   for (int i = 0; i < 40; ++i)
     data.drawData.push_back({"画" + std::to_string(i), {}, keys[i % keys.size()]});
   for (int i = 0; i < entries; ++i) {
@@ -65,7 +65,7 @@ KeysData BigLibrary(int entries) {
 
 // Both writers in every iteration; the time reported is the pair's.
 void LibraryFileText(benchmark::State& state) {
-  const KeysData data = BigLibrary(static_cast<int>(state.range(0)));
+  const LibraryRecord data = BigLibrary(static_cast<int>(state.range(0)));
   double tree = 0, stream = 0;
   size_t bytes = 0;
   for (auto _ : state) {
@@ -91,7 +91,7 @@ BENCHMARK(LibraryFileText)->Arg(5000)->Unit(benchmark::kMillisecond);
 // The whole save as the editor's drop makes it: the text, then the durable write into a
 // scratch data folder, timed apart.
 void LibrarySave(benchmark::State& state) {
-  KeysData data = BigLibrary(static_cast<int>(state.range(0)));
+  LibraryRecord data = BigLibrary(static_cast<int>(state.range(0)));
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tessera-save-bench-" + std::to_string(getpid()));
   Storage::SetFolder(folder.string() + "/");

@@ -31,7 +31,7 @@ bool DataManager::SaveDrawData(const std::string& key, const std::string& name) 
     return false;
   }
   const size_t index = static_cast<size_t>(dataIndex);
-  return SaveChange(*data, [&](KeysData& record) {
+  return SaveChange(*data, [&](LibraryRecord& record) {
     if (index == record.drawData.size()) record.drawData.emplace_back();
     record.drawData[index].AddKey(key, name);
   });

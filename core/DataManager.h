@@ -15,7 +15,7 @@ class DataManager : public Component {
 
   // -1 until the drawing bank or the library sets it.
   int dataIndex = -1;
-  KeysData* data = &KeysData::BuiltIn();
+  LibraryRecord* data = &LibraryRecord::BuiltIn();
   ColorsData* colorsData = &ColorsData::BuiltIn();
   TipsString* tipStr = &TipsString::BuiltIn();
 

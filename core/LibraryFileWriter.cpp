@@ -7,7 +7,7 @@ namespace {
 // A generous size of the text, so that the buffer is not grown on the way: the keys and boards
 // dominate (boards are JSON text whose quotes each take a backslash), with the indentation and
 // names of each entry's members on top.
-size_t ExpectedSize(const KeysData& data) {
+size_t ExpectedSize(const LibraryRecord& data) {
   size_t size = 256;
   const auto key = [](const KeyRecord& k) {
     size_t s = 96 + k.name.size() + k.key.size();
@@ -24,7 +24,7 @@ size_t ExpectedSize(const KeysData& data) {
 
 }  // namespace
 
-std::string WriteLibraryFile(const KeysData& data) {
+std::string WriteLibraryFile(const LibraryRecord& data) {
   std::string text;
   text.reserve(ExpectedSize(data));
   JsonWriter w(text);

@@ -9,8 +9,8 @@
 // ("jigsawData", "outlineData", "completeness", "jigsawOutlineData", "jigsawCompleteness",
 // "bests"), every list written even when empty, indented as the save files are. Streamed
 // straight from the entries, so a save of thousands of entries builds no copy of them.
-std::string WriteLibraryFile(const KeysData& data);
+std::string WriteLibraryFile(const LibraryRecord& data);
 
 // The same text made by building the whole file as a JSON tree first, as the game saved it
 // before: many times slower, kept to check the streamed text against.
-std::string WriteLibraryFileThroughTree(const KeysData& data);
+std::string WriteLibraryFileThroughTree(const LibraryRecord& data);

@@ -1,9 +1,17 @@
 // Best results per library entry.
 #include "core/PuzzleBest.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Records.h"
+
+void PuzzleBest::Bound() {
+  // No result (-1) stays none; anything below it reads as none too.
+  fillInSeconds = std::clamp(fillInSeconds, -1, kMostSeconds);
+  colourClassReleases = std::clamp(colourClassReleases, -1, kMostReleases);
+  releasesSoFar = std::clamp(releasesSoFar, 0, kMostReleases);
+}
 
 bool PuzzleBest::OfferFillInSeconds(int seconds) {
   if (seconds < 0 || (hasFillIn() && seconds >= fillInSeconds)) return false;
@@ -54,31 +62,31 @@ std::string ColourClassFinishText(int releases, const PuzzleBest& best, bool new
   return run + " · " + ColourClassText(best);
 }
 
-PuzzleBest Of(const KeysData& data, int entry) {
+PuzzleBest Of(const LibraryRecord& data, int entry) {
   const LibraryEntry* e = data.Entry(entry);
   return e ? e->best : PuzzleBest();
 }
 
-PuzzleBest* For(KeysData& data, int entry) {
+PuzzleBest* For(LibraryRecord& data, int entry) {
   LibraryEntry* e = data.Entry(entry);
   return e ? &e->best : nullptr;
 }
 
-bool FillInFinished(KeysData& data, int entry, int seconds) {
+bool FillInFinished(LibraryRecord& data, int entry, int seconds) {
   PuzzleBest* best = For(data, entry);
   return best && best->OfferFillInSeconds(seconds);
 }
 
-void ColourClassStarted(KeysData& data, int entry, bool freshBoard) {
+void ColourClassStarted(LibraryRecord& data, int entry, bool freshBoard) {
   PuzzleBest* best = For(data, entry);
   if (best && freshBoard) best->releasesSoFar = 0;
 }
 
-bool ColourClassReleased(KeysData& data, int entry, int progressBefore, int progressAfter) {
+bool ColourClassReleased(LibraryRecord& data, int entry, int progressBefore, int progressAfter) {
   PuzzleBest* best = For(data, entry);
   if (!best) return false;
   if (best->releasesSoFar < 0) best->releasesSoFar = 0;
-  ++best->releasesSoFar;
+  if (best->releasesSoFar < PuzzleBest::kMostReleases) ++best->releasesSoFar;
   return progressBefore < 1000 && progressAfter >= 1000 &&
          best->OfferColourClassReleases(best->releasesSoFar);
 }

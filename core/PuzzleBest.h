@@ -7,7 +7,7 @@
 
 #include <string>
 
-struct KeysData;
+struct LibraryRecord;
 
 struct PuzzleBest {
   // Seconds of playing time when the last piece went in; -1 until the puzzle is first finished.
@@ -16,6 +16,12 @@ struct PuzzleBest {
   int colourClassReleases = -1;
   // Releases so far on the colour-class board as it stands; it starts again with a fresh board.
   int releasesSoFar = 0;
+
+  // Stored numbers a player can reach: the fill-in clock stops at 999:59 and the count of
+  // releases stops at a million. A file may hold anything; reading bounds it to these.
+  static constexpr int kMostSeconds = 999 * 60 + 59;
+  static constexpr int kMostReleases = 1000000;
+  void Bound();
 
   // Keep the result when it is the first or beats the best; true when it was kept.
   bool OfferFillInSeconds(int seconds);
@@ -49,17 +55,17 @@ std::string FillInFinishText(int seconds, const PuzzleBest& best, bool newBest);
 std::string ColourClassFinishText(int releases, const PuzzleBest& best, bool newBest);
 
 // Entry `entry`'s bests; no bests for an index outside the library.
-PuzzleBest Of(const KeysData& data, int entry);
+PuzzleBest Of(const LibraryRecord& data, int entry);
 // The bests of entry `entry` to change; nothing for an index outside the library.
-PuzzleBest* For(KeysData& data, int entry);
+PuzzleBest* For(LibraryRecord& data, int entry);
 
 // The fill-in puzzle's last piece went in after `seconds` of playing: true when that is the
 // entry's new best (the caller saves the record).
-bool FillInFinished(KeysData& data, int entry, int seconds);
+bool FillInFinished(LibraryRecord& data, int entry, int seconds);
 // The colour-class board of the entry starts: a fresh board counts its releases from 0.
-void ColourClassStarted(KeysData& data, int entry, bool freshBoard);
+void ColourClassStarted(LibraryRecord& data, int entry, bool freshBoard);
 // One release on the colour-class board, with the progress before and after it: the release
 // that first brings it to 100 % offers the count. True when that is the entry's new best.
-bool ColourClassReleased(KeysData& data, int entry, int progressBefore, int progressAfter);
+bool ColourClassReleased(LibraryRecord& data, int entry, int progressBefore, int progressAfter);
 
 }  // namespace puzzlebest

@@ -1,5 +1,7 @@
 #include "core/Records.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "content/Palettes.h"
@@ -7,6 +9,9 @@
 #include "core/JsonSerialization.h"
 #include "core/LibraryFileWriter.h"
 #include "engine/Json.h"
+
+#include <climits>
+#include <cstdint>
 
 std::string_view KeyPictureFields(std::string_view key) {
   size_t end = 0;
@@ -43,7 +48,7 @@ struct LibraryFile {
   }
 };
 
-LibraryFile ToFile(const KeysData& data) {
+LibraryFile ToFile(const LibraryRecord& data) {
   LibraryFile file;
   file.drawData = data.drawData;
   const size_t n = data.entries.size();
@@ -121,15 +126,15 @@ bool KeyRecord::HasPicture(std::string_view picture) const {
   return false;
 }
 
-std::string KeysData::ToPrettyJson() const {
+std::string LibraryRecord::ToPrettyJson() const {
   return WriteLibraryFile(*this);
 }
 
-std::string WriteLibraryFileThroughTree(const KeysData& data) {
+std::string WriteLibraryFileThroughTree(const LibraryRecord& data) {
   return Json::ToPrettyString(ToFile(data));
 }
 
-bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
+bool LibraryRecord::OverwriteFromJson(const std::string& text, std::string* error) {
   // Members the text lacks keep what the record holds, except the colour-class lists and the
   // bests: a file without them has no such progress, whatever the record held before.
   LibraryFile file = ToFile(*this);
@@ -154,49 +159,148 @@ bool KeysData::OverwriteFromJson(const std::string& text, std::string* error) {
     e.best = file.bests[i];
     MoveColourClassBoard(e);
   }
+  for (LibraryEntry& e : read)
+    e.best.Bound();
   drawData = std::move(file.drawData);
   entries = std::move(read);
   return true;
 }
 
-void KeysData::ResetToBuiltIn() {
+namespace {
+
+// One element of a list as the record type reads it, or false.
+template <typename T>
+bool ReadElement(const nlohmann::ordered_json& element, T& out) {
+  if (!element.is_object()) return false;
+  T read;
+  if (!Json::Overwrite(element.dump(), read, nullptr)) return false;
+  out = std::move(read);
+  return true;
+}
+
+bool ReadInt(const nlohmann::ordered_json& element, int& out) {
+  if (!element.is_number_integer()) return false;
+  const long long v = element.get<long long>();
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// The puzzle states and progress of one puzzle, one pair per entry; a pair that does not read
+// is dropped (empty state, no progress), and so are all of them when the lists do not line up
+// with the entries. Counts the entries whose state was dropped.
+int ReadStates(const nlohmann::ordered_json& file, const char* statesName, const char* progressName,
+               const std::vector<size_t>& kept, size_t entries, std::vector<LibraryEntry>& read,
+               PuzzleProgress LibraryEntry::*puzzle) {
+  const auto s = file.find(statesName), p = file.find(progressName);
+  if (s == file.end() && p == file.end()) return 0;  // an older file without this puzzle
+  const bool aligned = s != file.end() && p != file.end() && s->is_array() && p->is_array() &&
+                       s->size() == entries && p->size() == entries;
+  // Out of line with the entries, no state can be trusted to be its entry's.
+  if (!aligned) return static_cast<int>(kept.size());
+  int dropped = 0;
+  for (size_t k = 0; k < kept.size(); ++k) {
+    const size_t i = kept[k];
+    int value = 0;
+    if ((*s)[i].is_string() && ReadInt((*p)[i], value)) {
+      read[k].*puzzle = {(*s)[i].get<std::string>(), value};
+    } else {
+      ++dropped;
+    }
+  }
+  return dropped;
+}
+
+}  // namespace
+
+bool LibraryRecord::ReadWhatIsSound(const std::string& text, std::string* report) {
+  const nlohmann::ordered_json file = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (file.is_discarded() || !file.is_object()) return false;
+  LibraryRecord read;
+  size_t drawings = 0, stored = 0;
+  if (const auto d = file.find("drawData"); d != file.end() && d->is_array()) {
+    drawings = d->size();
+    for (const auto& e : *d) {
+      KeyRecord r;
+      if (ReadElement(e, r)) read.drawData.push_back(std::move(r));
+    }
+  }
+  std::vector<size_t> kept;
+  if (const auto j = file.find("jigsawData"); j != file.end() && j->is_array()) {
+    stored = j->size();
+    for (size_t i = 0; i < j->size(); ++i) {
+      KeyRecord r;
+      if (!ReadElement((*j)[i], r)) continue;
+      LibraryEntry e;
+      static_cast<KeyRecord&>(e) = std::move(r);
+      read.entries.push_back(std::move(e));
+      kept.push_back(i);
+    }
+  }
+  if (read.drawData.empty() && read.entries.empty()) return false;
+  int states = ReadStates(file, "outlineData", "completeness", kept, stored, read.entries,
+                          &LibraryEntry::fillIn);
+  states += ReadStates(file, "jigsawOutlineData", "jigsawCompleteness", kept, stored, read.entries,
+                       &LibraryEntry::colourClass);
+  if (const auto b = file.find("bests"); b != file.end() && b->is_array()) {
+    for (size_t k = 0; k < kept.size(); ++k)
+      if (kept[k] < b->size()) ReadElement((*b)[kept[k]], read.entries[k].best);
+  }
+  for (LibraryEntry& e : read.entries)
+    e.best.Bound();
+  if (report) {
+    // In the player's words: drawings and puzzles read back, and puzzles that start afresh.
+    *report = "读回 " + std::to_string(read.drawData.size()) + "/" + std::to_string(drawings) +
+              " 幅画、" + std::to_string(read.entries.size()) + "/" + std::to_string(stored) +
+              " 个拼图";
+    if (states > 0) *report += "，" + std::to_string(states) + " 个拼图进度重来";
+  }
+  drawData = std::move(read.drawData);
+  entries = std::move(read.entries);
+  return true;
+}
+
+void LibraryRecord::ResetToBuiltIn() {
   drawData.clear();
   entries.clear();
 }
-bool KeysData::Save() {
+bool LibraryRecord::Save() {
   return JsonSerialization::Serialize(*this);
 }
-void KeysData::Load() {
+void LibraryRecord::Load() {
   JsonSerialization::Deserialize(*this);
 }
-LibraryEntry* KeysData::Entry(int index) {
+LibraryEntry* LibraryRecord::Entry(int index) {
   return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;
 }
-const LibraryEntry* KeysData::Entry(int index) const {
+const LibraryEntry* LibraryRecord::Entry(int index) const {
   return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;
 }
-KeysData& KeysData::BuiltIn() {
-  static KeysData data;
+LibraryRecord& LibraryRecord::BuiltIn() {
+  static LibraryRecord data;
   return data;
 }
 
-std::string DrawQuality::ToPrettyJson() const {
+std::string SettingsRecord::ToPrettyJson() const {
   // guidesSeen is written only once a guide has been seen, so a settings file stays as it was
   // until then.
   OrderedJson j = json_detail::ToJson(*this);
   if (guidesSeen.empty()) j.erase("guidesSeen");
   return j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
 }
-bool DrawQuality::OverwriteFromJson(const std::string& text, std::string* error) {
-  return Json::Overwrite(text, *this, error);
+bool SettingsRecord::OverwriteFromJson(const std::string& text, std::string* error) {
+  if (!Json::Overwrite(text, *this, error)) return false;
+  // A level the game does not have reads as the nearest one it has.
+  Quality = std::clamp(Quality, 0, 2);
+  return true;
 }
-void DrawQuality::ResetToBuiltIn() {
+void SettingsRecord::ResetToBuiltIn() {
   Quality = 0;
-  lovename.clear();
+  playerName.clear();
   guidesSeen.clear();
 }
-DrawQuality& DrawQuality::BuiltIn() {
-  static DrawQuality q;
+SettingsRecord& SettingsRecord::BuiltIn() {
+  static SettingsRecord q;
   return q;
 }
 
@@ -229,8 +333,8 @@ TipsString& TipsString::BuiltIn() {
 }
 
 void ResetBuiltInRecords() {
-  KeysData::BuiltIn().ResetToBuiltIn();
-  DrawQuality::BuiltIn().ResetToBuiltIn();
+  LibraryRecord::BuiltIn().ResetToBuiltIn();
+  SettingsRecord::BuiltIn().ResetToBuiltIn();
   ColorsData::BuiltIn().ResetToBuiltIn();
   TipsString::BuiltIn().ResetToBuiltIn();
   JsonSerialization::TakeKeptAside();

@@ -21,6 +21,11 @@ class ISerializableData {
   virtual bool OverwriteFromJson(const std::string& text, std::string* error) = 0;
   // Puts back the values the game ships with.
   virtual void ResetToBuiltIn() = 0;
+  // For text that OverwriteFromJson refused: reads every part that is sound into the record
+  // (from its built-in values) and says in `report` what was kept and dropped. False, with the
+  // record untouched, when nothing at all could be read (not JSON, not an object, nothing
+  // sound in it).
+  virtual bool ReadWhatIsSound(const std::string& text, std::string* report) { return false; }
 };
 
 // The share key's field separator (the key codec's `tab`).
@@ -83,7 +88,7 @@ struct LibraryEntry : KeyRecord {
 // bests lack the last: their entries read with no such progress and no best. In the days before
 // the colour-class lists both puzzles kept their board in "outlineData": a colour-class board
 // found there is read into its own puzzle's slot, with the progress beside it.
-struct KeysData : ISerializableData {
+struct LibraryRecord : ISerializableData {
   std::vector<KeyRecord> drawData;
   std::vector<LibraryEntry> entries;
 
@@ -93,6 +98,11 @@ struct KeysData : ISerializableData {
   // one entry another's progress. The colour-class lists and the bests are cut or padded to the
   // entries.
   bool OverwriteFromJson(const std::string& text, std::string* error) override;
+  // Keeps every drawing and every library entry that reads cleanly. An entry's puzzle state
+  // and progress that do not read, or lists of such states that do not line up with the
+  // entries (so that no state can be trusted to be its entry's), are dropped: those puzzles
+  // start afresh. The report counts, in the player's words, what was read back.
+  bool ReadWhatIsSound(const std::string& text, std::string* report) override;
   void ResetToBuiltIn() override;
   // Writes the whole record to its file; false when it did not reach the disk. Changes go
   // through SaveChange (core/SaveTransaction.h), which puts memory back when this fails.
@@ -105,13 +115,13 @@ struct KeysData : ISerializableData {
   int EntryCount() const { return static_cast<int>(entries.size()); }
 
   // The application's built-in record object, shared by every holder.
-  static KeysData& BuiltIn();
+  static LibraryRecord& BuiltIn();
 };
 
 // The settings record: display quality and the name entered at first start.
-struct DrawQuality : ISerializableData {
+struct SettingsRecord : ISerializableData {
   int Quality = 0;  // 0 normal, 1 high, 2 ultimate
-  std::string lovename;
+  std::string playerName;
   // The puzzles whose guided start the player has seen or skipped, by name ("fillin",
   // "colour"). Files written before the guides lack it: no guide has been seen then.
   std::vector<std::string> guidesSeen;
@@ -124,11 +134,11 @@ struct DrawQuality : ISerializableData {
   template <typename V>
   void Fields(V& v) {
     v("Quality", Quality);
-    v("lovename", lovename);
+    v("lovename", playerName);
     v("guidesSeen", guidesSeen);
   }
 
-  static DrawQuality& BuiltIn();
+  static SettingsRecord& BuiltIn();
 };
 
 struct ColorVessel {

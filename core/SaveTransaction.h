@@ -14,7 +14,7 @@
 // itself (nothing to do, or a refused change); the record is then left as it was and nothing is
 // written.
 //
-//   if (!SaveChange(record, [&](KeysData& r) { r.drawData[i].name = name; })) tip.Show(...);
+//   if (!SaveChange(record, [&](LibraryRecord& r) { r.drawData[i].name = name; })) tip.Show(...);
 template <typename Record, typename Change>
 [[nodiscard]] bool SaveChange(Record& record, Change&& change) {
   Record before = record;

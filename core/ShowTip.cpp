@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/JsonSerialization.h"
 #include "engine/AudioSource.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -25,7 +26,12 @@ void ShowTip::Start() {
 
 void ShowTip::Show(const std::string& message) {
   StopAllRoutines();
-  StartRoutine(ShowTime(message));
+  // A save refused in this frame says why under whatever the screen says about it.
+  const std::string refusal = JsonSerialization::RefusalOfThisFrame();
+  if (!refusal.empty() && message.find(refusal) == std::string::npos)
+    StartRoutine(ShowTime(message + "\n" + refusal));
+  else
+    StartRoutine(ShowTime(message));
 }
 
 float ShowTip::Contrast(Rgba a, Rgba b) {

@@ -14,6 +14,6 @@ class StaticUtils {
   static RoutineHandle DelayToDo(Component& owner, float delaySeconds,
                                  std::function<void()> action);
   // True for an empty string (and for a null character pointer).
-  static bool IsNullOrEntry(const std::string& str) { return str.empty(); }
-  static bool IsNullOrEntry(const char* str) { return !str || !*str; }
+  static bool IsNullOrEmpty(const std::string& str) { return str.empty(); }
+  static bool IsNullOrEmpty(const char* str) { return !str || !*str; }
 };

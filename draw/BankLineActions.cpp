@@ -3,6 +3,7 @@
 
 #include "core/DataManager.h"
 #include "core/ShowTip.h"
+#include "core/ShownName.h"
 #include "draw/BankLine.h"
 #include "draw/ExportSheet.h"
 #include "engine/Clipboard.h"
@@ -28,8 +29,8 @@ void BankLineActions::CopyKey() {
   // A link where the game knows the address links start with, else the key as it is.
   const std::string shared = LinkBase::ShareText(d->key);
   Clipboard::SetText(shared);
-  Tell("“" + UI::Text::EscapeRichText(d->name) + (shared == d->key ? "”的密匙" : "”的链接") +
-       "已复制到剪贴板");
+  Tell("“" + UI::Text::EscapeRichText(NameOnOneLine(d->name)) +
+       (shared == d->key ? "”的密匙" : "”的链接") + "已复制到剪贴板");
 }
 
 void BankLineActions::Export() {

@@ -6,7 +6,7 @@
 #include "core/Records.h"
 #include "keys/KeyManager.h"
 
-bool HasUnsavedChanges(const KeysData& data, int dataIndex, int palette, std::string_view name,
+bool HasUnsavedChanges(const LibraryRecord& data, int dataIndex, int palette, std::string_view name,
                        const Grid2<int>& picture) {
   if (dataIndex < 0 || dataIndex >= static_cast<int>(data.drawData.size())) {
     // A picture never saved: a palette tab tried on an empty board loses nothing.

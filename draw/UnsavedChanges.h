@@ -6,11 +6,11 @@
 
 #include "engine/Math.h"
 
-struct KeysData;
+struct LibraryRecord;
 
 // True when the board holds something the bank does not: for a picture never saved (dataIndex
 // past the bank's last entry), any painted cell or a typed name; for a saved one, a picture, name
 // or palette that differs from its stored key. A stored key that no longer reads counts as
 // changed, so the player is asked rather than left with nothing.
-bool HasUnsavedChanges(const KeysData& data, int dataIndex, int palette, std::string_view name,
+bool HasUnsavedChanges(const LibraryRecord& data, int dataIndex, int palette, std::string_view name,
                        const Grid2<int>& picture);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ class Canvas;
 struct SaveFileMemory {
   std::map<std::string, std::string> texts;  // each file's text as last read or written
   std::vector<std::string> keptAside;        // damaged files set aside, not yet told
+  std::set<std::string> unreadable;          // there at start but not readable: never written
+  std::vector<std::string> unreadableNotTold;
+  std::string refusal;  // why the last save was refused before writing, and in which frame
+  int64_t refusalFrame = -1;
+  std::map<std::string, std::string> partlyRead;  // set-aside file → what was read back from it
 };
 
 struct EngineContext {

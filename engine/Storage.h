@@ -7,6 +7,12 @@
 // empty file is never made ahead of the write. Temporary files left by a killed write are
 // removed when the folder is set at start.
 //
+// One copy of the game writes to a folder at a time: setting the folder takes a lock on it
+// (a lock file inside it, held for the life of the process). A second copy started on the same
+// folder reads everything but writes nothing: every write and move fails with the reason, and
+// OpenElsewhere() says so for the screens. Temporary files carry the process and a count in
+// their names, so no two writes ever share one.
+//
 // Every write says whether it reached the disk. Callers that save the player's data check it:
 //
 //   if (!Storage::WriteAllText(path, text)) { /* take the change back, tell the player */ }
@@ -26,6 +32,14 @@ class Storage {
   // folder and removes the temporary files of writes that never finished.
   static void SetFolder(std::string folder);
   static const std::string& Folder();
+  // True when another copy of the game holds the folder: nothing is written to it. Set by
+  // SetFolder; a platform with a lock of its own (the browser's tabs) may set it afterwards.
+  static bool OpenElsewhere();
+  static void SetOpenElsewhere(bool elsewhere);
+  // The name of the lock file inside the folder.
+  static constexpr const char* kLockName = "Tessera.lock";
+  // True for the name of a temporary file (a write's, under way or left by a kill).
+  static bool IsTemporaryName(std::string_view fileName);
 
   // True when a regular file is at the path (a folder standing there does not count).
   static bool Exists(const std::string& path);
@@ -45,7 +59,7 @@ class Storage {
   static bool Move(const std::string& from, const std::string& to);
   // Why the last failed operation failed, for the log.
   static const std::string& LastError();
-  // The name a write uses for its temporary file.
+  // A name no other write uses, in this process or any other, for a write's temporary file.
   static std::string TemporaryPath(const std::string& path);
   // How many writes were attempted since start, successful or not (the monkey checks the files
   // after each one).
@@ -76,9 +90,19 @@ class Storage {
     Step failAt = Step::None;  // that step of every write fails (an input/output error)
     bool diskFull = false;     // no byte can be written: "No space left on device"
     bool readOnly = false;     // nothing can be created, renamed or removed in the folder
-    bool any() const { return failAt != Step::None || diskFull || readOnly; }
+    // Files of this name are there but cannot be opened: "Permission denied" (a test run as
+    // root reads any file, whatever its permissions say).
+    std::string unreadable;
+    bool any() const { return failAt != Step::None || diskFull || readOnly || !unreadable.empty(); }
   };
   static Faults& faults;  // the world's (engine/EngineContext.h)
+
+  // The power cut. From this call on, every write, flush, rename and removal in the data folder
+  // is also noted in `logFolder` (which is emptied first, and gets a copy of the data folder as
+  // it stands, counted as on the disk), so that a simulated loss of power can later drop or
+  // tear whatever had not been flushed yet (app/PowerCut.h). It changes nothing the game sees.
+  static bool StartPowerLog(const std::string& logFolder, const std::string& dataFolder);
+  static void StopPowerLog();
 
  private:
   static bool Write(const std::string& path, std::string_view text);

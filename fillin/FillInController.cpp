@@ -42,7 +42,7 @@ void FillInController::Start() {
 
   const std::string stored = entry_.storedState();
   std::optional<FillInGame> loaded;
-  if (!StaticUtils::IsNullOrEntry(stored)) {
+  if (!StaticUtils::IsNullOrEmpty(stored)) {
     std::string problem;
     loaded = ReadFillInGame(stored, *bag, &problem);
     if (!loaded)

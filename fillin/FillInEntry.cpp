@@ -41,7 +41,7 @@ const ColorsData& FillInEntry::palettes() const {
 FillInEntry::Result FillInEntry::Save(const Change& change) {
   Result r;
   if (!exists()) return r;
-  r.saved = SaveChange(*data_, [&](KeysData& d) {
+  r.saved = SaveChange(*data_, [&](LibraryRecord& d) {
     d.entries[index_].fillIn.state = change.state;
     int& progress = d.entries[index_].fillIn.progress;
     if (change.completeness && progress < 1000) progress = *change.completeness;

@@ -9,7 +9,7 @@
 
 #include "core/PuzzleBest.h"
 
-struct KeysData;
+struct LibraryRecord;
 struct ColorsData;
 
 class FillInEntry {
@@ -41,7 +41,7 @@ class FillInEntry {
   Result Save(const Change& change);
 
  private:
-  KeysData* data_ = nullptr;
+  LibraryRecord* data_ = nullptr;
   const ColorsData* palettes_ = nullptr;
   int index_ = -1;
 };

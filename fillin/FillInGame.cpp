@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 
 void FillInGame::Tick() {
+  if (minutes >= kClockMostMinutes && seconds >= 59) return;
   seconds = seconds + 1;
   if (seconds >= 60) {
     seconds = 0;
@@ -44,6 +45,7 @@ std::optional<FillInGame> ReadFillInGame(std::string_view text, const PieceCatal
   if (r.hintsUsed < 0 || r.hintsUsed > kHintsPerEntry) return fail("findCnt outside 0..3");
   if (r.seconds < 0 || r.seconds > 59) return fail("s outside 0..59");
   if (r.minutes < 0) return fail("m below 0");
+  if (r.minutes > kClockMostMinutes) r.minutes = kClockMostMinutes;
   FillInGame game;
   game.board.shapes = std::move(r.shapes);
   game.board.homes = std::move(r.homes);

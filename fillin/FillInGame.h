@@ -15,6 +15,8 @@
 #include "fillin/FillInRules.h"
 
 inline constexpr int kHintsPerEntry = 3;
+// The clock stops at 999:59 (a board left open for weeks must not run it over).
+inline constexpr int kClockMostMinutes = 999;
 
 struct FillInGame {
   fillin::Board board;
@@ -31,7 +33,7 @@ struct FillInGame {
   bool Full() const { return fillin::FirstUnplaced(board) < 0; }
   bool Ended() const { return Full() && pictureRight; }
   int playedSeconds() const { return minutes * 60 + seconds; }
-  // The clock goes on by one second.
+  // The clock goes on by one second, up to 999:59.
   void Tick();
 
   bool operator==(const FillInGame&) const = default;
@@ -70,7 +72,8 @@ FillInRecord RecordOf(const FillInGame& game);
 // Reads a stored state. The slot is outside data (a save file can be edited or damaged, and the
 // colour-class puzzle keeps its own state in the same slot), so nothing is taken unless it is a
 // whole fill-in board: the five lists present, a sound board (see fillin::IsSoundBoard), 0..3
-// hints used, seconds 0..59 and minutes 0 or more. Whether the game has ended follows from the
+// hints used, seconds 0..59 and minutes 0 or more (more than kClockMostMinutes reads as that:
+// the board is kept). Whether the game has ended follows from the
 // pieces, whatever the text says. `why` says what failed.
 std::optional<FillInGame> ReadFillInGame(std::string_view text, const PieceCatalogue& bag,
                                          std::string* why);

@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetEcho(false);
   Log::Clear();
   const std::string text(reinterpret_cast<const char*>(data), size);
-  DrawQuality record;
+  SettingsRecord record;
   record.Quality = 2;
-  record.lovename = "kept";
+  record.playerName = "kept";
   const std::string before = record.ToPrettyJson();
   std::string why;
   if (record.OverwriteFromJson(text, &why)) {
-    DrawQuality again;
+    SettingsRecord again;
     if (!again.OverwriteFromJson(record.ToPrettyJson(), nullptr)) __builtin_trap();
     if (again.ToPrettyJson() != record.ToPrettyJson()) __builtin_trap();
   } else {

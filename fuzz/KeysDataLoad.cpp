@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::SetEcho(false);
   Log::Clear();
   const std::string text(reinterpret_cast<const char*>(data), size);
-  KeysData record;
+  LibraryRecord record;
   record.drawData.push_back(KeyRecord{"kept", {}, "k"});
-  const KeysData before = record;
+  const LibraryRecord before = record;
   std::string why;
   if (record.OverwriteFromJson(text, &why)) {
     // An accepted file writes back to itself.
-    KeysData again;
+    LibraryRecord again;
     if (!again.OverwriteFromJson(record.ToPrettyJson(), nullptr)) __builtin_trap();
     if (again.ToPrettyJson() != record.ToPrettyJson()) __builtin_trap();
   } else {

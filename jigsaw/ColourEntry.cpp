@@ -22,7 +22,7 @@ int Selected() {
 bool ReadEntry(Entry& out) {
   const int i = Selected();
   if (i < 0) return false;
-  const KeysData& data = *DataManager::Instance->data;
+  const LibraryRecord& data = *DataManager::Instance->data;
   const LibraryEntry& entry = data.entries[i];
   out.key = entry.key;
   out.storedBoard = entry.colourClass.state;
@@ -42,8 +42,8 @@ SaveOutcome SaveEntry(const Game& game, bool finishedNow) {
   SaveOutcome out;
   const int i = Selected();
   if (i < 0) return out;
-  KeysData& data = *DataManager::Instance->data;
-  out.saved = SaveChange(data, [&](KeysData& r) {
+  LibraryRecord& data = *DataManager::Instance->data;
+  out.saved = SaveChange(data, [&](LibraryRecord& r) {
     LibraryEntry& entry = r.entries[i];
     entry.colourClass = {WriteBoard(ToRecord(game)), game.progress};
     PuzzleBest* best = &entry.best;

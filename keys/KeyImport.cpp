@@ -6,6 +6,7 @@
 
 #include "core/DataManager.h"
 #include "core/SaveTransaction.h"
+#include "core/ShownName.h"
 #include "engine/Log.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Utf8.h"
@@ -13,8 +14,32 @@
 
 namespace {
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+// The length of the character at the start (or, with `back`, at the end) of `text` when it is
+// one a chat program may put around a key without showing it: whitespace of any width, line and
+// paragraph breaks, zero-width spaces and joiners, byte-order marks, direction marks, soft
+// hyphens. 0 for anything else.
+size_t InvisibleAt(std::string_view text, bool back) {
+  if (text.empty()) return 0;
+  // The code point there, and its length.
+  size_t start = back ? text.size() - 1 : 0;
+  if (back)
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 &&
+           text.size() - start < 4)
+      --start;
+  const std::string_view rest = text.substr(start);
+  const size_t length = UI::Utf8::OffsetOfCodePoint(rest, 1);
+  if (length == 0 || (back && start + length != text.size())) return 0;
+  uint32_t cp = static_cast<unsigned char>(rest[0]);
+  if (length == 2) cp = ((cp & 0x1F) << 6) | (rest[1] & 0x3F);
+  if (length == 3) cp = ((cp & 0x0F) << 12) | ((rest[1] & 0x3F) << 6) | (rest[2] & 0x3F);
+  if (length == 4) return 0;
+  const bool invisible = cp == ' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x85 || cp == 0xA0 ||
+                         cp == 0xAD || cp == 0x034F || cp == 0x061C || cp == 0x115F ||
+                         cp == 0x1160 || cp == 0x1680 || cp == 0x180E ||
+                         (cp >= 0x2000 && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202F) ||
+                         (cp >= 0x205F && cp <= 0x206F) || cp == 0x3000 || cp == 0x3164 ||
+                         cp == 0xFEFF || cp == 0xFFA0;
+  return invisible ? length : 0;
 }
 
 // The decoder answers text with fewer than four separators with its "incomplete" status, so a
@@ -33,10 +58,10 @@ std::string FirstCodePoints(std::string_view text, int count) {
 }  // namespace
 
 std::string_view KeyImport::Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back()))
-    text.remove_suffix(1);
+  while (const size_t n = InvisibleAt(text, false))
+    text.remove_prefix(n);
+  while (const size_t n = InvisibleAt(text, true))
+    text.remove_suffix(n);
   return text;
 }
 
@@ -99,7 +124,7 @@ KeyCheck KeyImport::Check(const DataManager& dm, std::string_view clipboardText,
 
 int KeyImport::Append(DataManager& dm, const KeyCheck& check) {
   int added = -1;
-  const bool saved = SaveChange(*dm.data, [&](KeysData& data) {
+  const bool saved = SaveChange(*dm.data, [&](LibraryRecord& data) {
     LibraryEntry entry;
     entry.AddKey(check.key, check.decoded.name);
     data.entries.push_back(std::move(entry));
@@ -127,8 +152,8 @@ int KeyImport::DominantColor(const Grid2<int>& map) {
 }
 
 std::string KeyImport::DisplayName(std::string_view name) {
-  if (UI::Utf8::CountCodePoints(name) <= kDisplayChars) return std::string(name);
-  return FirstCodePoints(name, kDisplayChars - 1) + "…";
+  if (UI::Utf8::CountCodePoints(name) <= kDisplayChars) return NameOnOneLine(name);
+  return NameOnOneLine(FirstCodePoints(name, kDisplayChars - 1)) + "…";
 }
 
 std::string KeyImport::Announcement(std::string_view paletteName, Rgba color,

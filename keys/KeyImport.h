@@ -46,8 +46,10 @@ class KeyImport {
   static KeyCheck Check(const DataManager& dm, std::string_view clipboardText,
                         bool preview = false);
 
-  // The clipboard without surrounding spaces, tabs and line breaks. Keys never start or end
-  // with one, so this only takes off what a chat program added.
+  // The clipboard without the whitespace and invisible characters around it (spaces of any
+  // width, line breaks, zero-width spaces and joiners, byte-order marks, direction marks), as
+  // chat programs deliver a key. Keys never start or end with one, so this only takes off what
+  // a chat program added.
   static std::string_view Trimmed(std::string_view text);
 
   // Appends an entry for an accepted key (name from the key, no puzzle state, no progress, no
@@ -63,7 +65,8 @@ class KeyImport {
   // The colour index 0..5 with the most cells (empty cells not counted); ties go to the lower
   // index, and an empty picture gives 0.
   static int DominantColor(const Grid2<int>& map);
-  // A name of up to kDisplayChars characters as it is; a longer one cut to one less with "…".
+  // A name of up to kDisplayChars characters as it is; a longer one cut to one less with "…";
+  // line breaks in it as spaces.
   // Characters are code points, so a name never loses half of one.
   static constexpr int kDisplayChars = 6;
   static std::string DisplayName(std::string_view name);

@@ -31,7 +31,7 @@ void LibraryList::Start() {
 
 int LibraryList::BackgroundOf(int index) const {
   if (!data) return 0;
-  const KeysData& record = *data->data;
+  const LibraryRecord& record = *data->data;
   const int stripe = (record.EntryCount() - 1 - index) % 2;
   const LibraryEntry* entry = record.Entry(index);
   const bool done = entry && LibraryLine::Complete(*entry);

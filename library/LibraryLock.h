@@ -9,13 +9,13 @@
 namespace UI {
 class Button;
 }
-struct KeysData;
+struct LibraryRecord;
 
 class LibraryLock : public Component {
  public:
   // The library record, read when the scene starts (it may still be loading while the scene is
   // built).
-  const KeysData* data = nullptr;
+  const LibraryRecord* data = nullptr;
   GameObject* way = nullptr;
   // What stands in the way's place while it is hidden (optional): shown exactly while `way` is
   // hidden, so the screen never shows both or neither, however the scene was reached.

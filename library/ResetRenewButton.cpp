@@ -18,7 +18,7 @@ constexpr const char* kNothingSelected = "先在列表里点选一幅画";
 // Follows "的成绩" or "的密匙" when the library record could not be saved: nothing changed.
 constexpr const char* kNotSaved = "没能存档，未改动";
 
-bool HasEntry(const KeysData& data, int i) {
+bool HasEntry(const LibraryRecord& data, int i) {
   if (data.Entry(i)) return true;
   Log::Error("ResetRenewButton: no library entry " + std::to_string(i));
   return false;
@@ -61,10 +61,10 @@ void ResetRenewButton::Press() {
 
 void ResetRenewButton::ResetProgress() {
   if (!data || !tip) return;
-  KeysData& record = *data->data;
+  LibraryRecord& record = *data->data;
   const int i = data->dataIndex;
   if (!HasEntry(record, i)) return;
-  const bool saved = SaveChange(record, [i](KeysData& record) {
+  const bool saved = SaveChange(record, [i](LibraryRecord& record) {
     // Both puzzles start this entry afresh; the bests stay, to be beaten.
     LibraryEntry& entry = record.entries[i];
     entry.fillIn = {};
@@ -83,7 +83,7 @@ void ResetRenewButton::ResetProgress() {
 
 void ResetRenewButton::RenewKey() {
   if (!data || !tip) return;
-  KeysData& record = *data->data;
+  LibraryRecord& record = *data->data;
   const int i = data->dataIndex;
   if (!HasEntry(record, i)) return;
   const KeyCheck check = KeyImport::Check(*data, Clipboard::GetText());
@@ -91,7 +91,7 @@ void ResetRenewButton::RenewKey() {
     tip->Show(check.tip);
     return;
   }
-  const bool saved = SaveChange(record, [&](KeysData& r) {
+  const bool saved = SaveChange(record, [&](LibraryRecord& r) {
     LibraryEntry& entry = r.entries[i];
     entry.AddKey(check.key, check.decoded.name);
     // The new key brings a new picture: the bests of the old one do not count for it.

@@ -64,7 +64,7 @@ void BuildStartScene(Scene& scene) {
   // that is the run's first scene loads them itself, so it greets the player by the stored name.
   const bool firstScene = !DataManager::Instance;
   EnsureServices(scene);
-  if (firstScene) JsonSerialization::Deserialize(DrawQuality::BuiltIn());
+  if (firstScene) JsonSerialization::Deserialize(SettingsRecord::BuiltIn());
   Camera& cam = kit::ScreenCamera(scene);
   GameObject& canvas = kit::ScreenCanvas(scene, cam);
   kit::Backdrop(scene, canvas);
@@ -126,13 +126,13 @@ void BuildStartScene(Scene& scene) {
 
   // The greeting by the name given at first start. A tap on it opens the name field, so a
   // player who let the first-start prompt pass can still give or change a name.
-  DrawQuality& settings = DrawQuality::BuiltIn();
+  SettingsRecord& settings = SettingsRecord::BuiltIn();
   UI::Button& hello = kit::Button(scene, canvas, "Hello", "", 0, Float2(0.5f, 0.0f), Float2(0, 330),
                                   Float2(760, 100), kit::ButtonStyle{});
   hello.targetGraphic->color = Rgba(1, 1, 1, 0.0f);  // a plain line of text that takes taps
   hello.transform().Find("Shadow")->gameObject().SetActive(false);
   UI::Text& helloText =
-      kit::Label(scene, hello.gameObject(), "HelloText", Greeting(settings.lovename), 48,
+      kit::Label(scene, hello.gameObject(), "HelloText", Greeting(settings.playerName), 48,
                  theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0),
                  Float2(740, 90));
   kit::FitOneLine(helloText);
@@ -180,12 +180,12 @@ void BuildStartScene(Scene& scene) {
   PanelToggle& nameShow = namePanel.AddComponent<PanelToggle>();
   nameShow.panel = &namePanel;
   hello.onClick.AddListener([&nameShow, &nameField, &settings] {
-    nameField.SetText(settings.lovename);
+    nameField.SetText(settings.playerName);
     nameShow.Show();
     nameField.ActivateInputField();
   });
   nameField.onSubmit.AddListener([&settings, &helloText, &nameShow](const std::string& typed) {
-    if (!SaveChange(settings, [&typed](DrawQuality& s) { s.lovename = typed; })) {
+    if (!SaveChange(settings, [&typed](SettingsRecord& s) { s.playerName = typed; })) {
       // The next start would greet the old name, so the menu keeps it too, and says why.
       if (ShowTip::Instance) ShowTip::Instance->Show(BootGreeting::kNameNotSaved);
       nameShow.Hide();

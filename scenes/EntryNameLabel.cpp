@@ -2,6 +2,7 @@
 #include "scenes/EntryNameLabel.h"
 
 #include "core/DataManager.h"
+#include "core/ShownName.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -21,7 +22,7 @@ void EntryNameLabel::Start() {
   const DecodedKey decoded = KeyManager::Decode(entry->key);
   if (decoded.status != KeyManager::noError) return;
   // Another player's text: any markup in it shows as typed.
-  label->text = UI::Text::EscapeRichText(decoded.name);
+  label->text = UI::Text::EscapeRichText(NameOnOneLine(decoded.name));
   if (UI::Utf8::CountCodePoints(decoded.name) < kCentreBelow)
     label->alignment = UI::TextAnchor::MiddleCenter;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ShownName.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 
@@ -77,6 +78,7 @@ void FitText::Fit(float width) {
 
 void ShowName(UI::Text& label, const std::string& name, std::string& scratch) {
   UI::Text::EscapeRichText(name, scratch);
+  PutNameOnOneLine(scratch);
   if (auto* fit = label.GetComponent<FitText>())
     fit->Show(scratch);
   else if (label.text != scratch)

@@ -109,14 +109,14 @@ void Guide::LateUpdate() {
   card->anchoredPosition = cardAt;
 }
 
-bool GuideSeen(const DrawQuality& settings, std::string_view puzzle) {
+bool GuideSeen(const SettingsRecord& settings, std::string_view puzzle) {
   return std::find(settings.guidesSeen.begin(), settings.guidesSeen.end(), puzzle) !=
          settings.guidesSeen.end();
 }
 
-bool MarkGuideSeen(DrawQuality& settings, std::string_view puzzle) {
+bool MarkGuideSeen(SettingsRecord& settings, std::string_view puzzle) {
   if (GuideSeen(settings, puzzle)) return true;
-  return SaveChange(settings, [&](DrawQuality& s) { s.guidesSeen.emplace_back(puzzle); });
+  return SaveChange(settings, [&](SettingsRecord& s) { s.guidesSeen.emplace_back(puzzle); });
 }
 
 namespace kit {
@@ -181,13 +181,13 @@ Guide& MakeGuide(Scene& scene, GameObject& canvas, std::vector<GuideStep> steps,
     t.anchoredPosition = Float2(0.0f, 18.0f);
   }
 
-  guide.onEnd = [puzzle](bool) { MarkGuideSeen(DrawQuality::BuiltIn(), puzzle); };
+  guide.onEnd = [puzzle](bool) { MarkGuideSeen(SettingsRecord::BuiltIn(), puzzle); };
   root.SetActive(false);
   return guide;
 }
 
 bool BeginGuideOnFirstVisit(Guide& guide, const std::string& puzzle) {
-  if (GuideSeen(DrawQuality::BuiltIn(), puzzle)) return false;
+  if (GuideSeen(SettingsRecord::BuiltIn(), puzzle)) return false;
   guide.Begin();
   return guide.running();
 }

@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
-struct DrawQuality;
+struct SettingsRecord;
 class Scene;
 namespace UI {
 class Text;
@@ -87,10 +87,10 @@ class Guide : public Component {
 
 // The puzzles' guides, by the name a puzzle gives its own ("fillin", "colour"): whether the
 // player has seen it, kept in the settings record.
-bool GuideSeen(const DrawQuality& settings, std::string_view puzzle);
+bool GuideSeen(const SettingsRecord& settings, std::string_view puzzle);
 // Marks it seen and saves the settings; false when the file was not written (the record then
 // stays as it was, and the guide shows again on the next visit).
-bool MarkGuideSeen(DrawQuality& settings, std::string_view puzzle);
+bool MarkGuideSeen(SettingsRecord& settings, std::string_view puzzle);
 
 namespace kit {
 

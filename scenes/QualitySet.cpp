@@ -1,5 +1,7 @@
 #include "scenes/QualitySet.h"
 
+#include <algorithm>
+
 #include "core/JsonSerialization.h"
 #include "core/SaveTransaction.h"
 #include "engine/PostProcess.h"
@@ -21,13 +23,14 @@ const char* QualitySet::Label(int quality) {
 }
 
 void QualitySet::Start() {
-  if (!qualityData) qualityData = &DrawQuality::BuiltIn();
+  if (!qualityData) qualityData = &SettingsRecord::BuiltIn();
   JsonSerialization::Deserialize(*qualityData);
   ApplyLevel(qualityData->Quality);
 }
 
 void QualitySet::StepAndSave() {
-  if (!SaveChange(*qualityData, [](DrawQuality& q) { q.Quality = (q.Quality + 1) % 3; })) {
+  if (!SaveChange(*qualityData,
+                  [](SettingsRecord& q) { q.Quality = (std::clamp(q.Quality, 0, 2) + 1) % 3; })) {
     // The next start would come back at the old quality, so the game stays there now and says
     // why on the button.
     ApplyLevel(qualityData->Quality);

@@ -17,7 +17,7 @@ class PrinterEffect;
 
 class QualitySet : public Component {
  public:
-  DrawQuality* qualityData = nullptr;
+  SettingsRecord* qualityData = nullptr;
   // The game picture; the platform keeps the frame itself, so this is only handed on as the
   // material's "_MainTex".
   const Sprite* texture = nullptr;

@@ -176,6 +176,8 @@ int main() {
   if (!opened.empty()) OpenedLink::Hand(opened);
   card::SetFontFile("/fonts-full/wqy-microhei.ttc");
   game = new Game(*backend);
+  // Another tab holds the browser's saves: this one writes nothing.
+  if (EM_ASM_INT(return TesseraPage.openElsewhere ? 1 : 0)) Storage::SetOpenElsewhere(true);
   game->SetFixedStep(0.0);  // the real clock
   SceneManager::Get().LoadScene(SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics");
   emscripten_set_main_loop(Frame, 0, false);

@@ -21,7 +21,7 @@ std::string Line(const char* what, const std::string& text) {
 }
 
 TEST(SaveJournal, OnlyTheAcknowledgedOrTheInterruptedTextMayStand) {
-  KeysData one, two;
+  LibraryRecord one, two;
   two.drawData.push_back(KeyRecord{"a", {}, "k"});
   const std::string first = one.ToPrettyJson(), second = two.ToPrettyJson();
   struct Case {

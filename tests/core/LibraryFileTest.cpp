@@ -25,7 +25,7 @@ std::string Fixture(const std::string& name) {
 }
 
 // Starts a data manager on `file` as the library file, the way the first scene does.
-KeysData& LoadLibrary(Harness& h, const std::string& file) {
+LibraryRecord& LoadLibrary(Harness& h, const std::string& file) {
   h.WriteDataFile("KeysData0.json", file);
   SceneManager::Get().Register(
       "Store", [](Scene& s) { s.CreateObject("DataManager").AddComponent<DataManager>(); });
@@ -50,7 +50,7 @@ TEST(LibraryFile, FilesOfEveryFormLoadAndSaveBackAsTheGameAlwaysWroteThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     Harness h;
-    KeysData& data = LoadLibrary(h, Fixture(c.file));
+    LibraryRecord& data = LoadLibrary(h, Fixture(c.file));
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), Fixture(c.file)) << "loading wrote the file";
     ASSERT_EQ(data.EntryCount(), 6);
     ASSERT_EQ(data.drawData.size(), 4u);
@@ -63,7 +63,7 @@ TEST(LibraryFile, FilesOfEveryFormLoadAndSaveBackAsTheGameAlwaysWroteThem) {
 // to the right place when one entry changes.
 TEST(LibraryFile, EachListOfTheFileIsOneFieldOfTheEntries) {
   Harness h;
-  KeysData& data = LoadLibrary(h, Fixture("library.json"));
+  LibraryRecord& data = LoadLibrary(h, Fixture("library.json"));
   const nlohmann::json file = nlohmann::json::parse(Fixture("library.json"));
   ASSERT_EQ(data.EntryCount(), 6);
   for (int i = 0; i < data.EntryCount(); ++i) {
@@ -88,7 +88,7 @@ TEST(LibraryFile, EachListOfTheFileIsOneFieldOfTheEntries) {
   EXPECT_FALSE(data.entries[5].history.empty());
   EXPECT_NE(data.entries[1].fillIn.state, data.entries[1].colourClass.state);
 
-  ASSERT_TRUE(SaveChange(data, [](KeysData& r) {
+  ASSERT_TRUE(SaveChange(data, [](LibraryRecord& r) {
     LibraryEntry& e = r.entries[3];
     e.fillIn = {"{\"fill\":1}", 104};
     e.colourClass = {"{\"colour\":1}", 33};
@@ -140,7 +140,7 @@ TEST(LibraryFile, AColourClassBoardInTheFillInSlotMovesToItsOwn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.form);
     Harness h;
-    KeysData& data = LoadLibrary(h, c.file);
+    LibraryRecord& data = LoadLibrary(h, c.file);
     ASSERT_EQ(data.EntryCount(), 6);
     EXPECT_EQ(data.entries[3].colourClass, (PuzzleProgress{board, 1010}));
     EXPECT_EQ(data.entries[3].fillIn, PuzzleProgress{});

@@ -63,15 +63,15 @@ LibraryEntry Entry(const KeyRecord& k, PuzzleProgress fillIn, PuzzleProgress col
   return e;
 }
 
-KeysData WithEntries(std::vector<KeyRecord> drawings, std::vector<LibraryEntry> entries) {
-  KeysData d;
+LibraryRecord WithEntries(std::vector<KeyRecord> drawings, std::vector<LibraryEntry> entries) {
+  LibraryRecord d;
   d.drawData = std::move(drawings);
   d.entries = std::move(entries);
   return d;
 }
 
 // A library made of random bytes, weighted towards the bytes that need care.
-KeysData RandomLibrary(uint32_t seed, int entries) {
+LibraryRecord RandomLibrary(uint32_t seed, int entries) {
   std::mt19937 engine(seed);
   const auto range = [&](int low, int high) {  // high excluded
     return std::uniform_int_distribution<int>(low, high - 1)(engine);
@@ -97,7 +97,7 @@ KeysData RandomLibrary(uint32_t seed, int entries) {
       s += pieces[range(0, static_cast<int>(std::size(pieces)))];
     return s;
   };
-  KeysData d;
+  LibraryRecord d;
   for (int i = 0; i < 3; ++i)
     d.drawData.push_back(Key(text(), text(), {text()}));
   for (int i = 0; i < entries; ++i) {
@@ -123,9 +123,9 @@ TEST(LibraryFileWriter, WritesTheTextTheTreeWrote) {
   }
   const struct {
     const char* what;
-    KeysData data;
+    LibraryRecord data;
   } cases[] = {
-      {"an empty record", KeysData{}},
+      {"an empty record", LibraryRecord{}},
       {"drawings only", WithEntries({Key("猫", "k1"), Key("dog", "k2", {"k0", "k00"})}, {})},
       {"entries without drawings, no progress, no bests",
        WithEntries({}, {Entry(Key("", ""), {}, {})})},
@@ -162,7 +162,7 @@ TEST(LibraryFileWriter, FixturesWriteBackAsTheyWereSaved) {
   const fs::path dir = fs::path(TESSERA_SOURCE_DIR) / "tests/core/fixtures";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    KeysData data;
+    LibraryRecord data;
     std::string why;
     ASSERT_TRUE(data.OverwriteFromJson(ReadTextFile(dir / c.file), &why)) << why;
     ASSERT_FALSE(data.entries.empty());

@@ -31,7 +31,7 @@ class SaveStore : public ::testing::Test {
 
 TEST_F(SaveStore, FirstStartCreatesBothFilesAndLogsEachOnce) {
   StartDataManager();
-  JsonSerialization::Deserialize(DrawQuality::BuiltIn());
+  JsonSerialization::Deserialize(SettingsRecord::BuiltIn());
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"),
             "{\n    \"drawData\": [],\n    \"jigsawData\": [],\n    \"outlineData\": [],\n"
             "    \"completeness\": [],\n    \"jigsawOutlineData\": [],\n"
@@ -82,16 +82,16 @@ TEST_F(SaveStore, SaveDrawDataAppendsReplacesAndRefusesPastTheEnd) {
   // Saving the same record twice gives the same bytes, and loading gives the record back.
   ASSERT_TRUE(dm.data->Save());
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"), saved);
-  KeysData loaded;
+  LibraryRecord loaded;
   ASSERT_TRUE(loaded.OverwriteFromJson(saved, nullptr));
   EXPECT_EQ(loaded.drawData, dm.data->drawData);
 }
 
 TEST_F(SaveStore, PuzzleStatesRoundTripAsEscapedStrings) {
-  KeysData d;
+  LibraryRecord d;
   d.entries.push_back({{"a", {}, "k"}, {"{\"Indexs\":[1,2],\"name\":\"\\\"q\\\"\"}", 520}});
   d.entries.push_back({{"b", {}, "k2"}, {"", 0}});
-  KeysData back;
+  LibraryRecord back;
   ASSERT_TRUE(back.OverwriteFromJson(d.ToPrettyJson(), nullptr));
   EXPECT_EQ(columns::FillInStates(back), columns::FillInStates(d));
   EXPECT_EQ(columns::FillInProgress(back), columns::FillInProgress(d));
@@ -134,7 +134,7 @@ TEST_F(SaveStore, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
     ASSERT_EQ(told.size(), 1u) << c.what;
     EXPECT_EQ(told[0].rfind("KeysData0.json.bad-", 0), 0u) << told[0];
     // And a fresh file stands in its place.
-    KeysData reread;
+    LibraryRecord reread;
     EXPECT_TRUE(reread.OverwriteFromJson(fresh.ReadDataFile("KeysData0.json"), nullptr));
   }
 }
@@ -144,7 +144,7 @@ TEST_F(SaveStore, AFailedSaveChangesNothingInMemoryOrFileAndSaysIfAFileWasKept) 
   dm.dataIndex = 0;
   ASSERT_TRUE(dm.SaveDrawData("key-a", "a"));
   const std::string before = h.ReadDataFile("KeysData0.json");
-  const KeysData memory = *dm.data;
+  const LibraryRecord memory = *dm.data;
   for (const Storage::Faults& fault :
        {Storage::Faults{Storage::Step::Write}, Storage::Faults{Storage::Step::None, true},
         Storage::Faults{Storage::Step::None, false, true}}) {
@@ -178,13 +178,13 @@ TEST_F(SaveStore, AFirstStartThatCannotSaveLeavesNoFileToSetAsideLater) {
   // called damaged.
   Storage::faults.diskFull = true;
   for (int start = 0; start < 3; ++start) {
-    KeysData record;
+    LibraryRecord record;
     JsonSerialization::Deserialize(record);
   }
   Storage::faults = {};
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.dataDir()),
-                          std::filesystem::directory_iterator()),
-            0);
+  // Only the lock the game holds on its folder is there.
+  for (const auto& e : std::filesystem::directory_iterator(h.dataDir()))
+    EXPECT_EQ(e.path().filename().string(), Storage::kLockName);
   EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());
   EXPECT_EQ(Harness::LogCount(NotFoundLine("KeysData0.json")), 0)
       << "the log must not say the file was saved";
@@ -192,12 +192,12 @@ TEST_F(SaveStore, AFirstStartThatCannotSaveLeavesNoFileToSetAsideLater) {
   // An empty file, as an older version left when it was killed in its first save, holds
   // nothing of the player's: it is written afresh and nothing is set aside.
   h.WriteDataFile("KeysData0.json", "");
-  KeysData record;
+  LibraryRecord record;
   record.drawData.push_back(KeyRecord{"x", {}, "k"});
   JsonSerialization::Deserialize(record);
   EXPECT_TRUE(record.drawData.empty());
   EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());
-  KeysData reread;
+  LibraryRecord reread;
   EXPECT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
 }
 
@@ -210,7 +210,7 @@ TEST_F(SaveStore, BytesThatAreNotTextReadAsReplacementsAndTheRestIsKept) {
   EXPECT_TRUE(JsonSerialization::TakeKeptAside().empty());
   dm.dataIndex = 1;
   ASSERT_TRUE(dm.SaveDrawData("k2", "b"));
-  KeysData reread;
+  LibraryRecord reread;
   ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
   EXPECT_EQ(reread.drawData, dm.data->drawData);
 }

@@ -10,15 +10,15 @@ namespace {
 
 TEST(SaveTransaction, AChangeStaysOnlyWhenItReachedTheDiskAndARefusedOneWritesNothing) {
   Harness h;
-  KeysData record;
+  LibraryRecord record;
   record.drawData.push_back({"a", {}, "key-a"});
-  ASSERT_TRUE(SaveChange(record, [](KeysData& r) { r.drawData[0].name = "b"; }));
+  ASSERT_TRUE(SaveChange(record, [](LibraryRecord& r) { r.drawData[0].name = "b"; }));
   EXPECT_EQ(record.drawData[0].name, "b");
   const std::string saved = h.ReadDataFile("KeysData0.json");
   EXPECT_NE(saved.find("\"b\""), std::string::npos);
 
   Storage::faults = Storage::Faults{Storage::Step::Write};
-  EXPECT_FALSE(SaveChange(record, [](KeysData& r) {
+  EXPECT_FALSE(SaveChange(record, [](LibraryRecord& r) {
     r.drawData[0].name = "c";
     r.drawData.push_back({"d", {}, "key-d"});
   }));
@@ -28,7 +28,7 @@ TEST(SaveTransaction, AChangeStaysOnlyWhenItReachedTheDiskAndARefusedOneWritesNo
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"), saved);
 
   // A change that refuses itself is taken back and nothing is written, even half-done.
-  EXPECT_FALSE(SaveChange(record, [](KeysData& r) {
+  EXPECT_FALSE(SaveChange(record, [](LibraryRecord& r) {
     r.drawData[0].name = "e";
     return false;
   }));

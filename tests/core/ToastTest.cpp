@@ -37,6 +37,6 @@ TEST(Toast, ADelayedActionDiesWithItsComponent) {
   h.Step(1.0f);
   EXPECT_EQ(ran, 0);
   EXPECT_EQ(kept, 1);
-  EXPECT_TRUE(StaticUtils::IsNullOrEntry(""));
-  EXPECT_FALSE(StaticUtils::IsNullOrEntry(" "));
+  EXPECT_TRUE(StaticUtils::IsNullOrEmpty(""));
+  EXPECT_FALSE(StaticUtils::IsNullOrEmpty(" "));
 }

@@ -30,7 +30,7 @@ GameObject& Child(GameObject& line, const std::string& name) {
 // A full bank of names at the length limit, wide letters and wide characters.
 void FillBank(Harness& h, int count) {
   h.Load("DrawBank");
-  KeysData& data = *DataManager::Instance->data;
+  LibraryRecord& data = *DataManager::Instance->data;
   Grid2<int> map;
   map.Fill(-1);
   for (int i = 0; i < count; ++i) {

@@ -58,7 +58,7 @@ class EditorTest : public ::testing::Test {
   }
   void AddDrawing(int palette, const std::string& name, const Grid2<int>& map) {
     OpenBankServices();
-    KeysData& data = *DataManager::Instance->data;
+    LibraryRecord& data = *DataManager::Instance->data;
     KeyRecord v;
     v.name = name;
     v.key = KeyManager::Encode(palette, name, map, static_cast<int>(data.drawData.size())).key;

@@ -270,7 +270,7 @@ TEST_F(SaveTest, AnIndexThatPointsNowhereSavesAsANewDrawing) {
 
 TEST_F(SaveTest, ABankOfMoreThan256DrawingsStillSavesReadableKeys) {
   OpenBankServices();
-  KeysData& data = *DataManager::Instance->data;
+  LibraryRecord& data = *DataManager::Instance->data;
   for (int i = 0; i < 300; ++i) {
     KeyRecord v;
     v.name = "d" + std::to_string(i);

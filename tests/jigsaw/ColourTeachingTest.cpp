@@ -70,12 +70,12 @@ TEST(ColourTeaching, TheGuideShowsOnTheFirstVisitOnlyAndIgnoringItPlaysAsUsual) 
 
   h.Tap("GuideSkip");
   EXPECT_EQ(Shown("Guide"), nullptr);
-  EXPECT_TRUE(GuideSeen(DrawQuality::BuiltIn(), colourscene::kGuideName));
+  EXPECT_TRUE(GuideSeen(SettingsRecord::BuiltIn(), colourscene::kGuideName));
   // The next visit, also after the settings are read back from the file, starts without it.
   for (bool fromFile : {false, true}) {
     if (fromFile) {
-      DrawQuality::BuiltIn().ResetToBuiltIn();
-      JsonSerialization::Deserialize(DrawQuality::BuiltIn());
+      SettingsRecord::BuiltIn().ResetToBuiltIn();
+      JsonSerialization::Deserialize(SettingsRecord::BuiltIn());
     }
     h.Load("Library");
     DataManager::Instance->dataIndex = 0;
@@ -101,11 +101,11 @@ TEST(ColourTeaching, EachStepOfTheGuideIsAnsweredOnTheRealControls) {
     EXPECT_EQ(guide.step(), d.stepAfter);
   }
   EXPECT_EQ(Shown("GuideNext"), nullptr) << "the last step waits for a stroke";
-  EXPECT_FALSE(GuideSeen(DrawQuality::BuiltIn(), colourscene::kGuideName));
+  EXPECT_FALSE(GuideSeen(SettingsRecord::BuiltIn(), colourscene::kGuideName));
   h.Tap("IfQuan");
   h.Drag({{2, 2}, {4, 4}});
   EXPECT_EQ(Shown("Guide"), nullptr);
-  EXPECT_TRUE(GuideSeen(DrawQuality::BuiltIn(), colourscene::kGuideName));
+  EXPECT_TRUE(GuideSeen(SettingsRecord::BuiltIn(), colourscene::kGuideName));
 }
 
 TEST(ColourTeaching, TheStepsShowAsNumbers) {

@@ -64,7 +64,7 @@ TEST(PuzzleBestTest, AnOldLibraryFileLoadsAndPlaysWithNoBests) {
   const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
   EXPECT_EQ(saved["bests"][2]["pintuSeconds"], 100);
   EXPECT_EQ(saved["bests"][0]["pintuSeconds"], -1);
-  KeysData reread;
+  LibraryRecord reread;
   ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
   EXPECT_EQ(columns::Bests(reread), columns::Bests(Data()));
   EXPECT_EQ(columns::Pictures(reread), columns::Pictures(Data()));
@@ -108,7 +108,7 @@ TEST(PuzzleBestTest, LinesShowTheBestsAResetKeepsThemAndARenewalClearsThem) {
 namespace {
 
 TEST(PuzzleBestTest, TheColourClassBoardCountsReleasesFromAFreshBoardToItsFirstHundred) {
-  KeysData data;
+  LibraryRecord data;
   data.entries.resize(2);
   using puzzlebest::ColourClassReleased;
   puzzlebest::ColourClassStarted(data, 1, true);

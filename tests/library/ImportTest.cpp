@@ -389,7 +389,7 @@ TEST(ImportClipboard, AnyTextGetsAToastAndNeverAStall) {
   h.Tap("ImportButton");
   ASSERT_EQ(Data().entries.size(), 1u);
   EXPECT_EQ(Data().entries[0].name, "\uFFFC坏字节");
-  KeysData reread;
+  LibraryRecord reread;
   ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
   EXPECT_EQ(columns::Pictures(reread), columns::Pictures(Data()));
   h.Tap("ImportButton");

@@ -104,7 +104,7 @@ inline void OpenLibrary(Harness& h, const std::string& file) {
   h.Load("Library");
 }
 
-inline KeysData& Data() {
+inline LibraryRecord& Data() {
   return *DataManager::Instance->data;
 }
 inline int DataIndex() {

@@ -89,7 +89,7 @@ TEST(Navigation, DoingNothingStillReachesTheMenuAndTheNameIsAskedAgain) {
     EXPECT_EQ(ActiveScene(), "Boot");
     h.Step(0.05f + kTransition);
     EXPECT_EQ(ActiveScene(), "Start");
-    EXPECT_EQ(DrawQuality::BuiltIn().lovename, "");
+    EXPECT_EQ(SettingsRecord::BuiltIn().playerName, "");
     EXPECT_NE(h.ReadDataFile("DrawQualityData0.json").find("\"lovename\": \"\""),
               std::string::npos);
   }
@@ -143,7 +143,7 @@ TEST(Navigation, ANameThatCannotBeSavedIsToldAndNotKept) {
   h.Key(KeyCode::Return);
   Storage::faults = {};
   EXPECT_EQ(ShowTip::Instance->text->text, BootGreeting::kNameNotSaved);
-  EXPECT_EQ(DrawQuality::BuiltIn().lovename, "");
+  EXPECT_EQ(SettingsRecord::BuiltIn().playerName, "");
   EXPECT_NE(h.ReadDataFile("DrawQualityData0.json").find("\"lovename\": \"\""), std::string::npos);
 }
 

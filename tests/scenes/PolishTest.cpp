@@ -152,7 +152,7 @@ TEST(MenuPolish, ANameThatCannotBeSavedIsToldAndTheOldOneStays) {
   Storage::faults = {};
   EXPECT_EQ(ShowTip::Instance->text->text, BootGreeting::kNameNotSaved);
   EXPECT_EQ(greeting.text, before);
-  EXPECT_EQ(DrawQuality::BuiltIn().lovename, "小红");
+  EXPECT_EQ(SettingsRecord::BuiltIn().playerName, "小红");
   EXPECT_EQ(h.ReadDataFile("DrawQualityData0.json").find("阿明"), std::string::npos);
 }
 

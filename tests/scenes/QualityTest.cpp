@@ -84,7 +84,7 @@ TEST(Quality, AStepThatCannotBeSavedStaysAtTheOldLevelAndSaysSo) {
   Storage::faults = {};
   h.Frame();
   EXPECT_EQ(h.Get("QualityText").GetComponent<UI::Text>()->text, QualitySet::kNotSaved);
-  EXPECT_EQ(DrawQuality::BuiltIn().Quality, 1);
+  EXPECT_EQ(SettingsRecord::BuiltIn().Quality, 1);
   EXPECT_EQ(Stored(h), before);
   const Applied look = Look();
   EXPECT_TRUE(look.post);

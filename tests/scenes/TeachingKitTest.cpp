@@ -101,8 +101,8 @@ TEST(TeachingKit, TheGuideShowsOnTheFirstVisitOnlyAndSkippingCountsAsSeen) {
   // The next visit, and one after the record is read back from its file, start without it.
   h.Load("KitScreen");
   EXPECT_EQ(Shown("Guide"), nullptr);
-  DrawQuality::BuiltIn().ResetToBuiltIn();
-  JsonSerialization::Deserialize(DrawQuality::BuiltIn());
+  SettingsRecord::BuiltIn().ResetToBuiltIn();
+  JsonSerialization::Deserialize(SettingsRecord::BuiltIn());
   h.Load("KitScreen");
   EXPECT_EQ(Shown("Guide"), nullptr);
 }
@@ -121,7 +121,7 @@ TEST(TeachingKit, AnOlderSettingsFileReadsAsNotSeenAndKeepsItsOtherFields) {
     SCOPED_TRACE(c.file);
     Harness h;
     h.WriteDataFile("DrawQualityData0.json", c.file);
-    JsonSerialization::Deserialize(DrawQuality::BuiltIn());
+    JsonSerialization::Deserialize(SettingsRecord::BuiltIn());
     const OrderedJson before = OrderedJson::parse(c.file);
     OpenKitScreen(h);
     EXPECT_EQ(Shown("Guide") != nullptr, !c.seen);

@@ -152,7 +152,7 @@ TEST(GlyphAtlas, BankLinesKeepTheirGlyphsInPlaceWhileTheRegionIsRepackedOnTheWay
   Harness h(1, Int2(1080, 2160), MakeMarked);
   auto& backend = static_cast<MarkedGlyphs&>(h.backend());
   h.Load("DrawBank");
-  KeysData& data = *DataManager::Instance->data;
+  LibraryRecord& data = *DataManager::Instance->data;
   for (const char* name : {"月亮和太阳", "Hello world", "星"}) {
     KeyRecord v;
     v.name = name;

@@ -598,6 +598,17 @@
         FS.mkdirTree('/fonts');
         files.firstFonts.forEach((f, i) => FS.writeFile('/fonts/' + f.as, fonts[i]));
         mountSaves(stored, oldSaves);
+        // One tab writes the saves: the first takes the lock and holds it while it is open; a
+        // second tab finds it taken and runs without saving (the game says so at start and at
+        // each save).
+        if (navigator.locks) {
+          Module.addRunDependency('tessera-lock');
+          navigator.locks.request('tessera-saves', { ifAvailable: true }, (lock) => {
+            window.TesseraPage.openElsewhere = !lock;
+            Module.removeRunDependency('tessera-lock');
+            return lock ? new Promise(() => {}) : null;
+          });
+        }
       }],
     };
     window.TesseraPage.files = files;
@@ -612,6 +623,7 @@
   window.TesseraPage = {
     stats,
     files: null,
+    openElsewhere: false,
     nextEvent() {
       if (queue.length === 0 || queue[0].held) return null;
       const e = queue.shift();
