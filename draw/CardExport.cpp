@@ -12,8 +12,8 @@
 
 namespace picture {
 
-std::string SavedKeyOf(const Grid2<int>& map, int palette, const std::string& name) {
-  const DataManager* dm = DataManager::Instance;
+std::string SavedKeyOf(const DataManager* dm, const Grid2<int>& map, int palette,
+                       const std::string& name) {
   if (!dm || !dm->data) return {};
   const auto& drawings = dm->data->drawData;
   if (dm->dataIndex < 0 || dm->dataIndex >= static_cast<int>(drawings.size())) return {};

@@ -10,6 +10,8 @@
 #include "draw/PictureExport.h"
 #include "engine/Math.h"
 
+class DataManager;
+
 namespace picture {
 
 // Asked of a picture that has no saved key yet (a new drawing, or one changed since its save):
@@ -17,9 +19,10 @@ namespace picture {
 inline constexpr const char* kSaveBeforeCard = "先保存这幅画，才能做成卡片";
 
 // The editor's picture as its drawing's saved key, when the board, the palette and the name are
-// exactly what the drawing being edited (the data manager's dataIndex) was saved with; empty
+// exactly what the drawing being edited (`data`'s dataIndex) was saved with; empty
 // otherwise.
-std::string SavedKeyOf(const Grid2<int>& map, int palette, const std::string& name);
+std::string SavedKeyOf(const DataManager* data, const Grid2<int>& map, int palette,
+                       const std::string& name);
 
 // Makes the card of `key` with the base address of links (LinkBase) and writes it into the
 // exports folder as "<name> 卡片-<tag>.png". The answer says what reached the disk.

@@ -17,6 +17,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "keys/LinkBase.h"
 #include "scenes/PicturePreview.h"
+#include "scenes/RunServices.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
 
@@ -112,7 +113,7 @@ void BuildDrawBankScene(Scene& scene) {
 
   // The toast and the export sheet come last, over the list.
   ShowTip* toast = kit::Toast(scene, canvas).GetComponentInChildren<ShowTip>();
-  ExportSheet* sheet = &BuildExportSheet(scene, canvas, toast);
+  ExportSheet* sheet = &BuildExportSheet(scene, canvas, toast, RunServicesFor(scene).data);
   view.drawLine = [sheet, toast](Scene& s, GameObject* parent) -> GameObject& {
     return DrawLine(s, parent, sheet, toast);
   };

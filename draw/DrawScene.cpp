@@ -37,6 +37,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "keys/KeyManager.h"
 #include "scenes/FitText.h"
+#include "scenes/RunServices.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/Theme.h"
 #include "scenes/UiKit.h"
@@ -570,13 +571,15 @@ void BuildDrawScene(Scene& scene) {
   UI::RectTransform& toastRect = UI::RectTransform::Of(toast);
   toastRect.anchorMin = toastRect.anchorMax = Float2(0.5f);
   toastRect.anchoredPosition = Float2(0, kToastY);
-  ExportSheet& sheet = BuildExportSheet(scene, canvas, toast.GetComponentInChildren<ShowTip>());
+  const DataManager* data = RunServicesFor(scene).data;
+  ExportSheet& sheet =
+      BuildExportSheet(scene, canvas, toast.GetComponentInChildren<ShowTip>(), data);
   ColorManager* colors = ed.colors;
   UI::InputField* name = ed.name;
-  ed.exportButton->onClick.AddListener([&sheet, &board, colors, name] {
+  ed.exportButton->onClick.AddListener([&sheet, &board, colors, name, data] {
     if (!colors->palette) return;
     sheet.Open(board.indexList, colors->palette->colors, name->text(),
-               picture::SavedKeyOf(board.indexList, colors->palette->index, name->text()));
+               picture::SavedKeyOf(data, board.indexList, colors->palette->index, name->text()));
   });
   ed.leave->sheet = &BuildLeaveSheet(scene, canvas);
 }

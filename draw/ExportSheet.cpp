@@ -60,9 +60,8 @@ void ExportSheet::OpenFolder() {
 void ExportSheet::ChooseCard() {
   if (!isOpen()) return;
   Close();
-  DataManager* dm = DataManager::Instance;
-  last_ = dm ? picture::ExportCard(key_, *dm->colorsData)
-             : PictureExportResult{false, {}, picture::kSaveBeforeCard};
+  last_ = data ? picture::ExportCard(key_, *data->colorsData)
+               : PictureExportResult{false, {}, picture::kSaveBeforeCard};
   Tell(last_.message);
 }
 
@@ -75,7 +74,8 @@ void ExportSheet::Tell(const std::string& message) {
   if (t) t->Show(message);
 }
 
-ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) {
+ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast,
+                              const DataManager* data) {
   GameObject& holder = kit::Fill(scene, canvas, "ExportSheetHolder");
   // The dimmed backdrop takes every tap beside the panel and closes the sheet.
   GameObject& sheet = kit::Fill(scene, holder, "ExportSheet");
@@ -116,6 +116,7 @@ ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast) 
   ExportSheet& s = holder.AddComponent<ExportSheet>();
   s.sheet = &sheet;
   s.toast = toast;
+  s.data = data;
   s.openFolder = &openB.gameObject();
   openB.onClick.AddListener([&s] { s.OpenFolder(); });
   s.Awake();

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/UpdateOrder.h"
 
+class DataManager;
 class ShowTip;
 
 class ExportSheet : public Component {
@@ -24,6 +25,8 @@ class ExportSheet : public Component {
   // Shown while the sheet is open: the dimmed backdrop with the panel on it.
   GameObject* sheet = nullptr;
   ShowTip* toast = nullptr;
+  // The player's data, for the palettes a card is drawn in.
+  const DataManager* data = nullptr;
   // The button that shows the exports folder, only where the platform can.
   GameObject* openFolder = nullptr;
 
@@ -57,4 +60,5 @@ class ExportSheet : public Component {
 // component. Its buttons are "ExportPlain", "ExportGrid", "ExportCard" and "OpenExportsButton",
 // the backdrop
 // "ExportSheet".
-ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast);
+ExportSheet& BuildExportSheet(Scene& scene, GameObject& canvas, ShowTip* toast,
+                              const DataManager* data);
