@@ -158,6 +158,7 @@ void Game::DrawNow() {
   // Only the glow's strength or colour changed: the backend may show its kept picture again
   // under the new light instead of drawing it all.
   if (samePicture && backend_.Reshow(renderList_)) {
+    ++reshownFrames_;
     presented_.post = renderList_.post;
     return;
   }
