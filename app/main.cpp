@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "app/FrameReport.h"
 #include "app/Monkey.h"
 #include "app/PowerCut.h"
 #include "app/Registry.h"
@@ -24,7 +25,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: tessera [--scene NAME] [--data-dir DIR] [--frames N] [--link-base URL]\n"
-      "               [--open LINK]\n"
+      "               [--open LINK] [--frame-report]\n"
       "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n"
       "       tessera --headless --monkey SECONDS [--seed N] [--data-dir DIR] [--no-faults]\n"
       "               [--busy] [--journal FILE] [--trace] [--power-log DIR]\n"
@@ -36,7 +37,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false, noFaults = false, busy = false, trace = false;
+  bool headless = false, noFaults = false, busy = false, trace = false, frameReport = false;
   std::string dataDir, replay, scene, size, frames, monkey, seed, journal, checkSaves;
   std::string powerLog, powerCut;
   std::string linkBase, open;
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
     } else if (!std::strcmp(argv[i], "--open")) {
       // A link (or a key) a friend sent: the game leads to the library and imports it.
       if (!value(open)) return Usage();
+    } else if (!std::strcmp(argv[i], "--frame-report")) {
+      frameReport = true;
     } else if (!std::strcmp(argv[i], "--no-faults")) {
       noFaults = true;
     } else if (!std::strcmp(argv[i], "--busy")) {
@@ -164,15 +167,20 @@ int main(int argc, char** argv) {
     if (*end != '\0' || frameLimit < 1) return Usage();
   }
   SceneManager::Get().LoadScene(scene);
+  FrameReport report;
   for (long n = 0; frameLimit == 0 || n < frameLimit; ++n) {
     const double start = SdlBackend::Now();
+    const int64_t kept = game.keptFrames();
+    if (frameReport) report.Begin();
     if (!game.Frame()) break;
+    if (frameReport) report.Worked(game.keptFrames() != kept);
     // A still screen left alone sleeps until the player or a timer wakes it.
     if (game.RestSeconds() > 0.0)
       backend.WaitForEvent(game.RestSeconds());
     else
       backend.LimitFrameRate(start);
   }
+  if (frameReport) report.Print(stdout);
   Game::ResetWorld();
   return 0;
 }
