@@ -122,13 +122,13 @@ bool SdlPost::Ensure(Target& t, Int2 size, bool linear) {
 }
 
 void SdlPost::CopyShifted(SDL_Texture* texture, SDL_FRect rect, const Float2* offsets,
-                          const uint8_t* tints, int count) {
+                          const SDL_Color* tints, int count) {
   vertices_.clear();
   indices_.clear();
   for (int i = 0; i < count; ++i) {
     const float x0 = rect.x + offsets[i].x, y0 = rect.y + offsets[i].y;
     const float x1 = x0 + rect.w, y1 = y0 + rect.h;
-    const SDL_Color c{tints[i], tints[i], tints[i], 255};
+    const SDL_Color c = tints[i];
     const int base = static_cast<int>(vertices_.size());
     vertices_.push_back(SDL_Vertex{{x0, y0}, c, {0, 0}});
     vertices_.push_back(SDL_Vertex{{x1, y0}, c, {1, 0}});
@@ -195,38 +195,60 @@ void SdlPost::Reshow(const PostProcess& post) {
 bool SdlPost::MakeLight(SDL_Texture* source, const GlowPost& glow) {
   const int down = std::max(1, glow.downscale);
   const Int2 brightSize = glm::max(screen_ / down, Int2(1));
-  if (!Ensure(bright_[0], brightSize, true) || !Ensure(bright_[1], brightSize, true) ||
-      !Ensure(light_[0], brightSize, true) || !Ensure(light_[1], brightSize, true))
+  if ((modulationTruncates_ && !Ensure(bright_[0], brightSize, true)) ||
+      !Ensure(bright_[1], brightSize, true) || !Ensure(light_[0], brightSize, true) ||
+      (modulationTruncates_ && !Ensure(light_[1], brightSize, true)))
     return false;
 
   // Shrink, then the bright pass in one target: the shrunk frame multiplied in seven times
-  // more, its eighth power.
-  SDL_SetRenderTarget(renderer_, bright_[0].texture);
-  Copy(renderer_, source, SDL_BLENDMODE_NONE);
+  // more, its eighth power. A GPU filters every scaled copy, so there the frame is shrunk
+  // straight into the product, which saves a render target a frame (each costs the renderer a
+  // flush, much of a GPU-less driver's frame); the software renderer samples the nearest texel
+  // when it scales a tinted or blended copy, so there the frame is shrunk first on its own.
+  const SDL_FRect whole{0, 0, static_cast<float>(brightSize.x), static_cast<float>(brightSize.y)};
+  SDL_Texture* shrunk = source;
+  if (modulationTruncates_) {
+    SDL_SetRenderTarget(renderer_, bright_[0].texture);
+    Copy(renderer_, source, SDL_BLENDMODE_NONE);
+    shrunk = bright_[0].texture;
+  }
   SDL_SetRenderTarget(renderer_, bright_[1].texture);
-  Copy(renderer_, bright_[0].texture, SDL_BLENDMODE_NONE);
+  Copy(renderer_, shrunk, SDL_BLENDMODE_NONE);
   {
     constexpr int kMultiplies = 7;
     Float2 none[kMultiplies];
-    uint8_t full[kMultiplies];
+    SDL_Color full[kMultiplies];
     for (int i = 0; i < kMultiplies; ++i) {
       none[i] = Float2(0.0f);
-      full[i] = 255;
+      full[i] = SDL_Color{255, 255, 255, 255};
     }
-    SDL_SetTextureBlendMode(bright_[0].texture, SDL_BLENDMODE_MOD);
-    CopyShifted(bright_[0].texture,
-                SDL_FRect{0, 0, static_cast<float>(brightSize.x), static_cast<float>(brightSize.y)},
-                none, full, kMultiplies);
+    SDL_SetTextureBlendMode(shrunk, SDL_BLENDMODE_MOD);
+    CopyShifted(shrunk, whole, none, full, kMultiplies);
   }
 
-  // The blur: five taps with weights 32, 56, 80, 56 and 32 (in 255ths, a rounded bell): big
-  // weights, since every tinted copy loses a fraction of a value to the renderer's whole
-  // numbers and small ones would lose most of the faint light; across into light_[0], then down
-  // into light_[1]. The taps stand `spacing` texels apart; more passes asked of the glow spread
-  // it further, as the square root of the sum of their squares did for the earlier blur of
-  // repeated crosses.
-  constexpr int kTaps = 5;
-  static constexpr uint8_t kWeights[kTaps] = {32, 56, 80, 56, 32};
+  // The blur, across into light_[0], then down: into light_[1] on the software renderer, and on a
+  // GPU straight onto the screen as the light is added (AddLight), one render target fewer.
+  const float spacing = BlurSpacing(glow);
+  Float2 shifts[kTaps];
+  SDL_Color tints[kTaps];
+  SDL_Texture* const from[2] = {bright_[1].texture, light_[0].texture};
+  for (int axis = 0; axis < (modulationTruncates_ ? 2 : 1); ++axis) {
+    for (int i = 0; i < kTaps; ++i) {
+      const float d = static_cast<float>(i - kTaps / 2) * spacing;
+      shifts[i] = axis == 0 ? Float2(d, 0.0f) : Float2(0.0f, d);
+      tints[i] = SDL_Color{kWeights[i], kWeights[i], kWeights[i], 255};
+    }
+    SDL_Texture* src = from[axis];
+    SDL_SetRenderTarget(renderer_, light_[axis].texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_ADD);
+    CopyShifted(src, whole, shifts, tints, kTaps);
+  }
+  return true;
+}
+
+float SdlPost::BlurSpacing(const GlowPost& glow) {
   float weightSum = 0.0f, weightSpread = 0.0f;
   for (int i = 0; i < kTaps; ++i) {
     weightSum += kWeights[i];
@@ -235,35 +257,37 @@ bool SdlPost::MakeLight(SDL_Texture* source, const GlowPost& glow) {
   const int passes = std::max(0, glow.blurPasses);
   const float spread =
       std::sqrt(static_cast<float>(passes * (passes + 1) * (2 * passes + 1)) / 12.0f);
-  const float spacing = spread / std::sqrt(weightSpread / weightSum);
-  const SDL_FRect whole{0, 0, static_cast<float>(brightSize.x), static_cast<float>(brightSize.y)};
-  Float2 shifts[kTaps];
-  SDL_Texture* const from[2] = {bright_[1].texture, light_[0].texture};
-  for (int axis = 0; axis < 2; ++axis) {
-    for (int i = 0; i < kTaps; ++i) {
-      const float d = static_cast<float>(i - kTaps / 2) * spacing;
-      shifts[i] = axis == 0 ? Float2(d, 0.0f) : Float2(0.0f, d);
-    }
-    SDL_Texture* src = from[axis];
-    SDL_SetRenderTarget(renderer_, light_[axis].texture);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_ADD);
-    CopyShifted(src, whole, shifts, kWeights, kTaps);
-  }
-  return true;
+  return spread / std::sqrt(weightSpread / weightSum);
 }
 
 void SdlPost::AddLight(const GlowPost& glow) {
   // Add the light over the whole picture, more than once for an intensity above 1.
-  SDL_Texture* light = light_[1].texture;
+  const bool blurredDown = modulationTruncates_;
+  SDL_Texture* light = blurredDown ? light_[1].texture : light_[0].texture;
   SDL_SetTextureBlendMode(light, SDL_BLENDMODE_ADD);
+  const Int2 size = blurredDown ? light_[1].size : light_[0].size;
+  const float texel = static_cast<float>(screen_.y) / static_cast<float>(std::max(size.y, 1));
+  const float spacing = BlurSpacing(glow) * texel;
+  const SDL_FRect screen{0, 0, static_cast<float>(screen_.x), static_cast<float>(screen_.y)};
   float left = std::min(glow.intensity, 4.0f);
   while (left > 0.0f) {
     const float k = std::min(left, 1.0f);
-    SDL_SetTextureColorMod(light, Mod(glow.color.r * k), Mod(glow.color.g * k),
-                           Mod(glow.color.b * k));
-    SDL_RenderCopyF(renderer_, light, nullptr, nullptr);
+    if (blurredDown) {
+      SDL_SetTextureColorMod(light, Mod(glow.color.r * k), Mod(glow.color.g * k),
+                             Mod(glow.color.b * k));
+      SDL_RenderCopyF(renderer_, light, nullptr, nullptr);
+    } else {
+      // The blur's pass down, its taps tinted by the light's colour and strength.
+      Float2 shifts[kTaps];
+      SDL_Color tints[kTaps];
+      for (int i = 0; i < kTaps; ++i) {
+        shifts[i] = Float2(0.0f, static_cast<float>(i - kTaps / 2) * spacing);
+        const float w = kWeights[i] / 255.0f * k;
+        tints[i] =
+            SDL_Color{Mod(glow.color.r * w), Mod(glow.color.g * w), Mod(glow.color.b * w), 255};
+      }
+      CopyShifted(light, screen, shifts, tints, kTaps);
+    }
     left -= k;
   }
   SDL_SetTextureColorMod(light, 255, 255, 255);
@@ -273,17 +297,22 @@ void SdlPost::Print(SDL_Texture* source, const PrinterPost& printer) {
   SDL_Texture* dest = SDL_GetRenderTarget(renderer_);
   const int tile = std::clamp(printer.tileSize, 2, 256);
   const Int2 count((screen_.x + tile - 1) / tile, (screen_.y + tile - 1) / tile);
-  if (!Ensure(tiles_, count, false) || !Ensure(steps_, count, false)) {
+  // One texel per tile, averaged by the linear shrink. A GPU takes the steps straight from the
+  // frame, each copy shrinking it; the software renderer shrinks it first (as for the glow), and
+  // the CPU's reference reads the shrunk tiles back.
+  const bool shrinkFirst = modulationTruncates_ || printerStepsOnCpu_;
+  if ((shrinkFirst && !Ensure(tiles_, count, false)) || !Ensure(steps_, count, false)) {
     Copy(renderer_, source, SDL_BLENDMODE_NONE);
     return;
   }
-  // One texel per tile, averaged by the linear shrink.
-  SDL_SetRenderTarget(renderer_, tiles_.texture);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   const SDL_FRect shrunk{0, 0, static_cast<float>(screen_.x) / tile,
                          static_cast<float>(screen_.y) / tile};
-  Copy(renderer_, source, SDL_BLENDMODE_NONE, &shrunk);
+  if (shrinkFirst) {
+    SDL_SetRenderTarget(renderer_, tiles_.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Copy(renderer_, source, SDL_BLENDMODE_NONE, &shrunk);
+  }
 
   SDL_Texture* stepped = steps_.texture;
   if (printerStepsOnCpu_) {
@@ -295,7 +324,12 @@ void SdlPost::Print(SDL_Texture* source, const PrinterPost& printer) {
     }
     stepped = upload_;
   } else {
-    StepsOnRenderer(printer, count);
+    // The tiles lie in the corner `shrunk` of the texture they were shrunk into.
+    if (shrinkFirst)
+      StepsOnRenderer(printer, tiles_.texture,
+                      SDL_FRect{0, 0, static_cast<float>(count.x), static_cast<float>(count.y)});
+    else
+      StepsOnRenderer(printer, source, shrunk);
     SDL_SetRenderTarget(renderer_, dest);
   }
 
@@ -315,11 +349,11 @@ void SdlPost::Print(SDL_Texture* source, const PrinterPost& printer) {
   if (mask_) Copy(renderer_, mask_, SDL_BLENDMODE_MOD);
 }
 
-void SdlPost::StepsOnRenderer(const PrinterPost& printer, Int2 count) {
+void SdlPost::StepsOnRenderer(const PrinterPost& printer, SDL_Texture* tiles, SDL_FRect rect) {
   const int levels = std::clamp(printer.colorLevel, 2, 256);
   const int steps = levels - 1;
   if (modulationTruncates_) {
-    // Half a step, so that the truncation below rounds (still on tiles_).
+    // Half a step, so that the truncation below rounds (still on the tiles' own target).
     const uint8_t half = static_cast<uint8_t>(127 / steps);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawColor(renderer_, half, half, half, 255);
@@ -332,13 +366,12 @@ void SdlPost::StepsOnRenderer(const PrinterPost& printer, Int2 count) {
   // Each copy adds the step's number k; 255 / steps copies make its colour.
   const int copies = std::clamp(static_cast<int>(std::lround(255.0 / steps)), 1, 255);
   constexpr int kMaxCopies = 255;
-  static Float2 none[kMaxCopies];  // all zero: the copies lie on each other
-  uint8_t tints[kMaxCopies];
-  std::fill(tints, tints + copies, static_cast<uint8_t>(steps));
-  SDL_SetTextureBlendMode(tiles_.texture, SDL_BLENDMODE_ADD);
-  CopyShifted(tiles_.texture,
-              SDL_FRect{0, 0, static_cast<float>(count.x), static_cast<float>(count.y)}, none,
-              tints, copies);
+  static const Float2 none[kMaxCopies] = {};  // the copies lie on each other
+  SDL_Color tints[kMaxCopies];
+  const uint8_t k = static_cast<uint8_t>(steps);
+  std::fill(tints, tints + copies, SDL_Color{k, k, k, 255});
+  SDL_SetTextureBlendMode(tiles, SDL_BLENDMODE_ADD);
+  CopyShifted(tiles, rect, none, tints, copies);
 }
 
 bool SdlPost::StepsOnCpu(const PrinterPost& printer, Int2 count) {

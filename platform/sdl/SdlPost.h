@@ -50,14 +50,23 @@ class SdlPost {
   void AddLight(const GlowPost& glow);
   // Draws `source` through the printer look into the current render target.
   void Print(SDL_Texture* source, const PrinterPost& printer);
-  // The tiles' colours cut to steps, from tiles_ into steps_, on the renderer; or on the CPU.
-  void StepsOnRenderer(const PrinterPost& printer, Int2 count);
+  // The tiles' colours cut to steps into steps_, on the renderer from `tiles` drawn over `rect`
+  // (the tiles themselves, or the frame shrunk by the copies); or on the CPU from tiles_.
+  void StepsOnRenderer(const PrinterPost& printer, SDL_Texture* tiles, SDL_FRect rect);
   bool StepsOnCpu(const PrinterPost& printer, Int2 count);
   void MakeMask(const PrinterPost& printer);
   // Queues `count` copies of the whole of `texture` over `rect` shifted by `offsets[i]`, each
   // tinted by `tints[i]` (one value for all three channels), as one draw.
   void CopyShifted(SDL_Texture* texture, SDL_FRect rect, const Float2* offsets,
-                   const uint8_t* tints, int count);
+                   const SDL_Color* tints, int count);
+  // The blur: five taps with weights 32, 56, 80, 56 and 32 (in 255ths, a rounded bell; big
+  // weights, since every tinted copy loses a fraction of a value to the renderer's whole numbers
+  // and small ones would lose most of the faint light), one pass across and one down. The taps
+  // stand BlurSpacing texels apart: more passes asked of the glow spread it further, as the
+  // square root of the sum of their squares did for the earlier blur of repeated crosses.
+  static constexpr int kTaps = 5;
+  static constexpr uint8_t kWeights[kTaps] = {32, 56, 80, 56, 32};
+  static float BlurSpacing(const GlowPost& glow);
 
   SDL_Renderer* renderer_;
   bool printerStepsOnCpu_;
@@ -68,8 +77,8 @@ class SdlPost {
   Target frame_;               // the frame as the game drew it
   Target printed_;             // the printed world and backdrop, the interface over it
   bool printedFrame_ = false;  // this frame went through PrintFrame
-  Target bright_[2];           // the frame shrunk, then its bright pass
-  Target light_[2];            // the bright pass blurred across, then down: the light
+  Target bright_[2];           // the frame shrunk (software renderer only), then its bright pass
+  Target light_[2];            // the bright pass blurred across, then down (software renderer)
   bool lightMade_ = false;     // light_[1] holds the light of the picture on screen
   // What the picture kept from the last frame was drawn with, for CanReshow.
   SDL_Texture* shownPicture_ = nullptr;
