@@ -142,6 +142,7 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   fieldBack.sprite = &Resources::GetSprite(art::kPill);
   fieldBack.type = UI::Image::Type::Sliced;
   fieldBack.color = theme::kPaper;
+  kit::GrowTouch(field);
   kit::Label(scene, field, "NameIcon", kit::Utf8(kit::icon::kEdit), 48, theme::kInkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(58, 2), Float2(60, 60),
              FontFace::Icons);
@@ -203,6 +204,9 @@ UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef&
   face.color = theme::kPaper;
   UI::Button& b = tab.AddComponent<UI::Button>();
   b.targetGraphic = &face;
+  // The window above is taller than the tabs, so a finger a little above or below one still
+  // picks it.
+  kit::GrowTouch(tab);
   // The selected tab is the disabled one (it cannot be pressed again): it keeps its full
   // brightness, and the others are dimmed instead.
   b.colors.normalColor = Rgba(0.72f, 0.68f, 0.8f, 1.0f);
@@ -234,8 +238,10 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
   const int count = static_cast<int>(defs.size());
   const int pages = (count + kTabsPerPage - 1) / kTabsPerPage;
   // The window shows one page of 1000 units; it is drawn smaller so the arrows fit beside it.
+  // It reaches above and below the tabs, which only its width cuts, to leave room for their
+  // touch areas.
   GameObject& window = kit::Rect(scene, canvas, "Palettes", Float2(0.5f), Float2(0, kTabsY),
-                                 Float2(PalettePager::kPageWidth, 140));
+                                 Float2(PalettePager::kPageWidth, 200));
   window.transform.localScale = Float3(0.8f, 0.8f, 1.0f);
   window.AddComponent<UI::RectMask2D>();
   GameObject& strip = kit::Rect(scene, window, "Strip", Float2(0.0f, 0.5f), Float2(0),
@@ -306,6 +312,7 @@ void Swatches(Scene& scene, GameObject& canvas, Editor& ed) {
     face.sprite = &Resources::GetSprite(art::kSwatch);
     UI::Button& b = s.AddComponent<UI::Button>();
     b.targetGraphic = &face;
+    kit::GrowTouch(s);
     // A swatch shows its colour exactly, selected (disabled) or not.
     b.colors.disabledColor = Rgba(1.0f);
     b.colors.pressedColor = Rgba(0.85f, 0.85f, 0.85f, 1.0f);

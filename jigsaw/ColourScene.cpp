@@ -231,6 +231,7 @@ void TopBar(Scene& scene, GameObject& canvas, ColourPuzzle& puzzle) {
   UI::Button& why = pill.AddComponent<UI::Button>();
   why.targetGraphic = pill.transform.Find("Face")->gameObject().GetComponent<UI::Image>();
   why.targetGraphic->raycastTarget = true;
+  kit::GrowTouch(pill);
   why.onClick.AddListener([&puzzle] { puzzle.ToggleFaults(); });
 }
 
