@@ -39,8 +39,12 @@ using libtest::Vessel;
 struct Phone {
   const char* name;
   Int2 screen;
+  bool column34;  // the 3:4 column: a 3:4 phone, and a wider window's centred column
 };
-const Phone kPhones[] = {{"360x840", Int2(1080, 2520)}, {"360x640", Int2(1080, 1920)}};
+const Phone kPhones[] = {{"360x840", Int2(1080, 2520), false},
+                         {"360x640", Int2(1080, 1920), false},
+                         {"360x480", Int2(1080, 1440), true},
+                         {"landscape 1920x1080", Int2(1920, 1080), true}};
 
 bool TakesPresses(const GameObject& o) {
   for (const auto& c : o.components()) {
@@ -178,6 +182,10 @@ struct Screenful {
   const char* board = nullptr;  // the world sprite that frames the board, if the screen has one
   // A card laid over a screen measured on its own: only the card's controls are measured here.
   const char* card = nullptr;
+  // Whether the screen fits the 3:4 column yet. The editor's rows and the colour-class puzzle's
+  // control grid stand too close on it for 44-pixel targets and wait for a layout of their own
+  // there (the disabled test below lists what still falls short).
+  bool fitsColumn34 = true;
 };
 
 constexpr float kTransition = 0.8f;
@@ -233,7 +241,7 @@ const Screenful kScreens[] = {
        h.Load("Draw");
        h.Step(0.2f);
      },
-     "Board/FrameOuter"},
+     "Board/FrameOuter", nullptr, false},
     {"editor eraser",
      [](Harness& h) {
        Named(h);
@@ -241,7 +249,7 @@ const Screenful kScreens[] = {
        h.Tap("Eraser");
        h.Step(0.2f);
      },
-     "Board/FrameOuter"},
+     "Board/FrameOuter", nullptr, false},
     {"editor export sheet",
      [](Harness& h) {
        Named(h);
@@ -293,7 +301,8 @@ const Screenful kScreens[] = {
        Named(h);
        colourtest::OpenPuzzle(h);
        h.Step(0.3f);
-     }},
+     },
+     nullptr, nullptr, false},
     {"colour-class",
      [](Harness& h) {
        Named(h);
@@ -301,7 +310,7 @@ const Screenful kScreens[] = {
        h.Tap("GuideSkip");
        h.Step(0.3f);
      },
-     "Board/FrameOuter"},
+     "Board/FrameOuter", nullptr, false},
     {"colour-class rules panel",
      [](Harness& h) {
        Named(h);
@@ -337,10 +346,14 @@ UI::Rect BoardOnScreen(Harness& h, const char* name) {
                           h.WorldToScreen(Float2(p.x, p.y) + (Float2(1.0f) - pivot) * size));
 }
 
-TEST(TapTargets, EveryControlTakesAFingerAndNoNeighbourTakesItsTaps) {
+// Measures the screens on the phones `which` picks, prints the smallest target of each, and says
+// whether any was measured.
+template <typename Which>
+bool MeasureScreens(Which which) {
   std::string table;
   for (const Screenful& s : kScreens) {
     for (const Phone& phone : kPhones) {
+      if (!which(s, phone)) continue;
       SCOPED_TRACE(std::string(s.name) + " on " + phone.name);
       Harness h(1, phone.screen);
       s.open(h);
@@ -359,6 +372,30 @@ TEST(TapTargets, EveryControlTakesAFingerAndNoNeighbourTakesItsTaps) {
     }
   }
   std::printf("Smallest tap target per screen (CSS px):\n%s", table.c_str());
+  return !table.empty();
+}
+
+TEST(TapTargets, EveryControlTakesAFingerAndNoNeighbourTakesItsTaps) {
+  EXPECT_TRUE(MeasureScreens(
+      [](const Screenful& s, const Phone& p) { return !p.column34 || s.fitsColumn34; }));
+}
+
+// Not yet met: the editor and the colour-class puzzle in the 3:4 column.
+TEST(TapTargets, DISABLED_TheEditorAndTheColourClassPuzzleInTheThreeByFourColumn) {
+  EXPECT_TRUE(MeasureScreens(
+      [](const Screenful& s, const Phone& p) { return p.column34 && !s.fitsColumn34; }));
+}
+
+TEST(TapTargets, ACssPixelIsAThreeHundredSixtiethOfThePortraitColumn) {
+  for (const Phone& phone : kPhones) {
+    SCOPED_TRACE(phone.name);
+    Harness h(1, phone.screen);
+    h.Load("Start");
+    const UI::Canvas* canvas = UI::Canvas::On(h.Get("Canvas"));
+    ASSERT_NE(canvas, nullptr);
+    // 1080 pixels wide, or the 3:4 column of a 1080-pixel-high window: 810 pixels.
+    EXPECT_NEAR(touch::CssPixel(canvas), phone.screen.x == 1080 ? 3.0f : 2.25f, 1e-3f);
+  }
 }
 
 }  // namespace
