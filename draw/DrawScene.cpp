@@ -3,6 +3,7 @@
 // tools, undo and redo, the brush's modes and the eraser's direction pad.
 #include "draw/DrawScene.h"
 
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "draw/ColorManager.h"
 #include "draw/DefaultToolPress.h"
 #include "draw/EditorCanvas.h"
+#include "draw/EditorFit.h"
 #include "draw/EditorPalette.h"
 #include "draw/Eraser.h"
 #include "draw/ExportSheet.h"
@@ -33,6 +35,7 @@
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "keys/KeyManager.h"
@@ -516,7 +519,8 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
 }  // namespace
 
 void BuildDrawScene(Scene& scene) {
-  GameObject& canvas = kit::OpenWorldScreen(scene, Float2(kCameraX, kCameraY)).canvas;
+  const kit::WorldScreen world = kit::OpenWorldScreen(scene, Float2(kCameraX, kCameraY));
+  GameObject& canvas = world.canvas;
 
   // The board: the frame, 256 cells made from the template when the canvas starts, and the
   // grid overlay above them.
@@ -589,4 +593,34 @@ void BuildDrawScene(Scene& scene) {
                picture::SavedKeyOf(data, board.indexList, colors->palette->index, name->text()));
   });
   ed.leave->sheet = &BuildLeaveSheet(scene, canvas);
+
+  EditorFit& fit = canvas.AddComponent<EditorFit>();
+  fit.canvas = canvas.GetComponent<UI::Canvas>();
+  fit.camera = &world.camera.transform();
+  auto rect = [&canvas](const char* path) {
+    Transform* t = canvas.transform.Find(path);
+    assert(t && "the editor's fit names a part the builder made");
+    return t->gameObject().GetComponent<UI::RectTransform>();
+  };
+  fit.leave = rect("LeaveButton");
+  fit.save = rect("SaveButton");
+  fit.export_ = rect("ExportButton");
+  fit.nameField = rect("NameField");
+  fit.tabs = rect("Palettes");
+  fit.pageLeft = rect("PageLeft");
+  fit.pageRight = rect("PageRight");
+  fit.swatchRow = rect("Swatches");
+  fit.tray = rect("Swatches/Tray");
+  for (int i = 0; i < 6; ++i)
+    fit.swatches.push_back(rect(("Swatches/Swatch" + std::to_string(i)).c_str()));
+  fit.tip = rect("Tip");
+  fit.toolRow = rect("Tools");
+  for (const char* tool :
+       {kBrushName, kBucketName, kEraserName, kDropperName, "Divider", "UndoButton", "RedoButton"})
+    fit.tools.push_back(rect((std::string("Tools/") + tool).c_str()));
+  fit.tabPitch = 200.0f;
+  fit.swatchPitch = 160.0f;
+  fit.toolPitch = kToolStep;
+  fit.tabsScale = 0.8f;
+  fit.boardTop = (7.5f + 16.9f * 0.5f - kCameraY) * 60.0f;
 }

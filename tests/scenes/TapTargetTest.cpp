@@ -182,9 +182,9 @@ struct Screenful {
   const char* board = nullptr;  // the world sprite that frames the board, if the screen has one
   // A card laid over a screen measured on its own: only the card's controls are measured here.
   const char* card = nullptr;
-  // Whether the screen fits the 3:4 column yet. The editor's rows and the colour-class puzzle's
-  // control grid stand too close on it for 44-pixel targets and wait for a layout of their own
-  // there (the disabled test below lists what still falls short).
+  // Whether the screen fits the 3:4 column yet. The colour-class puzzle's control grid stands too
+  // close on it for 44-pixel targets and waits for a layout of its own there (the disabled test
+  // below lists what still falls short).
   bool fitsColumn34 = true;
 };
 
@@ -241,7 +241,7 @@ const Screenful kScreens[] = {
        h.Load("Draw");
        h.Step(0.2f);
      },
-     "Board/FrameOuter", nullptr, false},
+     "Board/FrameOuter"},
     {"editor eraser",
      [](Harness& h) {
        Named(h);
@@ -249,7 +249,7 @@ const Screenful kScreens[] = {
        h.Tap("Eraser");
        h.Step(0.2f);
      },
-     "Board/FrameOuter", nullptr, false},
+     "Board/FrameOuter"},
     {"editor export sheet",
      [](Harness& h) {
        Named(h);
@@ -380,8 +380,8 @@ TEST(TapTargets, EveryControlTakesAFingerAndNoNeighbourTakesItsTaps) {
       [](const Screenful& s, const Phone& p) { return !p.column34 || s.fitsColumn34; }));
 }
 
-// Not yet met: the editor and the colour-class puzzle in the 3:4 column.
-TEST(TapTargets, DISABLED_TheEditorAndTheColourClassPuzzleInTheThreeByFourColumn) {
+// Not yet met: the colour-class puzzle in the 3:4 column.
+TEST(TapTargets, DISABLED_TheColourClassPuzzleInTheThreeByFourColumn) {
   EXPECT_TRUE(MeasureScreens(
       [](const Screenful& s, const Phone& p) { return p.column34 && !s.fitsColumn34; }));
 }
