@@ -39,12 +39,11 @@ using libtest::Vessel;
 struct Phone {
   const char* name;
   Int2 screen;
-  bool column34;  // the 3:4 column: a 3:4 phone, and a wider window's centred column
 };
-const Phone kPhones[] = {{"360x840", Int2(1080, 2520), false},
-                         {"360x640", Int2(1080, 1920), false},
-                         {"360x480", Int2(1080, 1440), true},
-                         {"landscape 1920x1080", Int2(1920, 1080), true}};
+const Phone kPhones[] = {{"360x840", Int2(1080, 2520)},
+                         {"360x640", Int2(1080, 1920)},
+                         {"360x480", Int2(1080, 1440)},
+                         {"landscape 1920x1080", Int2(1920, 1080)}};
 
 bool TakesPresses(const GameObject& o) {
   for (const auto& c : o.components()) {
@@ -131,6 +130,8 @@ GameObject* TapGoesTo(Float2 p) {
 struct Smallest {
   std::string control;
   float css = 1e9f;
+  std::string drawnControl;  // the smallest as drawn, where its touch area reaches further
+  float drawnCss = 1e9f;
 };
 
 // The faults of the screen as it stands, one line each, and its smallest control.
@@ -161,7 +162,18 @@ std::vector<std::string> Measure(Smallest& smallest, const UI::Rect& board,
     }
     if (reached == 0) continue;  // under a panel: not a control of this screen as it stands
     const float side = std::min(c.whole.width, c.whole.height) / c.css;
-    if (side < smallest.css) smallest = {NameOf(*c.object), side};
+    if (side < smallest.css) {
+      smallest.control = NameOf(*c.object);
+      smallest.css = side;
+    }
+    if (const auto* rt = c.object->GetComponent<UI::RectTransform>()) {
+      const UI::Rect drawn = rt->ScreenRect();
+      const float drawnSide = std::min(drawn.width, drawn.height) / c.css;
+      if (drawnSide < smallest.drawnCss) {
+        smallest.drawnControl = NameOf(*c.object);
+        smallest.drawnCss = drawnSide;
+      }
+    }
     char size[64];
     std::snprintf(size, sizeof size, "%.0fx%.0f", c.area.width / c.css, c.area.height / c.css);
     if (side < touch::kSmallestTargetCss - 0.01f)
@@ -185,7 +197,6 @@ struct Screenful {
   // Whether the screen fits the 3:4 column yet. The colour-class puzzle's control grid stands too
   // close on it for 44-pixel targets and waits for a layout of its own there (the disabled test
   // below lists what still falls short).
-  bool fitsColumn34 = true;
 };
 
 constexpr float kTransition = 0.8f;
@@ -301,8 +312,7 @@ const Screenful kScreens[] = {
        Named(h);
        colourtest::OpenPuzzle(h);
        h.Step(0.3f);
-     },
-     nullptr, nullptr, false},
+     }},
     {"colour-class",
      [](Harness& h) {
        Named(h);
@@ -310,7 +320,7 @@ const Screenful kScreens[] = {
        h.Tap("GuideSkip");
        h.Step(0.3f);
      },
-     "Board/FrameOuter", nullptr, false},
+     "Board/FrameOuter"},
     {"colour-class rules panel",
      [](Harness& h) {
        Named(h);
@@ -346,14 +356,10 @@ UI::Rect BoardOnScreen(Harness& h, const char* name) {
                           h.WorldToScreen(Float2(p.x, p.y) + (Float2(1.0f) - pivot) * size));
 }
 
-// Measures the screens on the phones `which` picks, prints the smallest target of each, and says
-// whether any was measured.
-template <typename Which>
-bool MeasureScreens(Which which) {
+TEST(TapTargets, EveryControlTakesAFingerAndNoNeighbourTakesItsTaps) {
   std::string table;
   for (const Screenful& s : kScreens) {
     for (const Phone& phone : kPhones) {
-      if (!which(s, phone)) continue;
       SCOPED_TRACE(std::string(s.name) + " on " + phone.name);
       Harness h(1, phone.screen);
       s.open(h);
@@ -365,25 +371,15 @@ bool MeasureScreens(Which which) {
       for (const std::string& f : faults)
         all += "\n  " + f;
       EXPECT_TRUE(faults.empty()) << all;
-      char line[160];
-      std::snprintf(line, sizeof line, "%-12s %-20s %-32s %5.1f\n", s.name, phone.name,
-                    smallest.control.c_str(), smallest.css);
+      char line[200];
+      std::snprintf(line, sizeof line, "%-26s %-20s %-36s %5.1f  (drawn %s %.1f)\n", s.name,
+                    phone.name, smallest.control.c_str(), smallest.css,
+                    smallest.drawnControl.c_str(), smallest.drawnCss);
       table += line;
     }
   }
-  std::printf("Smallest tap target per screen (CSS px):\n%s", table.c_str());
-  return !table.empty();
-}
-
-TEST(TapTargets, EveryControlTakesAFingerAndNoNeighbourTakesItsTaps) {
-  EXPECT_TRUE(MeasureScreens(
-      [](const Screenful& s, const Phone& p) { return !p.column34 || s.fitsColumn34; }));
-}
-
-// Not yet met: the colour-class puzzle in the 3:4 column.
-TEST(TapTargets, DISABLED_TheColourClassPuzzleInTheThreeByFourColumn) {
-  EXPECT_TRUE(MeasureScreens(
-      [](const Screenful& s, const Phone& p) { return p.column34 && !s.fitsColumn34; }));
+  std::printf("Smallest touch area per screen, CSS px (and the smallest control as drawn):\n%s",
+              table.c_str());
 }
 
 TEST(TapTargets, ACssPixelIsAThreeHundredSixtiethOfThePortraitColumn) {
