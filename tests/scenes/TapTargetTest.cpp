@@ -221,6 +221,12 @@ void Named(Harness& h) {
 }
 
 const Screenful kScreens[] = {
+    {"first start",
+     [](Harness& h) {
+       h.Load("Boot");
+       h.Step(0.5f);
+       ASSERT_NE(h.Find("NameInput"), nullptr);
+     }},
     {"menu",
      [](Harness& h) {
        Named(h);
@@ -245,6 +251,15 @@ const Screenful kScreens[] = {
        Named(h);
        h.Load("DrawBank");
        h.Step(0.2f);
+     }},
+    {"bank export sheet",
+     [](Harness& h) {
+       Named(h);
+       h.Load("DrawBank");
+       h.Step(0.2f);
+       h.Tap("ExportLine");
+       h.Step(0.6f);
+       ASSERT_NE(h.Find("ExportPlain"), nullptr);
      }},
     {"editor",
      [](Harness& h) {
@@ -282,6 +297,15 @@ const Screenful kScreens[] = {
        Named(h);
        h.Load("Library");
        h.Step(0.2f);
+     }},
+    {"library reset sheet",
+     [](Harness& h) {
+       Named(h);
+       h.Load("Library");
+       h.Tap("JigsawLine1");
+       h.Tap("ResetButton");
+       h.Step(0.5f);
+       ASSERT_NE(h.Find("ConfirmButton"), nullptr);
      }},
     {"fill-in",
      [](Harness& h) {
