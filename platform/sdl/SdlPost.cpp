@@ -5,7 +5,12 @@
 // bright parts and sinks the rest, which is the bright pass (a soft threshold: mid tones fall
 // away as the eighth power). The light is blurred in two passes at that size, five weighted
 // shifted copies across and five down, each pass one draw, and stretched back over the frame
-// and added. Made once, it is kept: a frame that draws the same picture under a glow of another
+// and added. On a GPU the frame is shrunk by the multiplying copies themselves and the pass
+// down is drawn straight onto the screen as the light is added, so a frame with the glow draws
+// into three render targets besides the screen (the frame, the bright pass, the blur across):
+// every switch of target costs the driver a flush and a wait, the largest part of the glow's
+// time on the main thread, where the five stretched copies cost only fill. Made once, it is
+// kept: a frame that draws the same picture under a glow of another
 // strength (a pulse over a still screen) only adds it again. The software renderer has no
 // shaders, so a hard threshold is out of reach; the eighth power is the closest curve its blend
 // modes can make, and it keeps the glow to the bright title, the white of the cards and the lit
@@ -26,7 +31,10 @@
 // renderer truncates it, so there the tiles first get half a step added (an added fill) and
 // the truncation then rounds. With L - 1 a divisor of 255 (2, 4, 6, 16, 18, 52, 86 or 256
 // steps) this is exactly the cut the CPU makes; for other counts the nearest whole number of
-// copies is used, within a few values of it.
+// copies is used, so a step's colour may be a few values off and a value at a step's very edge
+// may fall on the step beside it. On a GPU the copies shrink the frame themselves (no tiles
+// target); the software renderer, which samples scaled tinted copies at the nearest texel,
+// shrinks it into the tiles first.
 #include "platform/sdl/SdlPost.h"
 
 #include <SDL.h>
