@@ -12,9 +12,9 @@
 #include "scenes/BootScene.h"
 #include "scenes/DiagnosticsScene.h"
 
-void RegisterGame() {
+void RegisterGame(const std::string& contentCacheFolder) {
   PngEncoder::Install(&StbPngEncoder::Shared());
-  LoadContent();
+  LoadContent(contentCacheFolder);
   ResetBuiltInRecords();
   SceneManager& scenes = SceneManager::Get();
   scenes.Register("Boot", BuildBootScene);

@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
   o.dataFolderOverride = dataDir;
   SdlBackend backend(o);
   if (!backend.Ready()) return 1;
-  RegisterGame();
+  // The window's game keeps its content cache beside the saves; the headless drivers draw it.
+  RegisterGame(backend.DataFolder());
   Game game(backend);
   game.SetFixedStep(0.0);  // the real clock
   if (scene.empty()) scene = SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics";
