@@ -12,9 +12,9 @@
 #include "scenes/BootScene.h"
 #include "scenes/DiagnosticsScene.h"
 
-void RegisterGame(const std::string& contentCacheFolder) {
+void RegisterGame() {
   PngEncoder::Install(&StbPngEncoder::Shared());
-  LoadContent(contentCacheFolder);
+  LoadContent();
   ResetBuiltInRecords();
   SceneManager& scenes = SceneManager::Get();
   scenes.Register("Boot", BuildBootScene);

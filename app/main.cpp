@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -12,7 +13,9 @@
 #include "app/Registry.h"
 #include "app/Replay.h"
 #include "app/SaveJournal.h"
+#include "content/Content.h"
 #include "engine/Game.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "keys/LinkBase.h"
 #include "keys/OpenedLink.h"
@@ -158,10 +161,19 @@ int main(int argc, char** argv) {
   {
     SdlBackendOptions o;
     o.dataFolderOverride = dataDir;
+    // The window's game keeps its content cache beside the saves (the headless drivers draw the
+    // content). It is read, or drawn and written, while the window and the renderer are made:
+    // the two share nothing, and the start costs the longer of them rather than both.
+    ContentLoad content;
+    std::thread loading(
+        [&content, folder = SdlBackend::DataFolderFor(dataDir)] { content = LoadContent(folder); });
     SdlBackend backend(o);
+    loading.join();
+    if (!content.fromCache && !content.cacheWritten && content.cache[0] != '\0')
+      Log::Info(std::string("The content cache (") + content.cache +
+                ") could not be written: the next start draws the content again");
     if (!backend.Ready()) return 1;
-    // The window's game keeps its content cache beside the saves; the headless drivers draw it.
-    RegisterGame(backend.DataFolder());
+    RegisterGame();
     Game game(backend);
     game.SetFixedStep(0.0);  // the real clock
     if (scene.empty()) scene = SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics";

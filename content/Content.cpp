@@ -5,7 +5,6 @@
 #include "content/ContentArt.h"
 #include "content/ContentCache.h"
 #include "content/ContentSounds.h"
-#include "engine/Log.h"
 #include "engine/Resources.h"
 
 void MakeContent(SpriteAtlas& atlas, std::vector<AudioClip>& clips) {
@@ -31,26 +30,23 @@ ContentLoad LoadContentInto(const std::string& cachePath, SpriteAtlas& atlas,
   return load;
 }
 
-void LoadContent(const std::string& cacheFolder) {
+ContentLoad LoadContent(const std::string& cacheFolder) {
   // Every test and every scene start may call this; the content is made once per run.
-  if (Resources::Loaded()) return;
+  ContentLoad load;
+  if (Resources::Loaded()) return load;
   std::vector<AudioClip> clips;
 #ifdef __EMSCRIPTEN__
   const bool cached = false;  // the browser keeps no cache (content/ContentCache.h)
 #else
   const bool cached = !cacheFolder.empty();
 #endif
-  if (cached) {
-    const ContentLoad load =
-        LoadContentInto(cacheFolder + content_cache::kFileName, Resources::Atlas(), clips);
-    if (!load.fromCache && !load.cacheWritten)
-      Log::Info(std::string("The content cache (") + load.cache +
-                ") could not be written: the next start draws the content again");
-  } else {
+  if (cached)
+    load = LoadContentInto(cacheFolder + content_cache::kFileName, Resources::Atlas(), clips);
+  else
     MakeContent(Resources::Atlas(), clips);
-  }
   // The first clip of a name wins, as names are unique by design (content/Content.h).
   for (AudioClip& clip : clips)
     if (!Resources::FindClip(clip.name)) Resources::AddClip(std::move(clip));
   Resources::Loaded() = true;
+  return load;
 }

@@ -94,18 +94,22 @@ class QuietConsole {
 
 }  // namespace
 
+std::string SdlBackend::DataFolderFor(const std::string& override) {
+  std::string folder = override;
+  if (folder.empty()) folder = SdlString(SDL_GetPrefPath("Tessera", "Tessera"));
+  return folder.empty() ? folder : WithSeparator(folder);
+}
+
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
   fontFolder_ = options_.fontFolderOverride;
   if (fontFolder_.empty()) fontFolder_ = SdlString(SDL_GetBasePath()) + "fonts/";
   fontFolder_ = WithSeparator(fontFolder_);
 
-  dataFolder_ = options_.dataFolderOverride;
-  if (dataFolder_.empty()) dataFolder_ = SdlString(SDL_GetPrefPath("Tessera", "Tessera"));
+  dataFolder_ = DataFolderFor(options_.dataFolderOverride);
   if (dataFolder_.empty()) {
     LogSdlError("No preference folder, saving beside the game");
     dataFolder_ = "./";
   }
-  dataFolder_ = WithSeparator(dataFolder_);
 
   if (options_.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
