@@ -269,7 +269,8 @@ float SdlPost::BlurSpacing(const GlowPost& glow) {
 }
 
 void SdlPost::AddLight(const GlowPost& glow) {
-  // Add the light over the whole picture, more than once for an intensity above 1.
+  // Add the light over the whole picture (on the software renderer more than once for a
+  // strength above 1).
   const bool blurredDown = modulationTruncates_;
   SDL_Texture* light = blurredDown ? light_[1].texture : light_[0].texture;
   SDL_SetTextureBlendMode(light, SDL_BLENDMODE_ADD);
@@ -277,25 +278,28 @@ void SdlPost::AddLight(const GlowPost& glow) {
   const float texel = static_cast<float>(screen_.y) / static_cast<float>(std::max(size.y, 1));
   const float spacing = BlurSpacing(glow) * texel;
   const SDL_FRect screen{0, 0, static_cast<float>(screen_.x), static_cast<float>(screen_.y)};
-  float left = std::min(glow.intensity, 4.0f);
+  const float intensity = std::min(glow.intensity, 4.0f);
+  if (!blurredDown) {
+    // The blur's pass down, its taps tinted by the light's colour and strength: one draw at any
+    // strength (a tap's tint is at most 80 in 255ths times it, so up to a strength of about 3.2
+    // the light is exact; above, the brightest taps are held at 255 and it falls a little short).
+    Float2 shifts[kTaps];
+    SDL_Color tints[kTaps];
+    for (int i = 0; i < kTaps; ++i) {
+      shifts[i] = Float2(0.0f, static_cast<float>(i - kTaps / 2) * spacing);
+      const float w = kWeights[i] / 255.0f * intensity;
+      tints[i] =
+          SDL_Color{Mod(glow.color.r * w), Mod(glow.color.g * w), Mod(glow.color.b * w), 255};
+    }
+    CopyShifted(light, screen, shifts, tints, kTaps);
+    return;
+  }
+  float left = intensity;
   while (left > 0.0f) {
     const float k = std::min(left, 1.0f);
-    if (blurredDown) {
-      SDL_SetTextureColorMod(light, Mod(glow.color.r * k), Mod(glow.color.g * k),
-                             Mod(glow.color.b * k));
-      SDL_RenderCopyF(renderer_, light, nullptr, nullptr);
-    } else {
-      // The blur's pass down, its taps tinted by the light's colour and strength.
-      Float2 shifts[kTaps];
-      SDL_Color tints[kTaps];
-      for (int i = 0; i < kTaps; ++i) {
-        shifts[i] = Float2(0.0f, static_cast<float>(i - kTaps / 2) * spacing);
-        const float w = kWeights[i] / 255.0f * k;
-        tints[i] =
-            SDL_Color{Mod(glow.color.r * w), Mod(glow.color.g * w), Mod(glow.color.b * w), 255};
-      }
-      CopyShifted(light, screen, shifts, tints, kTaps);
-    }
+    SDL_SetTextureColorMod(light, Mod(glow.color.r * k), Mod(glow.color.g * k),
+                           Mod(glow.color.b * k));
+    SDL_RenderCopyF(renderer_, light, nullptr, nullptr);
     left -= k;
   }
   SDL_SetTextureColorMod(light, 255, 255, 255);
