@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SavedLibrary.h"
 #include "content/PieceCatalogue.h"
 #include "core/DataManager.h"
 #include "engine/Json.h"
@@ -107,7 +108,7 @@ inline void Open(Harness& h, const std::string& file) {
 }
 
 inline nlohmann::json Saved(Harness& h) {
-  return nlohmann::json::parse(h.ReadDataFile("KeysData0.json"), nullptr, false);
+  return nlohmann::json::parse(saved::LibraryText(h.dataDir()), nullptr, false);
 }
 // The entry's stored state, read back from the file on disk.
 inline nlohmann::json StoredState(Harness& h) {

@@ -374,7 +374,7 @@ TEST(ColourScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
     e.key = c.key;
     e.colourProgress = 420;
     OpenPuzzle(h, e);
-    const std::string before = h.ReadDataFile("KeysData0.json");
+    const auto before = saved::LibraryFiles(h.dataDir());
     EXPECT_FALSE(h.Get("ColourPuzzle").GetComponent<ColourPuzzle>()->playable()) << c.what;
     EXPECT_FALSE(ToastText().empty()) << c.what;
     if (c.toast) {
@@ -383,7 +383,7 @@ TEST(ColourScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
     h.TapWorld(5, 5);
     h.Step(1.5f + kTransition);
     EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Library") << c.what;
-    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), before) << c.what << ": nothing is stored";
+    EXPECT_EQ(saved::LibraryFiles(h.dataDir()), before) << c.what << ": nothing is stored";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/SavedLibrary.h"
 #include "content/PieceCatalogue.h"
 #include "engine/SceneManager.h"
 #include "jigsaw/CellSigns.h"
@@ -116,7 +117,7 @@ inline std::string LabelText(Harness& h) {
   return h.Get("CompletenessLabel").GetComponent<UI::Text>()->text;
 }
 inline nlohmann::json SavedLibrary(Harness& h) {
-  return nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  return nlohmann::json::parse(saved::LibraryText(h.dataDir()));
 }
 
 }  // namespace colourtest
