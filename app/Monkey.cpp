@@ -5,8 +5,8 @@
 #include <deque>
 #include <memory>
 #include <random>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/InjectingBackend.h"

@@ -157,15 +157,14 @@ std::string Check(const std::string& dataDir, const std::string& journalPath) {
     const Allowed& a = allowed[name];
     const std::optional<std::string> text = Storage::ReadAllText(path);
     if (!text) {
-      const bool mayBeGone =
-          !a.acknowledged || a.last == kNoFile || a.pending.count(kNoFile) > 0;
+      const bool mayBeGone = !a.acknowledged || a.last == kNoFile || a.pending.count(kNoFile) > 0;
       if (!mayBeGone) problems += name + " is gone after a save was acknowledged\n";
       continue;
     }
     std::string why;
     if (!Whole(name, *text, &why)) {
-      problems += name + " is not whole (" + why + "), " +
-                  std::to_string(text->size()) + " bytes\n";
+      problems +=
+          name + " is not whole (" + why + "), " + std::to_string(text->size()) + " bytes\n";
       continue;
     }
     const uint64_t print = Fingerprint(*text);

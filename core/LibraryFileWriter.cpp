@@ -18,9 +18,9 @@ size_t ExpectedSize(const LibraryRecord& data) {
   for (const KeyRecord& k : data.drawData)
     size += key(k);
   for (const LibraryEntry& e : data.entries)
-    size += key(e) + 240 +
-            (data.statesInRecord ? (e.fillIn.state.size() + e.colourClass.state.size()) * 5 / 4
-                                 : 0);
+    size +=
+        key(e) + 240 +
+        (data.statesInRecord ? (e.fillIn.state.size() + e.colourClass.state.size()) * 5 / 4 : 0);
   return size + size / 8;
 }
 

@@ -187,9 +187,8 @@ bool LayChanges(LibraryRecord& record, const std::string& text) {
   std::sort(file.entries.begin(), file.entries.end(),
             [](const ChangedEntry& a, const ChangedEntry& b) { return a.id < b.id; });
   for (LibraryEntry& e : record.entries) {
-    const auto it = std::lower_bound(
-        file.entries.begin(), file.entries.end(), e.stateId,
-        [](const ChangedEntry& c, int id) { return c.id < id; });
+    const auto it = std::lower_bound(file.entries.begin(), file.entries.end(), e.stateId,
+                                     [](const ChangedEntry& c, int id) { return c.id < id; });
     if (it == file.entries.end() || it->id != e.stateId || e.stateId == 0) continue;
     e.fillIn.progress = it->completeness;
     e.colourClass.progress = it->jigsawCompleteness;
@@ -234,7 +233,7 @@ const std::string& State(LibraryRecord& record, int index, PuzzleKind which) {
   return p.state;
 }
 
-bool SaveMove(LibraryRecord& record, int index, PuzzleKind which, const LibraryEntry& before) {
+bool SaveMove(LibraryRecord& record, int index, PuzzleKind which) {
   LibraryEntry& entry = record.entries[static_cast<size_t>(index)];
   // The earlier game's form keeps every board in the record: it is written whole.
   if (record.statesInRecord) return WriteRecord(record);
@@ -254,7 +253,9 @@ bool SaveMove(LibraryRecord& record, int index, PuzzleKind which, const LibraryE
     unname();
     return false;
   }
-  const bool hadFile = Storage::Exists(path);
+  // What the board file holds now, to put back byte for byte should the move not land.
+  const std::optional<std::string> previous =
+      Storage::Exists(path) ? Storage::ReadAllText(path) : std::nullopt;
   if (!Storage::WriteAllText(path, StateText(entry, which, record.generation))) {
     Log::Error("Could not write " + path + " (" + Storage::LastError() + ")");
     unname();
@@ -280,9 +281,7 @@ bool SaveMove(LibraryRecord& record, int index, PuzzleKind which, const LibraryE
   // The entry stays among the changed ones: its board file was written over this generation
   // (if only to be put back), so the next record write must raise the generation.
   // The board file is put back, so that the next start finds what memory holds again.
-  const bool putBack = hadFile
-                           ? Storage::WriteAllText(path, StateText(before, which, record.generation))
-                           : Storage::Remove(path);
+  const bool putBack = previous ? Storage::WriteAllText(path, *previous) : Storage::Remove(path);
   if (!putBack) Log::Error("Could not put " + path + " back (" + Storage::LastError() + ")");
   return false;
 }
@@ -306,9 +305,9 @@ namespace {
 void MoveBoardsOut(LibraryRecord& record) {
   if (Storage::OpenElsewhere()) return;  // a second copy writes nothing
   StartAfresh(record);
-  const bool anyBoard = std::any_of(record.entries.begin(), record.entries.end(), [](const auto& e) {
-    return !e.fillIn.state.empty() || !e.colourClass.state.empty();
-  });
+  const bool anyBoard = std::any_of(
+      record.entries.begin(), record.entries.end(),
+      [](const auto& e) { return !e.fillIn.state.empty() || !e.colourClass.state.empty(); });
   if (!anyBoard) {
     // Nothing to move: the record takes its new form at its next write, which gives the ids.
     record.statesInRecord = false;
@@ -330,8 +329,8 @@ void MoveBoardsOut(LibraryRecord& record) {
       const std::string path = FolderPath(StateFileName(e.stateId, which));
       if (!JsonSerialization::MayWrite(path) ||
           !Storage::WriteAllText(path, StateText(e, which, -1))) {
-        Log::Error("Could not move the boards out of the library record (" +
-                   Storage::LastError() + "); they stay inside it");
+        Log::Error("Could not move the boards out of the library record (" + Storage::LastError() +
+                   "); they stay inside it");
         undo();
         return;
       }

@@ -62,10 +62,10 @@ bool LayChanges(LibraryRecord& record, const std::string& text);
 
 // See LibraryRecord::State.
 const std::string& State(LibraryRecord& record, int index, PuzzleKind which);
-// Writes the move just made on entry `index`'s puzzle `which` (memory holds it; `before` is
-// the entry as it was). True when it reached the disk; on false the files are as before and
-// the caller puts the entry back (SaveEntryChange in core/SaveTransaction.h does).
-bool SaveMove(LibraryRecord& record, int index, PuzzleKind which, const LibraryEntry& before);
+// Writes the move just made on entry `index`'s puzzle `which` (memory holds it). True when it
+// reached the disk; on false the files are as before, byte for byte, and the caller puts the
+// entry back (SaveEntryChange in core/SaveTransaction.h does).
+bool SaveMove(LibraryRecord& record, int index, PuzzleKind which);
 // After the record was read: lays the changes file over it, or moves an earlier game's boards
 // out into their files.
 void AfterLoad(LibraryRecord& record);

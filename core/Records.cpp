@@ -310,8 +310,8 @@ bool LibraryRecord::ReadWhatIsSound(const std::string& text, std::string* report
     const auto s = file.find("stateIds");
     const auto next = file.find("nextStateId");
     int nextId = 0;
-    const bool aligned = s->is_array() && s->size() == stored && next != file.end() &&
-                         ReadInt(*next, nextId);
+    const bool aligned =
+        s->is_array() && s->size() == stored && next != file.end() && ReadInt(*next, nextId);
     if (aligned) {
       for (size_t i : kept) {
         int id = 0;

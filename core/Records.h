@@ -92,7 +92,9 @@ struct LibraryEntry : KeyRecord {
   // which gives it a number no entry of this folder has had. Deletes and reorders keep it.
   int stateId = 0;
 
-  PuzzleProgress& Of(PuzzleKind which) { return which == PuzzleKind::FillIn ? fillIn : colourClass; }
+  PuzzleProgress& Of(PuzzleKind which) {
+    return which == PuzzleKind::FillIn ? fillIn : colourClass;
+  }
   const PuzzleProgress& Of(PuzzleKind which) const {
     return which == PuzzleKind::FillIn ? fillIn : colourClass;
   }

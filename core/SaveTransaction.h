@@ -29,7 +29,8 @@ template <typename Record, typename Change>
   }
   if (JsonSerialization::Serialize(record)) {
     // The boards of entries the record no longer names (deleted, or reset to new ids) go.
-    if constexpr (std::is_same_v<Record, LibraryRecord>) library_store::RemoveDropped(before, record);
+    if constexpr (std::is_same_v<Record, LibraryRecord>)
+      library_store::RemoveDropped(before, record);
     return true;
   }
   record = std::move(before);
@@ -43,7 +44,7 @@ template <typename Change>
 [[nodiscard]] bool SaveEntryChange(LibraryRecord& record, int index, PuzzleKind which,
                                    Change&& change) {
   if (!record.Entry(index)) return false;
-  // The board as its file holds it, to put back should the write fail.
+  // The board as its file holds it, read first so that memory can be put back whole.
   (void)record.State(index, which);
   LibraryEntry before = record.entries[static_cast<size_t>(index)];
   if constexpr (std::is_same_v<std::invoke_result_t<Change&, LibraryRecord&>, bool>) {
@@ -54,7 +55,7 @@ template <typename Change>
   } else {
     change(record);
   }
-  if (library_store::SaveMove(record, index, which, before)) return true;
+  if (library_store::SaveMove(record, index, which)) return true;
   record.entries[static_cast<size_t>(index)] = std::move(before);
   return false;
 }

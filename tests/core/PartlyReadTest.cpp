@@ -11,9 +11,9 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "scenes/BootGreeting.h"
+#include "tests/support/Harness.h"
 #include "tests/support/LibraryColumns.h"
 #include "tests/support/SavedLibrary.h"
-#include "tests/support/Harness.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "core/LibraryStore.h"
 #include "core/DataManager.h"
 #include "core/JsonSerialization.h"
+#include "core/LibraryStore.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Storage.h"
@@ -101,8 +101,8 @@ TEST_F(SaveStore, PuzzleStatesRoundTripAsEscapedStrings) {
   // In a board file each is a string of its own, with the progress beside it.
   for (const LibraryEntry& e : d.entries) {
     LibraryEntry read;
-    ASSERT_TRUE(library_store::ReadStateText(
-        library_store::StateText(e, PuzzleKind::FillIn, 3), 3, read, PuzzleKind::FillIn));
+    ASSERT_TRUE(library_store::ReadStateText(library_store::StateText(e, PuzzleKind::FillIn, 3), 3,
+                                             read, PuzzleKind::FillIn));
     EXPECT_EQ(read.fillIn, e.fillIn);
   }
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/SavedLibrary.h"
 #include "content/PieceCatalogue.h"
 #include "core/DataManager.h"
 #include "engine/Json.h"
@@ -25,6 +24,7 @@
 #include "fillin/FillInScene.h"
 #include "keys/KeyManager.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SavedLibrary.h"
 
 namespace fillintest {
 

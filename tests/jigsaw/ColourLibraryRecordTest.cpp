@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/PicturePreview.h"
-#include "tests/support/SavedLibrary.h"
 #include "tests/library/LibraryTestSupport.h"
+#include "tests/support/SavedLibrary.h"
 
 using namespace libtest;
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/SavedLibrary.h"
 #include "content/PieceCatalogue.h"
 #include "engine/SceneManager.h"
 #include "jigsaw/CellSigns.h"
@@ -22,6 +21,7 @@
 #include "jigsaw/SignLayer.h"
 #include "jigsaw/StepControl.h"
 #include "tests/library/LibraryTestSupport.h"
+#include "tests/support/SavedLibrary.h"
 
 namespace colourtest {
 

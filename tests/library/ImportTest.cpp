@@ -19,8 +19,8 @@
 #include "scenes/Theme.h"
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/library/LibraryTestSupport.h"
-#include "tests/support/SavedLibrary.h"
 #include "tests/support/KeysTool.h"
+#include "tests/support/SavedLibrary.h"
 
 namespace {
 
