@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,13 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from) {
   return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// The calling thread's processor time so far.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // A library like a long-played one: real keys (a few dozen pictures), every entry's fill-in
@@ -175,7 +183,7 @@ void MoveSave(benchmark::State& state) {
   std::vector<std::unique_ptr<PlayedFolder>> folders;
   for (int n : sizes)
     folders.push_back(std::make_unique<PlayedFolder>(n, std::to_string(n)));
-  double seconds[3] = {0, 0, 0};
+  double seconds[3] = {0, 0, 0}, cpu[3] = {0, 0, 0};
   int move = 0;
   const std::string boards[2] = {PlayedBoard(2), PlayedBoard(3)};
   for (auto _ : state) {
@@ -184,10 +192,12 @@ void MoveSave(benchmark::State& state) {
       LibraryRecord& data = folders[f]->data;
       const int index = move % 8;
       const Clock::time_point t0 = Clock::now();
+      const double c0 = ThreadSeconds();
       const bool saved = SaveEntryChange(data, index, PuzzleKind::FillIn, [&](LibraryRecord& r) {
         r.entries[static_cast<size_t>(index)].fillIn = {boards[move % 2], 100 + move % 800};
       });
       seconds[f] += Seconds(t0);
+      cpu[f] += ThreadSeconds() - c0;
       if (!saved) state.SkipWithError("the move did not reach the disk");
     }
     ++move;
@@ -198,6 +208,10 @@ void MoveSave(benchmark::State& state) {
   state.counters["move20000_ms"] = seconds[2] / n * 1e3;
   state.counters["1000:10"] = seconds[1] / seconds[0];
   state.counters["20000:10"] = seconds[2] / seconds[0];
+  // The processor's share, without the waits on the disk's flushes.
+  state.counters["cpu10_ms"] = cpu[0] / n * 1e3;
+  state.counters["cpu1000_ms"] = cpu[1] / n * 1e3;
+  state.counters["cpu20000_ms"] = cpu[2] / n * 1e3;
 }
 BENCHMARK(MoveSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
