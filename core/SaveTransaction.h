@@ -10,10 +10,12 @@
 #include "core/LibraryStore.h"
 
 // Applies `change(record)`, writes the record to its file and answers whether it reached the
-// disk. On false the record is exactly what it was before the call (the change included nothing
-// that survives), and the caller tells the player the save failed. `change` may answer false
-// itself (nothing to do, or a refused change); the record is then left as it was and nothing is
-// written.
+// disk. The library record's file holds no boards: a board changes by a move (SaveEntryChange
+// below), and a change that clears an entry's boards gives it new board files
+// (LibraryEntry::StartPuzzlesAfresh). On false the record is exactly what it was before the call
+// (the change included nothing that survives), and the caller tells the player the save failed.
+// `change` may answer false itself (nothing to do, or a refused change); the record is then left as
+// it was and nothing is written.
 //
 //   if (!SaveChange(record, [&](LibraryRecord& r) { r.drawData[i].name = name; })) tip.Show(...);
 template <typename Record, typename Change>
