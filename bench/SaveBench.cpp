@@ -215,7 +215,7 @@ void MoveSave(benchmark::State& state) {
 }
 BENCHMARK(MoveSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The 5000-entry editor save as the game makes it (issue of a frame's budget): the record
+// The 5000-entry editor save as the game makes it, against a frame's budget: the record
 // copied for the transaction, streamed and written durably, with the entries as a start leaves
 // them (boards still in their files).
 void EditorSave(benchmark::State& state) {
