@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/InjectingBackend.h"
@@ -13,6 +14,7 @@
 #include "app/SaveJournal.h"
 #include "app/WidgetInfo.h"
 #include "core/JsonSerialization.h"
+#include "core/LibraryStore.h"
 #include "core/Records.h"
 #include "engine/Camera.h"
 #include "engine/Clipboard.h"
@@ -216,6 +218,30 @@ class Monkey {
     Record fromFile;
     if (!fromFile.OverwriteFromJson(text, &why))
       return Fail(std::string(name) + " on disk is not whole: " + why);
+    if constexpr (std::is_same_v<Record, LibraryRecord>) {
+      // The record with the moves since it laid over it, and every board the game has read.
+      const auto changes = Storage::ReadAllText(Storage::Folder() + library_store::kChangesName);
+      if (changes && !library_store::LayChanges(fromFile, *changes))
+        return Fail("the changes file is not whole");
+      if (fromFile.ToPrettyJson() != inMemory)
+        return Fail(std::string(name) + ": memory and files disagree");
+      if (memory.statesInRecord) return true;
+      for (const LibraryEntry& e : memory.entries) {
+        for (PuzzleKind which : {PuzzleKind::FillIn, PuzzleKind::ColourClass}) {
+          if (!e.Of(which).stateRead || e.stateId == 0) continue;
+          const std::string path =
+              Storage::Folder() + library_store::StateFileName(e.stateId, which);
+          LibraryEntry onDisk;
+          if (const auto board = Storage::ReadAllText(path)) {
+            if (!library_store::ReadStateText(*board, -2, onDisk, which))
+              return Fail(path + " is not whole");
+          }
+          if (onDisk.Of(which).state != e.Of(which).state)
+            return Fail(path + ": the board in memory is not the one on disk");
+        }
+      }
+      return true;
+    }
     if (text != inMemory) return Fail(std::string(name) + ": memory and file disagree");
     return true;
   }
@@ -488,7 +514,7 @@ class Monkey {
 
 int RunMonkey(const MonkeyOptions& options) {
   Log::SetEcho(false);
-  if (!options.journal.empty() && !SaveJournal::Open(options.journal)) {
+  if (!options.journal.empty() && !SaveJournal::Open(options.journal, options.dataDir)) {
     std::fprintf(stderr, "monkey: cannot write the journal %s\n", options.journal.c_str());
     return 2;
   }

@@ -11,6 +11,7 @@
 #include "app/InjectingBackend.h"
 #include "app/Registry.h"
 #include "app/WidgetInfo.h"
+#include "core/LibraryStore.h"
 #include "engine/Camera.h"
 #include "engine/Clipboard.h"
 #include "engine/Game.h"
@@ -269,8 +270,15 @@ class Driver {
     for (const auto& l : Log::Lines())
       log.push_back({{"error", l.error}, {"text", l.text}});
     d["log"] = std::move(log);
+    // Every save file under its own name: the two records first (null when missing), then the
+    // library's board files and its changes file in name order.
     d["KeysData0.json"] = SaveFile("KeysData0.json");
     d["DrawQualityData0.json"] = SaveFile("DrawQualityData0.json");
+    std::vector<std::string> names = Storage::FileNames();
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+      if (name != "KeysData0.json" && library_store::IsLibraryFileName(name))
+        d[name] = SaveFile(name);
     OrderedJson objects = OrderedJson::array();
     if (active) AddObjects(*active, objects);
     AddObjects(SceneManager::Get().persistent(), objects);

@@ -17,8 +17,9 @@ namespace SaveJournal {
 // 64-bit FNV-1a of the text.
 uint64_t Fingerprint(std::string_view text);
 
-// Starts writing the journal to `path` (appending); false when it cannot be opened.
-bool Open(const std::string& path);
+// Starts writing the journal to `path` (appending); false when it cannot be opened. A journal
+// that starts empty first notes the save files already in `dataDir` as acknowledged.
+bool Open(const std::string& path, const std::string& dataDir = "");
 void Close();
 // Notes one save as it starts or ends, when a journal is open; meant for Storage::observer.
 void Note(const Storage::WriteEvent& event);

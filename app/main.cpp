@@ -34,6 +34,7 @@ int Usage() {
       "       tessera --headless --monkey SECONDS [--seed N] [--data-dir DIR] [--no-faults]\n"
       "               [--busy] [--journal FILE] [--trace] [--power-log DIR]\n"
       "       tessera --check-saves DIR --journal FILE\n"
+      "       tessera --start-journal DIR --journal FILE\n"
       "       tessera --power-cut DIR --power-log DIR [--seed N]\n");
   return 2;
 }
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   bool headless = false, noFaults = false, busy = false, trace = false, timings = false;
   bool frameReport = false;
   std::string dataDir, replay, scene, size, frames, monkey, seed, journal, checkSaves;
+  std::string startJournal;
   std::string powerLog, powerCut;
   std::string linkBase, open;
   for (int i = 1; i < argc; ++i) {
@@ -77,6 +79,10 @@ int main(int argc, char** argv) {
       if (!value(powerCut)) return Usage();
     } else if (!std::strcmp(argv[i], "--check-saves")) {
       if (!value(checkSaves)) return Usage();
+    } else if (!std::strcmp(argv[i], "--start-journal")) {
+      // The kill test's folder laid out before the game first runs on it: its save files are
+      // noted as what the player had.
+      if (!value(startJournal)) return Usage();
     } else if (!std::strcmp(argv[i], "--link-base")) {
       // The address of the game's page that links to pictures start with; without it the game
       // shares keys as they are.
@@ -120,6 +126,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("power cut: %s\n", report.c_str());
+    return 0;
+  }
+
+  if (!startJournal.empty()) {
+    if (journal.empty()) return Usage();
+    if (!SaveJournal::Open(journal, startJournal)) return 1;
+    SaveJournal::Close();
     return 0;
   }
 

@@ -60,16 +60,31 @@ std::string JsonSerialization::Path(const std::string& name) {
   return folder + "/" + name + "0.json";
 }
 
-bool JsonSerialization::Serialize(const ISerializableData& data) {
-  const std::string path = Path(data.FileName());
+bool JsonSerialization::MayWrite(const std::string& path) {
   if (UnreadablePaths().count(path)) {
-    Refuse(path, kUnreadableText, "it could not be read at start and may hold the player's data");
+    Refuse(path, kUnreadableText, "it could not be read and may hold the player's data");
     return false;
   }
   if (Storage::OpenElsewhere()) {
     Refuse(path, kOpenElsewhereText, "another copy of the game holds the folder");
     return false;
   }
+  return true;
+}
+
+void JsonSerialization::NoteKeptAside(const std::string& asideName, const std::string& readBack) {
+  KeptAsideStore().push_back(asideName);
+  if (!readBack.empty()) Game::World().saveFiles.partlyRead[asideName] = readBack;
+}
+
+void JsonSerialization::MarkUnreadable(const std::string& path) {
+  if (UnreadablePaths().insert(path).second) UnreadableStore().push_back(FileNameOf(path));
+}
+
+bool JsonSerialization::Serialize(ISerializableData& data) {
+  const std::string path = Path(data.FileName());
+  if (!MayWrite(path)) return false;
+  data.BeforeWrite();
   const bool hadFile = Storage::Exists(path);
   if (Storage::WriteAllText(path, data.ToPrettyJson())) return true;
   Log::Error("Could not write " + path + " (" + Storage::LastError() + ")" +
@@ -96,6 +111,7 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
       // through a temporary file. It is replaced like a missing file, with nothing to keep.
       Log::Info(path + " was empty; it is written afresh");
       data.ResetToBuiltIn();
+      data.StartAfresh();
       if (!Serialize(data)) Log::Error(path + " stays empty");
       return;
     }
@@ -113,6 +129,7 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
     std::string readBack;
     const bool partly = text && data.ReadWhatIsSound(*text, &readBack);
     if (!partly) data.ResetToBuiltIn();
+    data.StartAfresh();
     if (!Storage::Move(path, aside)) {
       if (partly) data.ResetToBuiltIn();
       Log::Error(path + " was damaged (" + why + ") and could not be moved aside (" +
@@ -139,6 +156,7 @@ void JsonSerialization::Deserialize(ISerializableData& data) {
     Log::Error(path + " is not a file; nothing can be read from it or saved there");
     return;
   }
+  data.StartAfresh();
   if (Serialize(data))
     Log::Info("Unable to find the specified file.at" + path + "\n已按当前数据存档");
   else

@@ -20,7 +20,17 @@ class JsonSerialization {
   // folder (Storage::OpenElsewhere), and a file that was there at start but could not be read.
   // The refusal's reason goes up as a toast at once, and a toast the caller shows in the same
   // frame carries it on a line of its own (RefusalOfThisFrame).
-  [[nodiscard]] static bool Serialize(const ISerializableData& data);
+  [[nodiscard]] static bool Serialize(ISerializableData& data);
+  // False, with the reason told as for a refused save, when nothing may be written to `path`:
+  // another copy holds the folder, or the file could not be read and may hold the player's
+  // data. Every save file's write asks first.
+  [[nodiscard]] static bool MayWrite(const std::string& path);
+  // Notes a save file that is there but cannot be read: nothing is written over it, and the
+  // first screen names it.
+  static void MarkUnreadable(const std::string& path);
+  // Notes a file set aside as damaged for the first screen, with what was read back from it
+  // (nothing: the record started afresh).
+  static void NoteKeptAside(const std::string& asideName, const std::string& readBack);
   // Loads the record from its file, or creates the file when there is none (an empty file, such
   // as an older version left when it was killed during its first save, counts as none). A file
   // that cannot be read or parsed, or holds members of the wrong type, is moved aside (the log

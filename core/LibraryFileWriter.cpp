@@ -18,7 +18,9 @@ size_t ExpectedSize(const LibraryRecord& data) {
   for (const KeyRecord& k : data.drawData)
     size += key(k);
   for (const LibraryEntry& e : data.entries)
-    size += key(e) + (e.fillIn.state.size() + e.colourClass.state.size()) * 5 / 4 + 200;
+    size +=
+        key(e) + 240 +
+        (data.statesInRecord ? (e.fillIn.state.size() + e.colourClass.state.size()) * 5 / 4 : 0);
   return size + size / 8;
 }
 
@@ -38,11 +40,18 @@ std::string WriteLibraryFile(const LibraryRecord& data) {
     w.EndArray();
   };
   list("jigsawData", [&](const LibraryEntry& e) { w.Value(static_cast<const KeyRecord&>(e)); });
-  list("outlineData", [&](const LibraryEntry& e) { w.String(e.fillIn.state); });
+  const bool inside = data.statesInRecord;
+  if (inside) list("outlineData", [&](const LibraryEntry& e) { w.String(e.fillIn.state); });
   list("completeness", [&](const LibraryEntry& e) { w.Integer(e.fillIn.progress); });
-  list("jigsawOutlineData", [&](const LibraryEntry& e) { w.String(e.colourClass.state); });
+  if (inside)
+    list("jigsawOutlineData", [&](const LibraryEntry& e) { w.String(e.colourClass.state); });
   list("jigsawCompleteness", [&](const LibraryEntry& e) { w.Integer(e.colourClass.progress); });
   list("bests", [&](const LibraryEntry& e) { w.Value(e.best); });
+  if (!inside) {
+    list("stateIds", [&](const LibraryEntry& e) { w.Integer(e.stateId); });
+    w.Member("nextStateId", data.nextStateId);
+    w.Member("generation", data.generation);
+  }
   w.EndObject();
   return text;
 }

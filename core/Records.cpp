@@ -8,6 +8,7 @@
 #include "content/Tips.h"
 #include "core/JsonSerialization.h"
 #include "core/LibraryFileWriter.h"
+#include "core/LibraryStore.h"
 #include "engine/Json.h"
 
 #include <climits>
@@ -35,6 +36,10 @@ struct LibraryFile {
   std::vector<std::string> jigsawOutlineData;
   std::vector<int> jigsawCompleteness;
   std::vector<PuzzleBest> bests;
+  // The record that keeps its boards apart (absent from the earlier game's files).
+  std::vector<int> stateIds;
+  int nextStateId = 1;
+  int generation = 0;
 
   template <typename V>
   void Fields(V& v) {
@@ -45,6 +50,9 @@ struct LibraryFile {
     v("jigsawOutlineData", jigsawOutlineData);
     v("jigsawCompleteness", jigsawCompleteness);
     v("bests", bests);
+    v("stateIds", stateIds);
+    v("nextStateId", nextStateId);
+    v("generation", generation);
   }
 };
 
@@ -65,8 +73,22 @@ LibraryFile ToFile(const LibraryRecord& data) {
     file.jigsawOutlineData.push_back(e.colourClass.state);
     file.jigsawCompleteness.push_back(e.colourClass.progress);
     file.bests.push_back(e.best);
+    file.stateIds.push_back(e.stateId);
   }
+  file.nextStateId = data.nextStateId;
+  file.generation = data.generation;
   return file;
+}
+
+// Whether the state ids of a record are one per entry, each its own and each given out by it.
+bool StateIdsSound(const std::vector<int>& ids, int next) {
+  std::vector<int> sorted = ids;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    if (sorted[i] <= 0 || sorted[i] >= next) return false;
+    if (i > 0 && sorted[i] == sorted[i - 1]) return false;
+  }
+  return true;
 }
 
 // The members a colour-class board is stored with, and the lists a fill-in board cannot be read
@@ -131,19 +153,38 @@ std::string LibraryRecord::ToPrettyJson() const {
 }
 
 std::string WriteLibraryFileThroughTree(const LibraryRecord& data) {
-  return Json::ToPrettyString(ToFile(data));
+  OrderedJson j = json_detail::ToJson(ToFile(data));
+  const std::vector<const char*> apart = {"stateIds", "nextStateId", "generation"};
+  const std::vector<const char*> inside = {"outlineData", "jigsawOutlineData"};
+  for (const char* member : data.statesInRecord ? apart : inside)
+    j.erase(member);
+  return j.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool LibraryRecord::OverwriteFromJson(const std::string& text, std::string* error) {
   // Members the text lacks keep what the record holds, except the colour-class lists and the
   // bests: a file without them has no such progress, whatever the record held before.
   LibraryFile file = ToFile(*this);
+  file.outlineData.clear();
   file.jigsawOutlineData.clear();
   file.jigsawCompleteness.clear();
   file.bests.clear();
+  file.stateIds.clear();
+  file.nextStateId = -1;  // stays so only in a file that keeps its boards inside
   if (!Json::Overwrite(text, file, error)) return false;
   const size_t n = file.jigsawData.size();
-  if (file.outlineData.size() != n || file.completeness.size() != n) {
+  const bool apart = file.nextStateId != -1;
+  if (apart) {
+    if (file.completeness.size() != n || file.stateIds.size() != n) {
+      if (error) *error = "the library lists have different lengths";
+      return false;
+    }
+    if (!StateIdsSound(file.stateIds, file.nextStateId)) {
+      if (error) *error = "the state ids are not one per entry";
+      return false;
+    }
+    file.outlineData.assign(n, std::string());
+  } else if (file.outlineData.size() != n || file.completeness.size() != n) {
     if (error) *error = "the library lists have different lengths";
     return false;
   }
@@ -157,12 +198,21 @@ bool LibraryRecord::OverwriteFromJson(const std::string& text, std::string* erro
     e.fillIn = {std::move(file.outlineData[i]), file.completeness[i]};
     e.colourClass = {std::move(file.jigsawOutlineData[i]), file.jigsawCompleteness[i]};
     e.best = file.bests[i];
-    MoveColourClassBoard(e);
+    if (apart) {
+      e.stateId = file.stateIds[i];
+      e.fillIn.stateRead = e.colourClass.stateRead = false;
+    } else {
+      MoveColourClassBoard(e);
+    }
   }
   for (LibraryEntry& e : read)
     e.best.Bound();
   drawData = std::move(file.drawData);
   entries = std::move(read);
+  statesInRecord = !apart;
+  nextStateId = apart ? file.nextStateId : 1;
+  generation = apart ? file.generation : 0;
+  changedSinceRecord.clear();
   return true;
 }
 
@@ -191,18 +241,21 @@ bool ReadInt(const nlohmann::ordered_json& element, int& out) {
 // with the entries. Counts the entries whose state was dropped.
 int ReadStates(const nlohmann::ordered_json& file, const char* statesName, const char* progressName,
                const std::vector<size_t>& kept, size_t entries, std::vector<LibraryEntry>& read,
-               PuzzleProgress LibraryEntry::*puzzle) {
+               PuzzleProgress LibraryEntry::*puzzle, bool apart) {
   const auto s = file.find(statesName), p = file.find(progressName);
   if (s == file.end() && p == file.end()) return 0;  // an older file without this puzzle
-  const bool aligned = s != file.end() && p != file.end() && s->is_array() && p->is_array() &&
-                       s->size() == entries && p->size() == entries;
+  // A record that keeps its boards apart has only the progress here.
+  const bool statesAligned = apart || (s != file.end() && s->is_array() && s->size() == entries);
+  const bool aligned = statesAligned && p != file.end() && p->is_array() && p->size() == entries;
   // Out of line with the entries, no state can be trusted to be its entry's.
   if (!aligned) return static_cast<int>(kept.size());
   int dropped = 0;
   for (size_t k = 0; k < kept.size(); ++k) {
     const size_t i = kept[k];
     int value = 0;
-    if ((*s)[i].is_string() && ReadInt((*p)[i], value)) {
+    if (apart && ReadInt((*p)[i], value)) {
+      (read[k].*puzzle).progress = value;
+    } else if (!apart && (*s)[i].is_string() && ReadInt((*p)[i], value)) {
       read[k].*puzzle = {(*s)[i].get<std::string>(), value};
     } else {
       ++dropped;
@@ -238,16 +291,44 @@ bool LibraryRecord::ReadWhatIsSound(const std::string& text, std::string* report
     }
   }
   if (read.drawData.empty() && read.entries.empty()) return false;
+  const bool apart = file.contains("stateIds");
   int states = ReadStates(file, "outlineData", "completeness", kept, stored, read.entries,
-                          &LibraryEntry::fillIn);
+                          &LibraryEntry::fillIn, apart);
   states += ReadStates(file, "jigsawOutlineData", "jigsawCompleteness", kept, stored, read.entries,
-                       &LibraryEntry::colourClass);
+                       &LibraryEntry::colourClass, apart);
   if (const auto b = file.find("bests"); b != file.end() && b->is_array()) {
     for (size_t k = 0; k < kept.size(); ++k)
       if (kept[k] < b->size()) ReadElement((*b)[kept[k]], read.entries[k].best);
   }
   for (LibraryEntry& e : read.entries)
     e.best.Bound();
+  // A record that keeps its boards apart: the entries keep their state files when the ids are
+  // sound, and otherwise start their puzzles afresh under new ids (StartAfresh gives them).
+  read.statesInRecord = !apart;
+  if (!read.statesInRecord) {
+    std::vector<int> ids;
+    const auto s = file.find("stateIds");
+    const auto next = file.find("nextStateId");
+    int nextId = 0;
+    const bool aligned =
+        s->is_array() && s->size() == stored && next != file.end() && ReadInt(*next, nextId);
+    if (aligned) {
+      for (size_t i : kept) {
+        int id = 0;
+        ids.push_back(ReadInt((*s)[i], id) ? id : 0);
+      }
+    }
+    const bool sound = aligned && StateIdsSound(ids, nextId);
+    for (size_t k = 0; k < read.entries.size(); ++k) {
+      LibraryEntry& e = read.entries[k];
+      e.stateId = sound ? ids[k] : 0;
+      e.fillIn.stateRead = e.colourClass.stateRead = !sound;
+      if (!sound && (e.fillIn.progress > 0 || e.colourClass.progress > 0)) ++states;
+      if (!sound) e.fillIn = e.colourClass = {};
+    }
+    read.nextStateId = sound ? nextId : 1;
+    if (const auto g = file.find("generation"); g != file.end()) ReadInt(*g, read.generation);
+  }
   if (report) {
     // In the player's words: drawings and puzzles read back, and puzzles that start afresh.
     *report = "读回 " + std::to_string(read.drawData.size()) + "/" + std::to_string(drawings) +
@@ -257,18 +338,52 @@ bool LibraryRecord::ReadWhatIsSound(const std::string& text, std::string* report
   }
   drawData = std::move(read.drawData);
   entries = std::move(read.entries);
+  statesInRecord = read.statesInRecord;
+  nextStateId = read.nextStateId;
+  generation = read.generation;
+  changedSinceRecord.clear();
   return true;
 }
 
 void LibraryRecord::ResetToBuiltIn() {
   drawData.clear();
   entries.clear();
+  nextStateId = 1;
+  generation = 0;
+  statesInRecord = false;
+  changedSinceRecord.clear();
+}
+
+void LibraryEntry::StartPuzzlesAfresh() {
+  fillIn = {};
+  colourClass = {};
+  stateId = 0;
+}
+
+void LibraryRecord::BeforeWrite() {
+  if (statesInRecord) return;  // the earlier game's form names no state files
+  for (LibraryEntry& e : entries)
+    if (e.stateId == 0) e.stateId = nextStateId++;
+  // Moves since the last write left board files and a changes file over this generation; the
+  // record about to land holds all of it, and a new generation says so. With no move since,
+  // nothing was written over this generation, and the same record gives the same text.
+  if (!changedSinceRecord.empty()) ++generation;
+  changedSinceRecord.clear();
+}
+
+void LibraryRecord::StartAfresh() {
+  library_store::StartAfresh(*this);
+}
+
+const std::string& LibraryRecord::State(int index, PuzzleKind which) {
+  return library_store::State(*this, index, which);
 }
 bool LibraryRecord::Save() {
   return JsonSerialization::Serialize(*this);
 }
 void LibraryRecord::Load() {
   JsonSerialization::Deserialize(*this);
+  library_store::AfterLoad(*this);
 }
 LibraryEntry* LibraryRecord::Entry(int index) {
   return index >= 0 && index < EntryCount() ? &entries[index] : nullptr;

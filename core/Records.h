@@ -26,6 +26,11 @@ class ISerializableData {
   // record untouched, when nothing at all could be read (not JSON, not an object, nothing
   // sound in it).
   virtual bool ReadWhatIsSound(const std::string& text, std::string* report) { return false; }
+  // Called just before the record is written to its file (JsonSerialization::Serialize).
+  virtual void BeforeWrite() {}
+  // Called before a record made afresh (no file, an empty one, a damaged one) is first written,
+  // so that it names nothing an earlier record left in the folder.
+  virtual void StartAfresh() {}
 };
 
 // The share key's field separator (the key codec's `tab`).
@@ -61,11 +66,18 @@ struct KeyRecord {
   bool operator==(const KeyRecord&) const = default;
 };
 
+// The two puzzles of a library entry.
+enum class PuzzleKind { FillIn, ColourClass };
+
 // Where one puzzle stands on one library entry: its saved board (empty when it has none) and
 // its progress in per mille.
 struct PuzzleProgress {
   std::string state;
   int progress = 0;
+  // False while the board is still only in its state file: an entry loaded from the record is
+  // listed with its progress, and its board is read when its puzzle opens
+  // (LibraryRecord::State).
+  bool stateRead = true;
   bool operator==(const PuzzleProgress&) const = default;
 };
 
@@ -76,10 +88,31 @@ struct LibraryEntry : KeyRecord {
   PuzzleProgress fillIn;
   PuzzleProgress colourClass;
   PuzzleBest best;
+  // Names the entry's state files (core/LibraryStore.h); 0 until the record is next written,
+  // which gives it a number no entry of this folder has had. Deletes and reorders keep it.
+  int stateId = 0;
+
+  PuzzleProgress& Of(PuzzleKind which) {
+    return which == PuzzleKind::FillIn ? fillIn : colourClass;
+  }
+  const PuzzleProgress& Of(PuzzleKind which) const {
+    return which == PuzzleKind::FillIn ? fillIn : colourClass;
+  }
+  // Both puzzles start afresh: no board, no progress, and new state files, so that nothing
+  // written for the old boards can come back. The bests stay.
+  void StartPuzzlesAfresh();
   bool operator==(const LibraryEntry&) const = default;
 };
 
 // The library record: the drawing bank and the puzzle library.
+//
+// Its file (KeysData0.json) holds what the library list shows: the keys, each puzzle's
+// progress and the bests, with "stateIds" naming each entry's state files, "nextStateId" the
+// number the next new entry takes and "generation" counting the writes of the record. The
+// boards themselves live in a file per entry and puzzle beside it, and a move writes only its
+// board's file and a small file of the list values changed since the record (see
+// core/LibraryStore.h). The earlier game kept the boards inside the record, in "outlineData"
+// and "jigsawOutlineData"; such a file loads as before and its boards are moved out once.
 //
 // Its file keeps the library as parallel lists, one element per entry: "jigsawData" (the keys),
 // "outlineData" and "completeness" (the fill-in puzzle), "jigsawOutlineData" and
@@ -91,6 +124,18 @@ struct LibraryEntry : KeyRecord {
 struct LibraryRecord : ISerializableData {
   std::vector<KeyRecord> drawData;
   std::vector<LibraryEntry> entries;
+  // The number the next entry without one gets for its state files; never given twice.
+  int nextStateId = 1;
+  // Raised by a record write that follows moves: the changes file and a board file tell which
+  // record they were written over by it.
+  int generation = 0;
+  // True while the boards are still kept inside the record's file, as the earlier game kept
+  // them (until they have been moved out, and for good when that cannot be done here): the
+  // record is then written in that form, boards included.
+  bool statesInRecord = false;
+  // The state ids of the entries moved since the record was last written (the changes file
+  // holds their list values); a move that failed keeps its entry here too.
+  std::vector<int> changedSinceRecord;
 
   std::string FileName() const override { return "KeysData"; }
   std::string ToPrettyJson() const override;
@@ -104,9 +149,19 @@ struct LibraryRecord : ISerializableData {
   // start afresh. The report counts, in the player's words, what was read back.
   bool ReadWhatIsSound(const std::string& text, std::string* report) override;
   void ResetToBuiltIn() override;
+  // Gives a state id to every entry without one and starts a new generation after moves: the
+  // record about to be written holds every list value.
+  void BeforeWrite() override;
+  void StartAfresh() override;
+  // Entry `index`'s board in puzzle `which`, read from its state file the first time it is
+  // asked for (the puzzle opening it). A board file that does not read is set aside and the
+  // puzzle starts afresh, and the player is told.
+  const std::string& State(int index, PuzzleKind which);
   // Writes the whole record to its file; false when it did not reach the disk. Changes go
   // through SaveChange (core/SaveTransaction.h), which puts memory back when this fails.
   [[nodiscard]] bool Save();
+  // Reads the record, lays the changes file over it and moves the boards of an earlier game's
+  // record out into their files.
   void Load();
 
   // Entry `index`, or null when the library has none there.

@@ -350,3 +350,33 @@ bool Storage::Move(const std::string& from, const std::string& to) {
     return Failed("carry " + from + " to lasting storage", ENOSPC);
   return true;
 }
+
+bool Storage::Remove(const std::string& path) {
+  if (observer) observer(WriteEvent{path, {}, false, false, true});
+  const auto done = [&](bool ok) {
+    if (observer) observer(WriteEvent{path, {}, true, ok, true});
+    return ok;
+  };
+  if (openElsewhere) return done(Failed("remove " + path, EWOULDBLOCK));
+  if (faults.readOnly) return done(Failed("remove " + path, EROFS));
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return done(true);
+    return done(Failed("remove " + path, errno));
+  }
+  PowerNote("unlink", path);
+  const bool flushed = FlushFolder(FolderOf(path));
+  if (afterChange && !afterChange(path))
+    return done(Failed("carry " + path + " to lasting storage", ENOSPC));
+  return done(flushed);
+}
+
+std::vector<std::string> Storage::FileNames() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(Folder(), ec)) {
+    std::error_code type;
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file(type) && !IsTemporaryName(name)) names.push_back(name);
+  }
+  return names;
+}

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Storage {
  public:
@@ -57,6 +58,11 @@ class Storage {
   static bool CreateFolder(const std::string& path);
   // Renames a file aside (used to keep a damaged save file out of the way).
   static bool Move(const std::string& from, const std::string& to);
+  // Removes a file and flushes the folder, so that the removal lasts like a write's rename. True
+  // when nothing is at the path afterwards.
+  static bool Remove(const std::string& path);
+  // The names of the regular files in the folder (no temporary ones), in no set order.
+  static std::vector<std::string> FileNames();
   // Why the last failed operation failed, for the log.
   static const std::string& LastError();
   // A name no other write uses, in this process or any other, for a write's temporary file.
@@ -72,6 +78,7 @@ class Storage {
     std::string_view text;
     bool done;
     bool ok;
+    bool removal = false;  // the file is being removed, not written
   };
   static std::function<void(const WriteEvent&)> observer;
 

@@ -19,11 +19,13 @@ std::string FillInEntry::key() const {
 }
 
 std::string FillInEntry::storedState() const {
-  return exists() ? data_->entries[index_].fillIn.state : std::string();
+  return exists() ? data_->State(index_, PuzzleKind::FillIn) : std::string();
 }
 
 int FillInEntry::completeness() const {
-  return exists() ? data_->entries[index_].fillIn.progress : 0;
+  if (!exists()) return 0;
+  (void)data_->State(index_, PuzzleKind::FillIn);  // the board file may carry a newer progress
+  return data_->entries[index_].fillIn.progress;
 }
 
 std::string FillInEntry::name() const {
@@ -31,7 +33,9 @@ std::string FillInEntry::name() const {
 }
 
 PuzzleBest FillInEntry::best() const {
-  return exists() ? puzzlebest::Of(*data_, index_) : PuzzleBest();
+  if (!exists()) return PuzzleBest();
+  (void)data_->State(index_, PuzzleKind::FillIn);  // the board file may carry a newer best
+  return puzzlebest::Of(*data_, index_);
 }
 
 const ColorsData& FillInEntry::palettes() const {
@@ -41,7 +45,7 @@ const ColorsData& FillInEntry::palettes() const {
 FillInEntry::Result FillInEntry::Save(const Change& change) {
   Result r;
   if (!exists()) return r;
-  r.saved = SaveChange(*data_, [&](LibraryRecord& d) {
+  r.saved = SaveEntryChange(*data_, index_, PuzzleKind::FillIn, [&](LibraryRecord& d) {
     d.entries[index_].fillIn.state = change.state;
     int& progress = d.entries[index_].fillIn.progress;
     if (change.completeness && progress < 1000) progress = *change.completeness;

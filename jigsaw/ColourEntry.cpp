@@ -22,10 +22,10 @@ int Selected() {
 bool ReadEntry(Entry& out) {
   const int i = Selected();
   if (i < 0) return false;
-  const LibraryRecord& data = *DataManager::Instance->data;
+  LibraryRecord& data = *DataManager::Instance->data;
+  out.storedBoard = data.State(i, PuzzleKind::ColourClass);
   const LibraryEntry& entry = data.entries[i];
   out.key = entry.key;
-  out.storedBoard = entry.colourClass.state;
   out.progress = entry.colourClass.progress;
   out.best = entry.best;
   return true;
@@ -43,7 +43,7 @@ SaveOutcome SaveEntry(const Game& game, bool finishedNow) {
   const int i = Selected();
   if (i < 0) return out;
   LibraryRecord& data = *DataManager::Instance->data;
-  out.saved = SaveChange(data, [&](LibraryRecord& r) {
+  out.saved = SaveEntryChange(data, i, PuzzleKind::ColourClass, [&](LibraryRecord& r) {
     LibraryEntry& entry = r.entries[i];
     entry.colourClass = {WriteBoard(ToRecord(game)), game.progress};
     PuzzleBest* best = &entry.best;

@@ -66,9 +66,7 @@ void ResetRenewButton::ResetProgress() {
   if (!HasEntry(record, i)) return;
   const bool saved = SaveChange(record, [i](LibraryRecord& record) {
     // Both puzzles start this entry afresh; the bests stay, to be beaten.
-    LibraryEntry& entry = record.entries[i];
-    entry.fillIn = {};
-    entry.colourClass = {};
+    record.entries[i].StartPuzzlesAfresh();
   });
   const std::string name = Shown(record.entries[i].name);
   if (!saved) {

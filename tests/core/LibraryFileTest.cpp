@@ -1,6 +1,6 @@
-// The library file keeps its form: files the game wrote before its entries were held together
-// in memory load and save back byte for byte, and older files without the colour-class lists or
-// the bests read as they always did.
+// The library file keeps what it always held: files of every earlier form load, their boards
+// move out into board files, and the files together save back what the game always saved, byte
+// for byte; older files without the colour-class lists or the bests read as they always did.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "library/LibraryList.h"
 #include "tests/support/Harness.h"
 #include "tests/support/ReplayRun.h"
+#include "tests/support/SavedLibrary.h"
 
 namespace {
 
@@ -51,11 +52,14 @@ TEST(LibraryFile, FilesOfEveryFormLoadAndSaveBackAsTheGameAlwaysWroteThem) {
     SCOPED_TRACE(c.file);
     Harness h;
     LibraryRecord& data = LoadLibrary(h, Fixture(c.file));
-    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), Fixture(c.file)) << "loading wrote the file";
     ASSERT_EQ(data.EntryCount(), 6);
     ASSERT_EQ(data.drawData.size(), 4u);
+    // Loading moved the boards out into their files; together the files hold what the game
+    // always saved from this file, to the byte.
+    EXPECT_EQ(nlohmann::json::parse(h.ReadDataFile("KeysData0.json")).count("outlineData"), 0u);
+    EXPECT_EQ(saved::LibraryText(h.dataDir()), Fixture(c.saved));
     ASSERT_TRUE(data.Save());
-    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), Fixture(c.saved));
+    EXPECT_EQ(saved::LibraryText(h.dataDir()), Fixture(c.saved));
   }
 }
 
@@ -88,13 +92,15 @@ TEST(LibraryFile, EachListOfTheFileIsOneFieldOfTheEntries) {
   EXPECT_FALSE(data.entries[5].history.empty());
   EXPECT_NE(data.entries[1].fillIn.state, data.entries[1].colourClass.state);
 
-  ASSERT_TRUE(SaveChange(data, [](LibraryRecord& r) {
-    LibraryEntry& e = r.entries[3];
-    e.fillIn = {"{\"fill\":1}", 104};
-    e.colourClass = {"{\"colour\":1}", 33};
-    e.best.colourClassReleases = 7;
-    e.AddKey("new-key", "新名字");
+  // The boards change by moves, the key by a record save.
+  ASSERT_TRUE(SaveEntryChange(data, 3, PuzzleKind::FillIn, [](LibraryRecord& r) {
+    r.entries[3].fillIn = {"{\"fill\":1}", 104};
   }));
+  ASSERT_TRUE(SaveEntryChange(data, 3, PuzzleKind::ColourClass, [](LibraryRecord& r) {
+    r.entries[3].colourClass = {"{\"colour\":1}", 33};
+    r.entries[3].best.colourClassReleases = 7;
+  }));
+  ASSERT_TRUE(SaveChange(data, [](LibraryRecord& r) { r.entries[3].AddKey("new-key", "新名字"); }));
   nlohmann::json expected = file;
   expected["outlineData"][3] = "{\"fill\":1}";
   expected["completeness"][3] = 104;
@@ -104,7 +110,7 @@ TEST(LibraryFile, EachListOfTheFileIsOneFieldOfTheEntries) {
   expected["jigsawData"][3]["oldeList"].push_back(file["jigsawData"][3]["key"]);
   expected["jigsawData"][3]["key"] = "new-key";
   expected["jigsawData"][3]["name"] = "新名字";
-  EXPECT_EQ(nlohmann::json::parse(h.ReadDataFile("KeysData0.json")), expected);
+  EXPECT_EQ(nlohmann::json::parse(saved::LibraryText(h.dataDir())), expected);
 }
 
 // A file from the days when both puzzles kept their board in one slot per entry: a colour-class
@@ -148,11 +154,11 @@ TEST(LibraryFile, AColourClassBoardInTheFillInSlotMovesToItsOwn) {
     EXPECT_EQ(data.entries[2].fillIn.progress, 1000) << "a fill-in board keeps its progress";
     EXPECT_FALSE(data.entries[2].fillIn.state.empty());
     ASSERT_TRUE(data.Save());
-    const nlohmann::json saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
-    EXPECT_EQ(saved["jigsawOutlineData"][3], board);
-    EXPECT_EQ(saved["jigsawCompleteness"][3], 1010);
-    EXPECT_EQ(saved["outlineData"][3], "");
-    EXPECT_EQ(saved["completeness"][3], 0);
+    const nlohmann::json stored = nlohmann::json::parse(saved::LibraryText(h.dataDir()));
+    EXPECT_EQ(stored["jigsawOutlineData"][3], board);
+    EXPECT_EQ(stored["jigsawCompleteness"][3], 1010);
+    EXPECT_EQ(stored["outlineData"][3], "");
+    EXPECT_EQ(stored["completeness"][3], 0);
 
     // The library shows it as the colour-class puzzle's, finished, and that puzzle opens the
     // board rather than cutting a new one.

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "scenes/BootGreeting.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LibraryColumns.h"
+#include "tests/support/SavedLibrary.h"
 
 namespace {
 
@@ -105,9 +107,14 @@ TEST(PartlyRead, OneWrongValueLosesOnlyWhatItBelongsTo) {
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(h.ReadDataFile(aside), text);
     LibraryRecord reread;
-    ASSERT_TRUE(reread.OverwriteFromJson(h.ReadDataFile("KeysData0.json"), nullptr));
+    ASSERT_TRUE(reread.OverwriteFromJson(saved::LibraryText(h.dataDir()), nullptr));
     EXPECT_EQ(reread.drawData, d.drawData);
-    EXPECT_EQ(reread.entries, d.entries);
+    EXPECT_EQ(columns::Pictures(reread), columns::Pictures(d));
+    EXPECT_EQ(columns::FillInStates(reread), columns::FillInStates(d));
+    EXPECT_EQ(columns::FillInProgress(reread), columns::FillInProgress(d));
+    EXPECT_EQ(columns::ColourClassStates(reread), columns::ColourClassStates(d));
+    EXPECT_EQ(columns::ColourClassProgress(reread), columns::ColourClassProgress(d));
+    EXPECT_EQ(columns::Bests(reread), columns::Bests(d));
     // The player is told how much came back and where the file is.
     const std::string told = ShowTip::Instance->text->text;
     EXPECT_EQ(told.rfind(BootGreeting::kPartlyReadText, 0), 0u) << told;

@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/JsonSerialization.h"
+#include "core/LibraryStore.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Storage.h"
@@ -33,9 +34,9 @@ TEST_F(SaveStore, FirstStartCreatesBothFilesAndLogsEachOnce) {
   StartDataManager();
   JsonSerialization::Deserialize(SettingsRecord::BuiltIn());
   EXPECT_EQ(h.ReadDataFile("KeysData0.json"),
-            "{\n    \"drawData\": [],\n    \"jigsawData\": [],\n    \"outlineData\": [],\n"
-            "    \"completeness\": [],\n    \"jigsawOutlineData\": [],\n"
-            "    \"jigsawCompleteness\": [],\n    \"bests\": []\n}");
+            "{\n    \"drawData\": [],\n    \"jigsawData\": [],\n    \"completeness\": [],\n"
+            "    \"jigsawCompleteness\": [],\n    \"bests\": [],\n    \"stateIds\": [],\n"
+            "    \"nextStateId\": 1,\n    \"generation\": 0\n}");
   EXPECT_EQ(h.ReadDataFile("DrawQualityData0.json"),
             "{\n    \"Quality\": 0,\n    \"lovename\": \"\"\n}");
   EXPECT_EQ(Harness::LogCount(NotFoundLine("KeysData0.json")), 1);
@@ -91,10 +92,19 @@ TEST_F(SaveStore, PuzzleStatesRoundTripAsEscapedStrings) {
   LibraryRecord d;
   d.entries.push_back({{"a", {}, "k"}, {"{\"Indexs\":[1,2],\"name\":\"\\\"q\\\"\"}", 520}});
   d.entries.push_back({{"b", {}, "k2"}, {"", 0}});
+  // In the one-file form the boards are strings inside the record.
+  d.statesInRecord = true;
   LibraryRecord back;
   ASSERT_TRUE(back.OverwriteFromJson(d.ToPrettyJson(), nullptr));
   EXPECT_EQ(columns::FillInStates(back), columns::FillInStates(d));
   EXPECT_EQ(columns::FillInProgress(back), columns::FillInProgress(d));
+  // In a board file each is a string of its own, with the progress beside it.
+  for (const LibraryEntry& e : d.entries) {
+    LibraryEntry read;
+    ASSERT_TRUE(library_store::ReadStateText(library_store::StateText(e, PuzzleKind::FillIn, 3), 3,
+                                             read, PuzzleKind::FillIn));
+    EXPECT_EQ(read.fillIn, e.fillIn);
+  }
 }
 
 TEST_F(SaveStore, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {

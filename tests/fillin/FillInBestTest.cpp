@@ -33,7 +33,7 @@ void FinishAt(Harness& h, nlohmann::ordered_json& file, int m, int s) {
   WalkTo(h, Int2(7, 7));
   Drop(h);
   ASSERT_TRUE(Controller().game().Ended());
-  file = nlohmann::ordered_json::parse(h.ReadDataFile("KeysData0.json"));
+  file = nlohmann::ordered_json::parse(saved::LibraryText(h.dataDir()));
 }
 
 std::string Toast() {

@@ -58,14 +58,14 @@ TEST(FillInFinish, ARefusedDropShakesSoundsAndSaysWhy) {
   h.Tap("GuideSkip");
   WalkTo(h, Int2(8, 8));
   h.Step(0.2f);
-  const std::string before = h.ReadDataFile("KeysData0.json");
+  const auto before = saved::LibraryFiles(h.dataDir());
   Drop(h);
   EXPECT_FALSE(Board().placed[0]);
   EXPECT_EQ(Controller().inPlay(), &InPlay());
   EXPECT_TRUE(InPlay().shaking());
   EXPECT_EQ(Part<FillInSounds>("FillIn").source->clip, Part<FillInSounds>("FillIn").refused);
   EXPECT_EQ(Toast(), "放不下：这块压在了固定的格子上");
-  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), before) << "nothing changed, nothing written";
+  EXPECT_EQ(saved::LibraryFiles(h.dataDir()), before) << "nothing changed, nothing written";
   h.Step(0.1f);
   EXPECT_NE(InPlay().transform().localPosition.x, 8.0f) << "it swings sideways";
   h.Step(0.4f);

@@ -146,7 +146,7 @@ TEST(FillInInput, TheDropButtonDropsOnlyOnRelease) {
 TEST(FillInInput, ADropThatCannotBeSavedIsToldAndTheRecordMatchesTheFile) {
   Harness h;
   OpenSmallBoard(h);
-  const std::string file = h.ReadDataFile("KeysData0.json");
+  const auto files = saved::LibraryFiles(h.dataDir());
   const std::string slot = DataManager::Instance->data->entries[0].fillIn.state;
   const int progress = DataManager::Instance->data->entries[0].fillIn.progress;
   WalkTo(h, Int2(4, 4));
@@ -155,7 +155,7 @@ TEST(FillInInput, ADropThatCannotBeSavedIsToldAndTheRecordMatchesTheFile) {
   Storage::faults = {};
   EXPECT_EQ(ShowTip::Instance->text->text, "没能存档，进度未记下");
   EXPECT_TRUE(Board().placed[0]);
-  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+  EXPECT_EQ(saved::LibraryFiles(h.dataDir()), files);
   EXPECT_EQ(DataManager::Instance->data->entries[0].fillIn.state, slot);
   EXPECT_EQ(DataManager::Instance->data->entries[0].fillIn.progress, progress);
   // The next drop saves both pieces.

@@ -86,8 +86,8 @@ TEST(FillInScene, EndedGameRevealsThePictureAndEndsOnTheCardWithoutSaving) {
   Place(b, 0, {4, 4});
   Place(b, 1, {9, 9});
   Harness h;
-  const std::string file = LibraryFile(Key(), State(b, 0, 5, 1), 520);
-  Open(h, file);
+  Open(h, LibraryFile(Key(), State(b, 0, 5, 1), 520));
+  const auto files = saved::LibraryFiles(h.dataDir());  // as the start left them
   EXPECT_EQ(Controller().inPlay(), nullptr);
   EXPECT_TRUE(Controller().game().Ended());
   EXPECT_EQ(Harness::LogCount("拼图结束"), 1);
@@ -119,7 +119,7 @@ TEST(FillInScene, EndedGameRevealsThePictureAndEndsOnTheCardWithoutSaving) {
   EXPECT_NE(SceneManager::Get().Find("FinishCard"), nullptr);
   EXPECT_EQ(SceneName(), "Pintu");
   EXPECT_EQ(Status(h), h.Get("StatusLabel").GetComponent<StatusLabel>()->fullText + "|01:05");
-  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+  EXPECT_EQ(saved::LibraryFiles(h.dataDir()), files);
 }
 
 TEST(FillInScene, ASlotThatIsNoBoardStartsAFreshOneAndKeepsTheRest) {
@@ -171,6 +171,7 @@ TEST(FillInScene, AnEntryThatGivesNoPictureLeadsBackToTheLibrary) {
     h.Step(3.0f);
     EXPECT_EQ(SceneName(), "Library") << c.what;
     EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file) << c.what;
+    EXPECT_EQ(saved::LibraryFiles(h.dataDir()).size(), 1u) << c.what << ": no board file either";
   }
 }
 

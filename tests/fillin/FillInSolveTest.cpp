@@ -86,7 +86,7 @@ TEST(FillInSolve, ReplayOpensTheEntryHoldsADirectionAndDrops) {
         "PadDownRight", "DropButton", "ReBlockButton", "HintButton", "PictureButton",
         "BackgroundButton", "StatusLabel", "BackButton", "Piece0"})
     EXPECT_NE(ReplayRun::Object(start, name), nullptr) << name;
-  const std::string stored = start["KeysData0.json"]["outlineData"][0];
+  const std::string stored = start["KeysData0-1-fillin.json"]["state"];
   EXPECT_EQ(nlohmann::json::parse(stored)["isNew"], true);
 
   // Held for 0.6 s the piece stepped up three times (at once, after 0.24 s and after 0.48 s).

@@ -24,6 +24,7 @@
 #include "fillin/FillInScene.h"
 #include "keys/KeyManager.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SavedLibrary.h"
 
 namespace fillintest {
 
@@ -107,7 +108,7 @@ inline void Open(Harness& h, const std::string& file) {
 }
 
 inline nlohmann::json Saved(Harness& h) {
-  return nlohmann::json::parse(h.ReadDataFile("KeysData0.json"), nullptr, false);
+  return nlohmann::json::parse(saved::LibraryText(h.dataDir()), nullptr, false);
 }
 // The entry's stored state, read back from the file on disk.
 inline nlohmann::json StoredState(Harness& h) {

@@ -58,11 +58,12 @@ TEST(ColourBest, AReleaseThatCannotBeSavedLeavesTheRecordAsTheFileHasIt) {
   DataManager::Instance->dataIndex = 0;
   h.Load("Jigsaw");
   const std::string file = h.ReadDataFile("KeysData0.json");
+  const auto files = saved::LibraryFiles(h.dataDir());
   Storage::faults.readOnly = true;
   h.TapWorld(15, 15);
   Storage::faults = {};
   EXPECT_EQ(ToastText(), "存档失败：这一步没有保存下来");
-  EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+  EXPECT_EQ(saved::LibraryFiles(h.dataDir()), files);
   EXPECT_EQ(DataManager::Instance->data->ToPrettyJson(), file);
 }
 

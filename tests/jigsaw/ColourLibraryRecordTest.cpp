@@ -6,6 +6,7 @@
 
 #include "scenes/PicturePreview.h"
 #include "tests/library/LibraryTestSupport.h"
+#include "tests/support/SavedLibrary.h"
 
 using namespace libtest;
 
@@ -21,9 +22,9 @@ TEST(ColourLibraryRecord, OlderFilesHaveNoProgressAndImportsAppend) {
   h.backend().SetClipboardText(Key(2, "新来的", KeySeeds{91, 5}));
   h.Tap("ImportButton");
   ASSERT_EQ(Data().entries.size(), 3u);
-  const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
-  EXPECT_EQ(saved["jigsawOutlineData"], nlohmann::json::array({"", "", ""}));
-  EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 0, 0}));
+  const auto stored = nlohmann::json::parse(saved::LibraryText(h.dataDir()));
+  EXPECT_EQ(stored["jigsawOutlineData"], nlohmann::json::array({"", "", ""}));
+  EXPECT_EQ(stored["jigsawCompleteness"], nlohmann::json::array({0, 0, 0}));
 }
 
 TEST(ColourLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
@@ -50,6 +51,7 @@ TEST(ColourLibraryRecord, ListsOfOtherLengthsAreRealignedAndResetClearsBoth) {
   EXPECT_EQ(Data().entries[1].colourClass.progress, 500) << "the other entry keeps its progress";
   EXPECT_FALSE(Line(h, 0)->colourClass.check->activeSelf());
   EXPECT_EQ(Line(h, 0)->colourClass.text->text, "0.0%");
-  const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
-  EXPECT_EQ(saved["jigsawCompleteness"], nlohmann::json::array({0, 500}));
+  const auto stored = nlohmann::json::parse(saved::LibraryText(h.dataDir()));
+  EXPECT_EQ(stored["jigsawCompleteness"], nlohmann::json::array({0, 500}));
+  EXPECT_EQ(stored["jigsawOutlineData"], nlohmann::json::array({"", ""})) << "reset clears both";
 }

@@ -46,9 +46,10 @@ TEST(ColourReplay, OpenLayASquareAndGoBack) {
   const OrderedJson released = run.Dump("released.json");
   EXPECT_EQ((*ReplayRun::Object(released, "Fang"))["position"],
             OrderedJson::parse("[999.0, 999.0, 0.0]"));
-  const auto& saved = released["KeysData0.json"];
+  // The release wrote the entry's board file (the entry's first board named it 1).
+  const auto& saved = released["KeysData0-1-colour.json"];
   colour::BoardRecord board;
-  ASSERT_TRUE(Json::Overwrite(saved["jigsawOutlineData"][0].get<std::string>(), board));
+  ASSERT_TRUE(Json::Overwrite(saved["state"].get<std::string>(), board));
   // A diagonal drag turns the square on its corner: a diamond about (5, 5) reaching 4.08 cells
   // along each axis. Its cells are white now.
   EXPECT_EQ(board.lightness[5 * 16 + 5], 1);
@@ -56,14 +57,18 @@ TEST(ColourReplay, OpenLayASquareAndGoBack) {
   EXPECT_EQ(board.saturation[8 * 16 + 5], -1);
   EXPECT_EQ(board.saturation[9 * 16 + 6], 0);
   EXPECT_TRUE(board.active[7 * 16 + 3]);
-  EXPECT_GE(saved["jigsawCompleteness"][0].get<int>(), 10);
-  EXPECT_EQ(saved["completeness"][0], 0) << "the fill-in puzzle's progress is its own";
+  EXPECT_GE(saved["progress"].get<int>(), 10);
+  EXPECT_EQ(released["KeysData0-changes.json"]["entries"][0]["jigsawCompleteness"],
+            saved["progress"]);
+  EXPECT_EQ(released["KeysData0-changes.json"]["entries"][0]["completeness"], 0)
+      << "the fill-in puzzle's progress is its own";
+  EXPECT_EQ(released.count("KeysData0-1-fillin.json"), 0u);
   // The pill shows the share of the stored board's complete pieces.
   const int complete = static_cast<int>(
       std::count_if(board.classes.begin(), board.classes.end(), [](int c) { return c != 0; }));
   EXPECT_EQ((*ReplayRun::Object(released, "CompletenessLabel"))["text"],
             colour::ShareText(complete, static_cast<int>(board.classes.size()),
-                              saved["jigsawCompleteness"][0].get<int>() >= 1000));
+                              saved["progress"].get<int>() >= 1000));
 
   const OrderedJson back = run.Dump("back.json");
   EXPECT_EQ(back["scene"], "Library");

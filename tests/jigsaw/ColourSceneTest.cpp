@@ -2,6 +2,9 @@
 // the panel's buttons, the pieces and the score, and the board stored and restored.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/LibraryStore.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -141,6 +144,28 @@ TEST(ColourScene, ATapSelectsNothingButScoresAndStores) {
   EXPECT_EQ(CountActive(), 0);
   EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 10);
   EXPECT_EQ(LabelText(h), "0.0%") << "a release that completes nothing shows no progress";
+}
+
+// A release writes the entry's colour-class board file and the changes file, nothing else: the
+// record, the fill-in board and the other files stay as they are.
+TEST(ColourScene, AReleaseWritesOnlyItsBoardAndTheChanges) {
+  Harness h;
+  colour::BoardRecord r = EmptyBoard();
+  AddSingle(r, {3, 3});
+  OpenPuzzle(h, {colour::WriteBoard(r), 0});
+  const int id = DataManager::Instance->data->entries[0].stateId;
+  ASSERT_GT(id, 0);
+  std::vector<std::string> written;
+  Storage::observer = [&](const Storage::WriteEvent& e) {
+    if (!e.done) written.push_back(std::filesystem::path(e.path).filename().string());
+  };
+  h.Tap("LumPlus");
+  h.TapWorld(3, 3);
+  Storage::observer = nullptr;
+  EXPECT_EQ(written,
+            (std::vector<std::string>{library_store::StateFileName(id, PuzzleKind::ColourClass),
+                                      library_store::kChangesName}));
+  EXPECT_EQ(SavedLibrary(h)["jigsawCompleteness"][0], 10);
 }
 
 TEST(ColourScene, ActivationFollowsTheConditions) {
@@ -374,7 +399,7 @@ TEST(ColourScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
     e.key = c.key;
     e.colourProgress = 420;
     OpenPuzzle(h, e);
-    const std::string before = h.ReadDataFile("KeysData0.json");
+    const auto before = saved::LibraryFiles(h.dataDir());
     EXPECT_FALSE(h.Get("ColourPuzzle").GetComponent<ColourPuzzle>()->playable()) << c.what;
     EXPECT_FALSE(ToastText().empty()) << c.what;
     if (c.toast) {
@@ -383,7 +408,7 @@ TEST(ColourScene, AnEntryThatCannotBePlayedGoesBackToTheLibrary) {
     h.TapWorld(5, 5);
     h.Step(1.5f + kTransition);
     EXPECT_EQ(SceneManager::Get().activeScene()->name(), "Library") << c.what;
-    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), before) << c.what << ": nothing is stored";
+    EXPECT_EQ(saved::LibraryFiles(h.dataDir()), before) << c.what << ": nothing is stored";
   }
 }
 

@@ -21,6 +21,7 @@
 #include "jigsaw/SignLayer.h"
 #include "jigsaw/StepControl.h"
 #include "tests/library/LibraryTestSupport.h"
+#include "tests/support/SavedLibrary.h"
 
 namespace colourtest {
 
@@ -116,7 +117,7 @@ inline std::string LabelText(Harness& h) {
   return h.Get("CompletenessLabel").GetComponent<UI::Text>()->text;
 }
 inline nlohmann::json SavedLibrary(Harness& h) {
-  return nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
+  return nlohmann::json::parse(saved::LibraryText(h.dataDir()));
 }
 
 }  // namespace colourtest

@@ -13,6 +13,7 @@
 #include "scenes/EntryNameLabel.h"
 #include "scenes/LoadScene.h"
 #include "tests/library/LibraryTestSupport.h"
+#include "tests/support/SavedLibrary.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace {
@@ -80,9 +81,9 @@ TEST(LibraryActions, ResetThenRenewKeepsTheEntryInItsPlace) {
   EXPECT_EQ(ToastText(), UI::Text::EscapeRichText("<b>粗体…") + "的成绩已重置");
   EXPECT_EQ(Data().entries[1].fillIn.progress, 0);
   EXPECT_EQ(Data().entries[1].fillIn.state, "");
-  const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
-  EXPECT_EQ(saved["completeness"], nlohmann::json::array({0, 0, 0}));
-  EXPECT_EQ(saved["outlineData"], nlohmann::json::array({"", "", ""}));
+  const auto stored = nlohmann::json::parse(saved::LibraryText(h.dataDir()));
+  EXPECT_EQ(stored["completeness"], nlohmann::json::array({0, 0, 0}));
+  EXPECT_EQ(stored["outlineData"], nlohmann::json::array({"", "", ""}));
   EXPECT_EQ(BackgroundOf(h, 1), 1) << "the line is no longer marked complete";
   EXPECT_FALSE(Reset(h).isReset);
   h.Step(0.2f);

@@ -20,6 +20,7 @@
 #include "tests/keys/KeyTestSupport.h"
 #include "tests/library/LibraryTestSupport.h"
 #include "tests/support/KeysTool.h"
+#include "tests/support/SavedLibrary.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ class Import : public ::testing::Test {
     drawings.push_back(Vessel("我的画", own, {ownOld}));
     file = LibraryFile({{"朋友的", entry, 300, "{\"s\":1}", {entryOld}}}, drawings);
     OpenLibrary(h, file);
+    // As the load left them: the entry's board moved out into its own file.
+    files = saved::LibraryFiles(h.dataDir());
   }
 
   void Paste(const std::string& text) {
@@ -96,6 +99,7 @@ class Import : public ::testing::Test {
 
   Harness h;
   std::string own, ownOld, entry, entryOld, file;
+  std::map<std::string, std::string> files;
 };
 
 TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
@@ -151,7 +155,7 @@ TEST_F(Import, EveryRefusalShowsItsToastAndChangesNothing) {
     EXPECT_EQ(Data().entries[0].key, entry);
     EXPECT_EQ(DataIndex(), -1);
     EXPECT_EQ(LineIndices(h), std::vector<int>{0});
-    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file) << "the library file was rewritten";
+    EXPECT_EQ(saved::LibraryFiles(h.dataDir()), files) << "the library files were rewritten";
   }
 }
 
@@ -213,7 +217,7 @@ TEST_F(Import, AnImportThatCannotBeSavedIsTakenBackAndSaysSo) {
     EXPECT_EQ(columns::FillInProgress(Data()).size(), 1u);
     EXPECT_EQ(DataIndex(), -1);
     EXPECT_EQ(LineIndices(h), std::vector<int>{0});
-    EXPECT_EQ(h.ReadDataFile("KeysData0.json"), file);
+    EXPECT_EQ(saved::LibraryFiles(h.dataDir()), files);
   }
   // The same key comes in once the disk takes it: nothing of the failed try was left behind.
   Paste(fresh);
@@ -316,11 +320,11 @@ TEST(ImportFirst, TheThreeListsStayAlignedFromTheFirstImport) {
   EXPECT_EQ(DataIndex(), 0) << "the list selects the new entry";
   EXPECT_FALSE(ActiveSelf("EmptyHint"));
 
-  const auto saved = nlohmann::json::parse(h.ReadDataFile("KeysData0.json"));
-  EXPECT_EQ(saved["jigsawData"],
+  const auto stored = nlohmann::json::parse(saved::LibraryText(h.dataDir()));
+  EXPECT_EQ(stored["jigsawData"],
             nlohmann::json::parse(R"([{"name":"第一幅","oldeList":[],"key":")" + key + "\"}]"));
-  EXPECT_EQ(saved["outlineData"], nlohmann::json::array({""}));
-  EXPECT_EQ(saved["completeness"], nlohmann::json::array({0}));
+  EXPECT_EQ(stored["outlineData"], nlohmann::json::array({""}));
+  EXPECT_EQ(stored["completeness"], nlohmann::json::array({0}));
 }
 
 // Feeds one picture to the tessera-keys tool, the way another build of the game would make its

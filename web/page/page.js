@@ -388,7 +388,10 @@
         for (const [k, v] of Object.entries(value)) walk(v, k);
       }
     };
-    for (const [, text] of files) {
+    for (const [path, text] of files) {
+      // Names live in the two records; the library's board files (one per entry and puzzle)
+      // hold none and are not read at start.
+      if (!/\/(KeysData0|DrawQualityData0)\.json$/.test(path)) continue;
       try { walk(JSON.parse(text), ''); } catch (err) { /* a damaged file: the game sets it aside */ }
     }
     return chars;
