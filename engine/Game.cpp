@@ -146,7 +146,7 @@ void Game::DrawNow() {
   const bool atlasChanged = Resources::Atlas().TakeDirty(top, bottom);
   if (atlasChanged) backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
   // A still screen costs its layout and no drawing: the frame on screen is already this one.
-  if (hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
+  if (keepSameFrames && hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
       renderList_.SameDrawing(presented_)) {
     ++keptFrames_;
     lastFrameKept_ = true;

@@ -66,6 +66,10 @@ class Game {
   static constexpr double kLongestFrame = 0.1;
   // Whether frames are turned into draw calls (a replay without screenshots skips drawing).
   bool drawEnabled = true;
+  // Whether a frame the same as the one on screen is kept instead of drawn again. The frame
+  // probe turns it off, so every frame it times is really drawn, as the bare program it is
+  // compared with draws every frame.
+  bool keepSameFrames = true;
 
   // Runs one frame; false when the player closed the game.
   bool Frame();
