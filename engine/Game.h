@@ -44,7 +44,8 @@ class Game {
   // made, for the tools and the tests that use parts of the engine on their own.
   static EngineContext& World();
   Backend& backend() { return backend_; }
-  const RenderList& lastFrame() const { return renderList_; }
+  // The frame drawn or kept last (a kept frame draws the same as the one on screen).
+  const RenderList& lastFrame() const { return hasPresented_ ? presented_ : renderList_; }
   // Frames not drawn again because they were the same as the one on screen.
   int64_t keptFrames() const { return keptFrames_; }
   // How long the loop may wait for an event before it runs the next frame: 0 while anything
@@ -86,7 +87,7 @@ class Game {
   void Attach();
   Backend& backend_;
   RenderList renderList_;
-  RenderList presented_;  // what the backend drew last
+  RenderList presented_;  // what the backend drew last; the frames trade places with it
   bool hasPresented_ = false;
   int64_t keptFrames_ = 0;
   bool lastFrameKept_ = false;
