@@ -51,8 +51,9 @@ Game::Game(Backend& backend) : backend_(backend), clock_(SteadySeconds) {
   renderList_.indices.reserve(kQuads * 6);
   presented_.vertices.reserve(kQuads * 4);
   presented_.indices.reserve(kQuads * 6);
-  SpriteAtlas& atlas = Resources::Atlas();
-  atlas.MarkDirty(0, atlas.image().height - 1);
+  // The atlas's rows in use go up once (the glyphs' as they are packed); later frames send only
+  // the rows that changed, and rows nothing was ever written to are never sent.
+  Resources::Atlas().MarkUsedDirty();
 }
 
 void Game::Attach() {
@@ -144,18 +145,30 @@ void Game::DrawNow() {
     Renderer::Get().BuildFrame(renderList_);
   }
   int top = 0, bottom = 0;
-  const bool atlasChanged = Resources::Atlas().TakeDirty(top, bottom);
-  if (atlasChanged) backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
+  bool atlasChanged = false;
+  while (Resources::Atlas().TakeDirty(top, bottom)) {
+    backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
+    atlasChanged = true;
+  }
   // A still screen costs its layout and no drawing: the frame on screen is already this one.
-  if (keepSameFrames && hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
-      renderList_.SameDrawing(presented_)) {
+  // The frame probe turns keeping off: then every frame is drawn in full.
+  const bool samePicture = keepSameFrames && hasPresented_ && !atlasChanged &&
+                           !backend_.NeedsRedraw() && renderList_.SameUnderTheGlow(presented_);
+  if (samePicture && renderList_.post.glow == presented_.post.glow) {
     ++keptFrames_;
     lastFrameKept_ = true;
     backend_.KeepFrame();
     return;
   }
-  backend_.Draw(renderList_);
   lastFrameKept_ = false;
+  // Only the glow's strength or colour changed: the backend may show its kept picture again
+  // under the new light instead of drawing it all.
+  if (samePicture && backend_.Reshow(renderList_)) {
+    ++reshownFrames_;
+    presented_.post = renderList_.post;
+    return;
+  }
+  backend_.Draw(renderList_);
   // The drawn frame becomes the one on screen by trading places, not by copying it: the next
   // frame is built into the other lists, whose room is kept, so this allocates nothing.
   std::swap(renderList_, presented_);

@@ -3,7 +3,7 @@
 //
 //   tessera_bare_window                presents one cleared frame and quits: the floor for
 //                                      start-up, timed as a whole process beside
-//                                      `tessera --frames 2` (see bench/README.md)
+//                                      `tessera --frames 1` (see bench/README.md)
 //   tessera_bare_window --idle         then stays open, waiting for events until it is closed:
 //                                      the floor for a screen left alone (bench/still-check)
 //   tessera_bare_window --draw DUMP [--frames N]
