@@ -18,10 +18,13 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "platform/null/NullBackend.h"
+#include "platform/sdl/FrameDump.h"
+#include "platform/sdl/FrameProbe.h"
 #include "platform/sdl/Png.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -29,7 +32,8 @@ namespace {
 
 class Driver {
  public:
-  Driver(Backend& inner, const ReplayOptions& o) : injector_(inner), options_(o) {}
+  Driver(Backend& inner, const ReplayOptions& o, SdlBackend* window)
+      : injector_(inner), options_(o), window_(window), probe_(o.windowed) {}
 
   bool Start() {
     RegisterGame();
@@ -37,7 +41,8 @@ class Driver {
     game_->SetFixedStep(1.0 / 60.0);
     // Frames are drawn only for screenshots: the game's state does not depend on drawing, and
     // the software renderer would otherwise fill every frame of a long script.
-    game_->drawEnabled = false;
+    // In a window every frame is drawn, as in the game.
+    game_->drawEnabled = options_.windowed;
     Random::Seed(options_.seed);
     if (!options_.firstScene.empty()) {
       if (!SceneManager::Get().Has(options_.firstScene)) {
@@ -63,8 +68,8 @@ class Driver {
     if (cmd == "load") {
       if (!SceneManager::Get().Has(rest)) return Fail("no scene named " + rest);
       SceneManager::Get().LoadScene(rest);
-      game_->Frame();
-      game_->Frame();
+      Step();
+      Step();
     } else if (cmd == "seed") {
       unsigned s = 0;
       if (!(args >> s)) return Fail("seed needs a number");
@@ -152,13 +157,13 @@ class Driver {
       else
         return Fail("unknown key " + rest);
       injector_.QueueKey(k);
-      game_->Frame();
+      Step();
     } else if (cmd == "type") {
       injector_.QueueText(rest);
-      game_->Frame();
+      Step();
     } else if (cmd == "submit") {
       injector_.QueueSubmit();
-      game_->Frame();
+      Step();
     } else if (cmd == "clipboard") {
       Clipboard::SetText(rest);
     } else if (cmd == "wait") {
@@ -166,14 +171,35 @@ class Driver {
       if (!(args >> s) || s < 0) return Fail("wait needs a number of seconds");
       const int n = static_cast<int>(s * 60.0f + 0.5f);
       for (int i = 0; i < n; ++i)
-        game_->Frame();
+        Step();
     } else if (cmd == "frames") {
       int n = 0;
       if (!(args >> n) || n < 0) return Fail("frames needs a count");
       for (int i = 0; i < n; ++i)
-        game_->Frame();
+        Step();
+    } else if (cmd == "probe-start") {
+      probing_ = true;
+      probe_.Clear();
+      game_->drawEnabled = true;
+      game_->keepSameFrames = false;
+    } else if (cmd == "probe-stop") {
+      if (!probing_) return Fail("probe-stop needs a probe-start before it");
+      probing_ = false;
+      game_->drawEnabled = options_.windowed;
+      game_->keepSameFrames = true;
+      std::printf("%s\n", probe_.Summary().c_str());
+      std::fflush(stdout);
+    } else if (cmd == "dump-frame") {
+      if (rest.empty()) return Fail("dump-frame needs a folder");
+      game_->DrawNow();
+      std::string why;
+      if (!WriteFrameDump(rest, game_->lastFrame(), Resources::Atlas().image(),
+                          injector_.ScreenSize(), &why))
+        return Fail(why);
     } else if (cmd == "screenshot") {
       if (rest.empty()) return Fail("screenshot needs a file name");
+      // A window's frame is read back only from a frame drawn after the request.
+      if (window_) window_->RequestCapture();
       game_->DrawNow();
       Image frame;
       if (!injector_.ReadFrame(frame)) return Fail("this run draws no frames");
@@ -204,7 +230,17 @@ class Driver {
 
   void Pointer(Float2 screen, bool down, bool up) {
     injector_.QueuePointer(screen, down, up);
+    Step();
+  }
+  // One frame of the game, timed while the probe runs.
+  void Step() {
+    if (!probing_) {
+      game_->Frame();
+      return;
+    }
+    probe_.Begin();
     game_->Frame();
+    probe_.End();
   }
 
   // The deepest nesting of arrays and objects in a JSON text, counted outside strings.
@@ -288,6 +324,9 @@ class Driver {
 
   InjectingBackend injector_;
   ReplayOptions options_;
+  SdlBackend* window_ = nullptr;  // the game's window, when the script plays in one
+  FrameProbe probe_;
+  bool probing_ = false;
   std::unique_ptr<Game> game_;
   std::string error_;
 };
@@ -310,7 +349,19 @@ int RunReplay(const ReplayOptions& options) {
 
   // Frames are drawn (with the software renderer) only when the script takes screenshots.
   std::unique_ptr<Backend> backend;
-  if (wantsFrames) {
+  SdlBackend* window = nullptr;
+  if (options.windowed) {
+    SdlBackendOptions o;
+    o.windowSize = Int2(options.width, options.height);
+    o.dataFolderOverride = options.dataDir;
+    auto sdl = std::make_unique<SdlBackend>(o);
+    if (!sdl->Ready()) {
+      std::fprintf(options.errors, "the game's window could not open\n");
+      return 1;
+    }
+    window = sdl.get();
+    backend = std::move(sdl);
+  } else if (wantsFrames) {
     SdlBackendOptions o;
     o.headless = true;
     o.windowSize = Int2(options.width, options.height);
@@ -327,7 +378,7 @@ int RunReplay(const ReplayOptions& options) {
 
   int code = 0;
   {
-    Driver driver(*backend, options);
+    Driver driver(*backend, options, window);
     if (!driver.Start()) {
       std::fprintf(options.errors, "replay: %s\n", driver.error().c_str());
       code = 1;

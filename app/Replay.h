@@ -20,6 +20,15 @@
 //   screenshot FILE.png        writes the current frame
 //   dump FILE.json             scene, time, clipboard, log, save files and named objects
 //   seed N                     seeds the shared random source
+//   probe-start                from here every frame is drawn (none kept for being the same as
+//                              the one on screen) and its main-thread CPU time taken; in a
+//                              window the frames are paced at 60 a second
+//   probe-stop                 ends the timing and prints the frames' median and mean cost
+//   dump-frame FOLDER          writes the current frame's draw data and atlas
+//                              (platform/sdl/FrameDump.h), for the bare program to draw
+//
+// In a window (windowed) the script runs against the real game on the SDL backend with its
+// accelerated renderer, every frame drawn, and screenshots read back from the window.
 #pragma once
 
 #include <cstdio>
@@ -32,6 +41,8 @@ struct ReplayOptions {
   int width = 1080;
   int height = 2160;
   unsigned seed = 20261223;
+  // Plays in a window of width x height screen points instead of headless.
+  bool windowed = false;
   // Where the run says what went wrong.
   std::FILE* errors = stderr;
 };

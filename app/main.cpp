@@ -31,6 +31,7 @@ int Usage() {
       "usage: tessera [--scene NAME] [--data-dir DIR] [--frames N] [--link-base URL]\n"
       "               [--open LINK] [--timings] [--frame-report]\n"
       "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n"
+      "       tessera --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]  (in a window)\n"
       "       tessera --headless --monkey SECONDS [--seed N] [--data-dir DIR] [--no-faults]\n"
       "               [--busy] [--journal FILE] [--trace] [--power-log DIR]\n"
       "       tessera --check-saves DIR --journal FILE\n"
@@ -157,11 +158,17 @@ int main(int argc, char** argv) {
     return RunMonkey(o);
   }
 
-  if (headless) {
+  if (headless || !replay.empty()) {
     if (dataDir.empty() || replay.empty()) return Usage();
     ReplayOptions o;
     o.dataDir = dataDir;
     o.scriptPath = replay;
+    // Without --headless the script plays against the game in its window (the frame probe).
+    o.windowed = !headless;
+    if (o.windowed) {
+      o.width = 540;
+      o.height = 1080;
+    }
     if (!scene.empty()) o.firstScene = scene;
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2)
       return Usage();

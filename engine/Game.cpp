@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/AudioMixer.h"
 #include "engine/Camera.h"
@@ -150,8 +151,9 @@ void Game::DrawNow() {
     atlasChanged = true;
   }
   // A still screen costs its layout and no drawing: the frame on screen is already this one.
-  const bool samePicture = hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
-                           renderList_.SameUnderTheGlow(presented_);
+  // The frame probe turns keeping off: then every frame is drawn in full.
+  const bool samePicture = keepSameFrames && hasPresented_ && !atlasChanged &&
+                           !backend_.NeedsRedraw() && renderList_.SameUnderTheGlow(presented_);
   if (samePicture && renderList_.post.glow == presented_.post.glow) {
     ++keptFrames_;
     lastFrameKept_ = true;
@@ -167,16 +169,9 @@ void Game::DrawNow() {
     return;
   }
   backend_.Draw(renderList_);
-  // Copied into kept room that grows as the frame's own lists do (not to each new size), so
-  // after the first frames this allocates nothing.
-  presented_.vertices.reserve(renderList_.vertices.capacity());
-  presented_.indices.reserve(renderList_.indices.capacity());
-  presented_.batches.reserve(renderList_.batches.capacity());
-  presented_.clearColor = renderList_.clearColor;
-  presented_.post = renderList_.post;
-  presented_.vertices.assign(renderList_.vertices.begin(), renderList_.vertices.end());
-  presented_.indices.assign(renderList_.indices.begin(), renderList_.indices.end());
-  presented_.batches.assign(renderList_.batches.begin(), renderList_.batches.end());
+  // The drawn frame becomes the one on screen by trading places, not by copying it: the next
+  // frame is built into the other lists, whose room is kept, so this allocates nothing.
+  std::swap(renderList_, presented_);
   hasPresented_ = true;
 }
 

@@ -44,7 +44,8 @@ class Game {
   // made, for the tools and the tests that use parts of the engine on their own.
   static EngineContext& World();
   Backend& backend() { return backend_; }
-  const RenderList& lastFrame() const { return renderList_; }
+  // The frame drawn or kept last (a kept frame draws the same as the one on screen).
+  const RenderList& lastFrame() const { return hasPresented_ ? presented_ : renderList_; }
   // Frames not drawn again because they were the same as the one on screen.
   int64_t keptFrames() const { return keptFrames_; }
   // Frames whose picture was the one on screen under another glow, shown again by the backend.
@@ -68,6 +69,10 @@ class Game {
   static constexpr double kLongestFrame = 0.1;
   // Whether frames are turned into draw calls (a replay without screenshots skips drawing).
   bool drawEnabled = true;
+  // Whether a frame the same as the one on screen is kept instead of drawn again. The frame
+  // probe turns it off, so every frame it times is really drawn, as the bare program it is
+  // compared with draws every frame.
+  bool keepSameFrames = true;
 
   // Runs one frame; false when the player closed the game.
   bool Frame();
@@ -84,7 +89,7 @@ class Game {
   void Attach();
   Backend& backend_;
   RenderList renderList_;
-  RenderList presented_;  // what the backend drew last
+  RenderList presented_;  // what the backend drew last; the frames trade places with it
   bool hasPresented_ = false;
   int64_t keptFrames_ = 0;
   int64_t reshownFrames_ = 0;

@@ -70,6 +70,8 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     world_ = UncachedLocalToWorldMatrix();
     return world_;
   }
+  if (pass_ != 0 && checkedInPass_ == pass_) return world_;
+  checkedInPass_ = pass_;
   const uint64_t parentStamp = parent_ ? (parent_->localToWorldMatrix(), parent_->stamp_) : 0;
   const bool anglesMoved = localEulerAngles != madeFromAngles_;
   if (stamp_ != 0 && !anglesMoved && parentStamp == madeFromParentStamp_ &&

@@ -56,6 +56,20 @@ class Transform {
   // Off, localToWorldMatrix builds afresh on every call: only the frame benches turn it off, to
   // set both ways side by side in one run.
   static inline bool keepsWorldMatrices = true;
+  // While a frame is collected for drawing nothing writes a transform, so a matrix checked once
+  // in that pass answers at once for the rest of it: a parent shared by hundreds of sprites is
+  // compared once, not once for each of them, and a sprite's depth and its drawing check it
+  // once between them. The renderer holds one of these around its pass.
+  class DrawPass {
+   public:
+    DrawPass() {
+      if (++lastPass_ == 0) ++lastPass_;
+      pass_ = lastPass_;
+    }
+    ~DrawPass() { pass_ = 0; }
+    DrawPass(const DrawPass&) = delete;
+    DrawPass& operator=(const DrawPass&) = delete;
+  };
   Float3 position() const;
   void SetPosition(Float3 world);
   Float3 lossyScale() const;
@@ -80,6 +94,9 @@ class Transform {
   mutable Float3 madeFromScale_{1.0f};
   mutable uint64_t madeFromParentStamp_ = 0;
   mutable uint64_t stamp_ = 0;  // 0: never made
+  mutable uint32_t checkedInPass_ = 0;
+  static inline uint32_t pass_ = 0;  // the drawing pass running now, 0 outside one
+  static inline uint32_t lastPass_ = 0;
   mutable glm::mat3 rotation_{1.0f};
   mutable glm::mat4 world_{1.0f};
 };

@@ -23,27 +23,13 @@ bool RenderList::SameUnderTheGlow(const RenderList& o) const {
          std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
 }
 
-DrawBatch& RenderList::BatchFor(BlendMode blend) {
-  if (batches.empty() || batches.back().blend != blend) {
-    DrawBatch b;
-    b.blend = blend;
-    b.vertexStart = static_cast<int>(vertices.size());
-    b.indexStart = static_cast<int>(indices.size());
-    batches.push_back(b);
-  }
+DrawBatch& RenderList::NewBatch(BlendMode blend) {
+  DrawBatch b;
+  b.blend = blend;
+  b.vertexStart = static_cast<int>(vertices.size());
+  b.indexStart = static_cast<int>(indices.size());
+  batches.push_back(b);
   return batches.back();
-}
-
-Vertex* RenderList::AddQuadRaw(BlendMode blend) {
-  DrawBatch& b = BatchFor(blend);
-  const int base = b.vertexCount;
-  vertices.resize(vertices.size() + 4);
-  static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
-  for (int k : kOrder)
-    indices.push_back(base + k);
-  b.vertexCount += 4;
-  b.indexCount += 6;
-  return &vertices[vertices.size() - 4];
 }
 
 void RenderList::AddQuad(const Float2 pos[4], const Float2 uv[4], Rgba color, BlendMode blend) {

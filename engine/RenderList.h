@@ -106,8 +106,26 @@ class RenderList {
   Vertex* AddQuadRaw(BlendMode blend);
 
  private:
-  DrawBatch& BatchFor(BlendMode blend);
+  DrawBatch& BatchFor(BlendMode blend) {
+    return batches.empty() || batches.back().blend != blend ? NewBatch(blend) : batches.back();
+  }
+  DrawBatch& NewBatch(BlendMode blend);
 };
+
+// Every widget and sprite of a frame comes through here, so it stays inline: the room is there
+// after the first frames (Clear keeps it), and four vertices and six indices are appended in
+// place.
+inline Vertex* RenderList::AddQuadRaw(BlendMode blend) {
+  DrawBatch& b = BatchFor(blend);
+  const int base = b.vertexCount;
+  b.vertexCount += 4;
+  b.indexCount += 6;
+  for (int i = 0; i < 4; ++i)
+    vertices.emplace_back();
+  for (int k : {0, 1, 2, 0, 2, 3})
+    indices.push_back(base + k);
+  return vertices.data() + vertices.size() - 4;
+}
 
 inline uint8_t ColorByte(float v) {
   v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);

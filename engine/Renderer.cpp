@@ -40,6 +40,7 @@ void Renderer::Remove(OverlayDrawable* d) {
   if (it != overlays_.end()) overlays_.erase(it);
 }
 void Renderer::BuildFrame(RenderList& out) {
+  const Transform::DrawPass pass;
   out.Clear();
   Camera* cam = Camera::main();
   if (cam) out.clearColor = cam->backgroundColor;

@@ -34,7 +34,7 @@ void DepthSprite::Draw(RenderList& out, const WorldView& view) {
 }
 
 void DepthSprite::DrawSelf(RenderList& out, const WorldView& view) const {
-  const glm::mat4 m = transform().localToWorldMatrix();
+  const glm::mat4& m = transform().localToWorldMatrix();
   if (sprite && color.a > 0.0f) {
     const Float2 lo = -sprite->pivot * size;
     DrawQuad(out, view, m, *sprite, lo, lo + size, color);
