@@ -604,11 +604,17 @@
     let reg;
     try { reg = await navigator.serviceWorker.getRegistration(); } catch (err) { return false; }
     if (!reg || !reg.waiting) return false;
-    await new Promise((resolve) => {
-      navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+    const took = await new Promise((resolve) => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), { once: true });
       reg.waiting.postMessage('take');
-      setTimeout(resolve, 5000);
+      setTimeout(() => resolve(false), 3000);
     });
+    // A new build that did not take over in time is left for a later start: this one runs the
+    // build the browser holds rather than reload into a page that may wait on it.
+    if (!took) {
+      console.warn('tessera: the new build did not take over; it waits for a later start');
+      return false;
+    }
     try { sessionStorage.setItem('tessera-new-build', '1'); } catch (err) { /* told or not */ }
     location.reload();
     return true;

@@ -32,6 +32,7 @@ class Phone {
     this.errors = [];
     page.on('console', (m) => this.logs.push(m.text()));
     page.on('pageerror', (e) => this.errors.push(e.stack || e.message));
+    page.on('crash', () => this.errors.push('the page crashed'));
   }
 
   // `init` runs in each of the context's pages before the page's own scripts.
