@@ -251,6 +251,7 @@ class Driver {
       j["position"] = {p.x, p.y, p.z};
       if (std::optional<WidgetInfo> w = DescribeWidget(*o)) {
         j["rect"] = {w->x, w->y, w->width, w->height};
+        if (w->touch) j["touch"] = {w->touch->x, w->touch->y, w->touch->width, w->touch->height};
         if (w->interactable) j["interactable"] = *w->interactable;
         if (w->text) j["text"] = *w->text;
       }

@@ -1,8 +1,10 @@
 // The tessera binary: the game in a window, or a replay script played headless.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -11,7 +13,9 @@
 #include "app/Registry.h"
 #include "app/Replay.h"
 #include "app/SaveJournal.h"
+#include "content/Content.h"
 #include "engine/Game.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "keys/LinkBase.h"
 #include "keys/OpenedLink.h"
@@ -24,7 +28,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: tessera [--scene NAME] [--data-dir DIR] [--frames N] [--link-base URL]\n"
-      "               [--open LINK]\n"
+      "               [--open LINK] [--timings]\n"
       "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n"
       "       tessera --headless --monkey SECONDS [--seed N] [--data-dir DIR] [--no-faults]\n"
       "               [--busy] [--journal FILE] [--trace] [--power-log DIR]\n"
@@ -36,7 +40,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false, noFaults = false, busy = false, trace = false;
+  const auto started = std::chrono::steady_clock::now();
+  bool headless = false, noFaults = false, busy = false, trace = false, timings = false;
   std::string dataDir, replay, scene, size, frames, monkey, seed, journal, checkSaves;
   std::string powerLog, powerCut;
   std::string linkBase, open;
@@ -83,6 +88,10 @@ int main(int argc, char** argv) {
       busy = true;
     } else if (!std::strcmp(argv[i], "--trace")) {
       trace = true;
+    } else if (!std::strcmp(argv[i], "--timings")) {
+      // For bench/startup-check: when the first scene's first frame was shown and how long
+      // quitting took, from inside the process.
+      timings = true;
     } else {
       return Usage();
     }
@@ -143,36 +152,61 @@ int main(int argc, char** argv) {
     return RunReplay(o);
   }
 
-  SdlBackendOptions o;
-  o.dataFolderOverride = dataDir;
-  SdlBackend backend(o);
-  if (!backend.Ready()) return 1;
-  RegisterGame();
-  Game game(backend);
-  game.SetFixedStep(0.0);  // the real clock
-  if (scene.empty()) scene = SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics";
-  if (!SceneManager::Get().Has(scene)) {
-    std::fprintf(stderr, "no scene named %s\n", scene.c_str());
-    return 2;
+  auto since = [](std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+        .count();
+  };
+  std::chrono::steady_clock::time_point quitting;
+  double firstFrame = 0.0;
+  {
+    SdlBackendOptions o;
+    o.dataFolderOverride = dataDir;
+    // The window's game keeps its content cache beside the saves (the headless drivers draw the
+    // content). It is read, or drawn and written, while the window and the renderer are made:
+    // the two share nothing, and the start costs the longer of them rather than both.
+    ContentLoad content;
+    std::thread loading(
+        [&content, folder = SdlBackend::DataFolderFor(dataDir)] { content = LoadContent(folder); });
+    SdlBackend backend(o);
+    loading.join();
+    if (!content.fromCache && !content.cacheWritten && content.cache[0] != '\0')
+      Log::Info(std::string("The content cache (") + content.cache +
+                ") could not be written: the next start draws the content again");
+    if (!backend.Ready()) return 1;
+    RegisterGame();
+    Game game(backend);
+    game.SetFixedStep(0.0);  // the real clock
+    if (scene.empty()) scene = SceneManager::Get().Has("Boot") ? "Boot" : "Diagnostics";
+    if (!SceneManager::Get().Has(scene)) {
+      std::fprintf(stderr, "no scene named %s\n", scene.c_str());
+      return 2;
+    }
+    // With --frames the game quits after that many frames; the first one already shows the
+    // first scene, so --frames 1 is how long the game takes to start.
+    long frameLimit = 0;
+    if (!frames.empty()) {
+      char* end = nullptr;
+      frameLimit = std::strtol(frames.c_str(), &end, 10);
+      if (*end != '\0' || frameLimit < 1) return Usage();
+    }
+    SceneManager::Get().LoadScene(scene);
+    // Built now rather than at the end of the first frame, so that the first frame shown is the
+    // scene and not an empty screen.
+    SceneManager::Get().EndFrame();
+    for (long n = 0; frameLimit == 0 || n < frameLimit; ++n) {
+      const double start = SdlBackend::Now();
+      if (!game.Frame()) break;
+      if (n == 0) firstFrame = since(started);
+      // A still screen left alone sleeps until the player or a timer wakes it.
+      if (game.RestSeconds() > 0.0)
+        backend.WaitForEvent(game.RestSeconds());
+      else
+        backend.LimitFrameRate(start);
+    }
+    quitting = std::chrono::steady_clock::now();
+    Game::ResetWorld();
   }
-  // With --frames the game quits after that many frames: the second one is the first that
-  // shows the first scene, which is how long the game takes to start.
-  long frameLimit = 0;
-  if (!frames.empty()) {
-    char* end = nullptr;
-    frameLimit = std::strtol(frames.c_str(), &end, 10);
-    if (*end != '\0' || frameLimit < 1) return Usage();
-  }
-  SceneManager::Get().LoadScene(scene);
-  for (long n = 0; frameLimit == 0 || n < frameLimit; ++n) {
-    const double start = SdlBackend::Now();
-    if (!game.Frame()) break;
-    // A still screen left alone sleeps until the player or a timer wakes it.
-    if (game.RestSeconds() > 0.0)
-      backend.WaitForEvent(game.RestSeconds());
-    else
-      backend.LimitFrameRate(start);
-  }
-  Game::ResetWorld();
+  if (timings)
+    std::printf("first frame %.1f ms after main, quit %.1f ms\n", firstFrame, since(quitting));
   return 0;
 }

@@ -3,10 +3,31 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/Sprite.h"
+
+// Draws every sprite into `atlas` and synthesises every clip into `clips`.
+void MakeContent(SpriteAtlas& atlas, std::vector<AudioClip>& clips);
+
+// How the content came: read from the cache, or drawn (and the cache written again, or not).
+struct ContentLoad {
+  bool fromCache = false;
+  const char* cache = "";  // what the cache was found to be (content_cache::OutcomeName)
+  bool cacheWritten = false;
+};
+// The content into a fresh atlas and an empty clip list, through the cache at `cachePath`.
+ContentLoad LoadContentInto(const std::string& cachePath, SpriteAtlas& atlas,
+                            std::vector<AudioClip>& clips);
 
 // Draws every sprite into Resources::Atlas() and synthesises every clip into Resources::AddClip.
-// Runs once per run (later calls return at once); it takes a few tens of milliseconds.
-void LoadContent();
+// Runs once per run (later calls return at once and say nothing). Drawing takes a few tens of
+// milliseconds; with a data folder the content is read from the cache kept there
+// (content/ContentCache.h), which is made when it is missing, stale or damaged. It logs nothing,
+// so that it may run beside the window being made; the caller tells what went wrong.
+ContentLoad LoadContent(const std::string& cacheFolder = "");
 
 // Sprites. Unless a line says otherwise a sprite is white or greyscale, so a renderer's tint
 // gives it its colour; its pivot is the centre.

@@ -19,6 +19,7 @@
 #include "scenes/PicturePreview.h"
 #include "scenes/RunServices.h"
 #include "scenes/Theme.h"
+#include "scenes/TouchArea.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -39,10 +40,14 @@ GameObject& CardLine(Scene& scene, GameObject* parent, const char* name, float h
 }
 
 // A small pill button under a line's name.
+// Its touch area is the smallest finger target tall and stays on its own line, so a near miss
+// copies or exports rather than opening the drawing, and never reaches the next line.
 UI::Button& LineButton(Scene& scene, GameObject& line, const char* name, const char* label,
                        uint32_t icon, float x, Rgba face) {
-  return kit::Button(scene, line, name, label, icon, Float2(0.0f, 0.5f), Float2(x, -44),
-                     Float2(kLineButtonWidth, 72), kit::FaceStyle(face, 34, 44));
+  UI::Button& b = kit::Button(scene, line, name, label, icon, Float2(0.0f, 0.5f), Float2(x, -44),
+                              Float2(kLineButtonWidth, 72), kit::FaceStyle(face, 34, 44));
+  b.GetComponent<TouchArea>()->insideParent = true;
+  return b;
 }
 
 GameObject& DrawLine(Scene& scene, GameObject* parent, ExportSheet* sheet, ShowTip* toast) {

@@ -3,6 +3,7 @@
 // tools, undo and redo, the brush's modes and the eraser's direction pad.
 #include "draw/DrawScene.h"
 
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "draw/ColorManager.h"
 #include "draw/DefaultToolPress.h"
 #include "draw/EditorCanvas.h"
+#include "draw/EditorFit.h"
 #include "draw/EditorPalette.h"
 #include "draw/Eraser.h"
 #include "draw/ExportSheet.h"
@@ -33,6 +35,7 @@
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "keys/KeyManager.h"
@@ -142,6 +145,7 @@ void TopBar(Scene& scene, GameObject& canvas, Editor& ed) {
   fieldBack.sprite = &Resources::GetSprite(art::kPill);
   fieldBack.type = UI::Image::Type::Sliced;
   fieldBack.color = theme::kPaper;
+  kit::GrowTouch(field);
   kit::Label(scene, field, "NameIcon", kit::Utf8(kit::icon::kEdit), 48, theme::kInkSoft,
              UI::TextAnchor::MiddleCenter, Float2(0.0f, 0.5f), Float2(58, 2), Float2(60, 60),
              FontFace::Icons);
@@ -203,6 +207,9 @@ UI::Button& PaletteTab(Scene& scene, GameObject& strip, int k, const PaletteDef&
   face.color = theme::kPaper;
   UI::Button& b = tab.AddComponent<UI::Button>();
   b.targetGraphic = &face;
+  // The window above is taller than the tabs, so a finger a little above or below one still
+  // picks it.
+  kit::GrowTouch(tab);
   // The selected tab is the disabled one (it cannot be pressed again): it keeps its full
   // brightness, and the others are dimmed instead.
   b.colors.normalColor = Rgba(0.72f, 0.68f, 0.8f, 1.0f);
@@ -234,8 +241,10 @@ void PaletteTabs(Scene& scene, GameObject& canvas, Editor& ed) {
   const int count = static_cast<int>(defs.size());
   const int pages = (count + kTabsPerPage - 1) / kTabsPerPage;
   // The window shows one page of 1000 units; it is drawn smaller so the arrows fit beside it.
+  // It reaches above and below the tabs, which only its width cuts, to leave room for their
+  // touch areas.
   GameObject& window = kit::Rect(scene, canvas, "Palettes", Float2(0.5f), Float2(0, kTabsY),
-                                 Float2(PalettePager::kPageWidth, 140));
+                                 Float2(PalettePager::kPageWidth, 200));
   window.transform.localScale = Float3(0.8f, 0.8f, 1.0f);
   window.AddComponent<UI::RectMask2D>();
   GameObject& strip = kit::Rect(scene, window, "Strip", Float2(0.0f, 0.5f), Float2(0),
@@ -306,6 +315,7 @@ void Swatches(Scene& scene, GameObject& canvas, Editor& ed) {
     face.sprite = &Resources::GetSprite(art::kSwatch);
     UI::Button& b = s.AddComponent<UI::Button>();
     b.targetGraphic = &face;
+    kit::GrowTouch(s);
     // A swatch shows its colour exactly, selected (disabled) or not.
     b.colors.disabledColor = Rgba(1.0f);
     b.colors.pressedColor = Rgba(0.85f, 0.85f, 0.85f, 1.0f);
@@ -509,7 +519,8 @@ void Options(Scene& scene, GameObject& options, Editor& ed) {
 }  // namespace
 
 void BuildDrawScene(Scene& scene) {
-  GameObject& canvas = kit::OpenWorldScreen(scene, Float2(kCameraX, kCameraY)).canvas;
+  const kit::WorldScreen world = kit::OpenWorldScreen(scene, Float2(kCameraX, kCameraY));
+  GameObject& canvas = world.canvas;
 
   // The board: the frame, 256 cells made from the template when the canvas starts, and the
   // grid overlay above them.
@@ -582,4 +593,34 @@ void BuildDrawScene(Scene& scene) {
                picture::SavedKeyOf(data, board.indexList, colors->palette->index, name->text()));
   });
   ed.leave->sheet = &BuildLeaveSheet(scene, canvas);
+
+  EditorFit& fit = canvas.AddComponent<EditorFit>();
+  fit.canvas = canvas.GetComponent<UI::Canvas>();
+  fit.camera = &world.camera.transform();
+  auto rect = [&canvas](const char* path) {
+    Transform* t = canvas.transform.Find(path);
+    assert(t && "the editor's fit names a part the builder made");
+    return t->gameObject().GetComponent<UI::RectTransform>();
+  };
+  fit.leave = rect("LeaveButton");
+  fit.save = rect("SaveButton");
+  fit.export_ = rect("ExportButton");
+  fit.nameField = rect("NameField");
+  fit.tabs = rect("Palettes");
+  fit.pageLeft = rect("PageLeft");
+  fit.pageRight = rect("PageRight");
+  fit.swatchRow = rect("Swatches");
+  fit.tray = rect("Swatches/Tray");
+  for (int i = 0; i < 6; ++i)
+    fit.swatches.push_back(rect(("Swatches/Swatch" + std::to_string(i)).c_str()));
+  fit.tip = rect("Tip");
+  fit.toolRow = rect("Tools");
+  for (const char* tool :
+       {kBrushName, kBucketName, kEraserName, kDropperName, "Divider", "UndoButton", "RedoButton"})
+    fit.tools.push_back(rect((std::string("Tools/") + tool).c_str()));
+  fit.tabPitch = 200.0f;
+  fit.swatchPitch = 160.0f;
+  fit.toolPitch = kToolStep;
+  fit.tabsScale = 0.8f;
+  fit.boardTop = (7.5f + 16.9f * 0.5f - kCameraY) * 60.0f;
 }

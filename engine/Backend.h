@@ -42,8 +42,9 @@ class Backend {
   // The drawable size in pixels.
   virtual Int2 ScreenSize() const = 0;
 
-  // Frames. The atlas image is uploaded again whenever its version changes; `dirtyTop` and
-  // `dirtyBottom` bound the rows that changed since the last upload.
+  // Frames. The atlas image is uploaded whenever rows of it change; `dirtyTop` and
+  // `dirtyBottom` bound the rows that changed since the last upload. Only those rows are sent,
+  // to a new texture as well: rows never named were never written and are never sampled.
   virtual void UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) = 0;
   virtual void Draw(const RenderList& list) = 0;
   // A frame whose drawing is the same as the one on screen is not drawn again: the backend is

@@ -50,8 +50,9 @@ Game::Game(Backend& backend) : backend_(backend), clock_(SteadySeconds) {
   renderList_.indices.reserve(kQuads * 6);
   presented_.vertices.reserve(kQuads * 4);
   presented_.indices.reserve(kQuads * 6);
-  SpriteAtlas& atlas = Resources::Atlas();
-  atlas.MarkDirty(0, atlas.image().height - 1);
+  // The atlas's rows in use go up once (the glyphs' as they are packed); later frames send only
+  // the rows that changed, and rows nothing was ever written to are never sent.
+  Resources::Atlas().MarkUsedDirty();
 }
 
 void Game::Attach() {
@@ -143,8 +144,11 @@ void Game::DrawNow() {
     Renderer::Get().BuildFrame(renderList_);
   }
   int top = 0, bottom = 0;
-  const bool atlasChanged = Resources::Atlas().TakeDirty(top, bottom);
-  if (atlasChanged) backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
+  bool atlasChanged = false;
+  while (Resources::Atlas().TakeDirty(top, bottom)) {
+    backend_.UploadAtlas(Resources::Atlas().image(), top, bottom);
+    atlasChanged = true;
+  }
   // A still screen costs its layout and no drawing: the frame on screen is already this one.
   if (hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
       renderList_.SameDrawing(presented_)) {

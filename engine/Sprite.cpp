@@ -5,10 +5,36 @@
 #include <cstring>
 
 SpriteAtlas::SpriteAtlas(int size) : image_(size, size) {
+  AddWhite();
+}
+
+void SpriteAtlas::AddWhite() {
   // A white pixel block at the origin serves untextured quads (solid rectangles, glow).
   Image white(4, 4);
   white.Fill(Rgba(1.0f));
   Add("white", white, 4.0f);
+}
+
+void SpriteAtlas::Restore(std::vector<Sprite> sprites, Shelf shelf) {
+  assert(sprites_.size() == 1 && "SpriteAtlas::Restore: only a fresh atlas takes packed pictures");
+  assert(shelf.y + shelf.height <= kGlyphRegionTop && "SpriteAtlas::Restore: shelf out of range");
+  sprites_.clear();
+  for (Sprite& s : sprites)
+    sprites_.push_back(std::make_unique<Sprite>(std::move(s)));
+  shelfX_ = shelf.x;
+  shelfY_ = shelf.y;
+  shelfH_ = shelf.height;
+  MarkDirty(0, spriteRows() - 1);
+}
+
+void SpriteAtlas::ClearSprites(int rows) {
+  rows = std::clamp(rows, 0, kGlyphRegionTop);
+  std::memset(image_.rgba.data(), 0, static_cast<size_t>(rows) * image_.width * 4);
+  sprites_.clear();
+  shelfX_ = shelfY_ = 1;
+  shelfH_ = 0;
+  AddWhite();
+  MarkDirty(0, rows - 1);
 }
 
 Sprite& SpriteAtlas::Add(std::string_view name, const Image& picture, float pixelsPerUnit,
@@ -65,21 +91,36 @@ const Sprite& SpriteAtlas::Get(std::string_view name) const {
 }
 
 void SpriteAtlas::MarkDirty(int top, int bottom) {
-  if (dirtyBottom_ < dirtyTop_) {
-    dirtyTop_ = top;
-    dirtyBottom_ = bottom;
-  } else {
-    dirtyTop_ = std::min(dirtyTop_, top);
-    dirtyBottom_ = std::max(dirtyBottom_, bottom);
-  }
   ++version_;
+  top = std::max(top, 0);
+  bottom = std::min(bottom, image_.height - 1);
+  // A range that crosses the border is split between the two regions.
+  for (int r = 0; r < 2; ++r) {
+    const int lo = std::max(top, r == 0 ? 0 : kGlyphRegionTop);
+    const int hi = std::min(bottom, r == 0 ? kGlyphRegionTop - 1 : image_.height - 1);
+    if (lo > hi) continue;
+    if (dirtyBottom_[r] < dirtyTop_[r]) {
+      dirtyTop_[r] = lo;
+      dirtyBottom_[r] = hi;
+    } else {
+      dirtyTop_[r] = std::min(dirtyTop_[r], lo);
+      dirtyBottom_[r] = std::max(dirtyBottom_[r], hi);
+    }
+  }
+}
+
+void SpriteAtlas::MarkUsedDirty() {
+  MarkDirty(0, spriteRows() - 1);
 }
 
 bool SpriteAtlas::TakeDirty(int& top, int& bottom) {
-  if (dirtyBottom_ < dirtyTop_) return false;
-  top = std::max(0, dirtyTop_);
-  bottom = std::min(image_.height - 1, dirtyBottom_);
-  dirtyTop_ = 0;
-  dirtyBottom_ = -1;
-  return true;
+  for (int r = 0; r < 2; ++r) {
+    if (dirtyBottom_[r] < dirtyTop_[r]) continue;
+    top = dirtyTop_[r];
+    bottom = dirtyBottom_[r];
+    dirtyTop_[r] = 0;
+    dirtyBottom_[r] = -1;
+    return true;
+  }
+  return false;
 }

@@ -42,13 +42,33 @@ class SpriteAtlas {
   static constexpr int kGlyphRegionTop = 1024;
   Image& glyphPixels() { return image_; }
   void MarkDirty(int top, int bottom);
-  // Rows changed since the last call (top <= bottom), or false when nothing changed.
+  // Rows changed since the last upload, one region at a time (the sprites' rows first, then the
+  // glyphs'), so the unused rows between the two are never sent; false when nothing is left.
   bool TakeDirty(int& top, int& bottom);
+  // Both regions' rows in use, marked to be sent again (a new backend's texture starts empty).
+  void MarkUsedDirty();
+
+  // Where the next picture goes. The rows above `y + height` hold every picture packed so far;
+  // the rest of the sprite region has never been written.
+  struct Shelf {
+    int x = 1, y = 1, height = 0;
+  };
+  Shelf shelf() const { return {shelfX_, shelfY_, shelfH_}; }
+  int spriteRows() const { return shelfY_ + shelfH_; }
+  // The sprite region's pixels, for a caller that restores packed pictures (content's cache).
+  uint8_t* spritePixels() { return image_.rgba.data(); }
+  // Takes pictures packed before (their pixels already written into the rows above
+  // shelf.y + shelf.height through spritePixels()) in place of the engine's white block alone.
+  void Restore(std::vector<Sprite> sprites, Shelf shelf);
+  // Back to the engine's white block alone, with the first `rows` rows cleared.
+  void ClearSprites(int rows);
 
  private:
+  void AddWhite();
   Image image_;
   std::vector<std::unique_ptr<Sprite>> sprites_;
   int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
   int version_ = 0;
-  int dirtyTop_ = 0, dirtyBottom_ = -1;
+  // One dirty row range for each region.
+  int dirtyTop_[2] = {0, 0}, dirtyBottom_[2] = {-1, -1};
 };

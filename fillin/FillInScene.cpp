@@ -494,6 +494,7 @@ void BuildFillInScene(Scene& scene) {
   guideButtons.inCard = false;
   guideButtons.anchor = Float2(0.5f, 0.5f);
   guideButtons.pos = Float2(390.0f, kPadY);
+  guideButtons.stacked = true;
   Guide& guide = kit::MakeGuide(scene, canvas, steps, "fillin", guideButtons);
   controller.guide = &guide;
   picture.onClick.AddListener([&guide] { guide.Did("picture"); });

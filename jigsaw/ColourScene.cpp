@@ -4,6 +4,7 @@
 // controls.
 #include "jigsaw/ColourScene.h"
 
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "jigsaw/CellSigns.h"
+#include "jigsaw/ColourFit.h"
 #include "jigsaw/ColourPuzzle.h"
 #include "jigsaw/ColourTeaching.h"
 #include "jigsaw/ConditionPanel.h"
@@ -231,6 +234,7 @@ void TopBar(Scene& scene, GameObject& canvas, ColourPuzzle& puzzle) {
   UI::Button& why = pill.AddComponent<UI::Button>();
   why.targetGraphic = pill.transform.Find("Face")->gameObject().GetComponent<UI::Image>();
   why.targetGraphic->raycastTarget = true;
+  kit::GrowTouch(pill);
   why.onClick.AddListener([&puzzle] { puzzle.ToggleFaults(); });
 }
 
@@ -402,4 +406,32 @@ void BuildColourScene(Scene& scene) {
   };
   puzzle.finishCard = &card;
   toastRoot.transform.SetAsLastSibling();
+
+  ColourFit& fit = canvas.AddComponent<ColourFit>();
+  fit.canvas = canvas.GetComponent<UI::Canvas>();
+  auto rect = [&canvas](const char* path) {
+    Transform* t = canvas.transform.Find(path);
+    assert(t && "the colour-class fit names a part the builder made");
+    return t->gameObject().GetComponent<UI::RectTransform>();
+  };
+  auto row = [&rect](std::initializer_list<const char*> names) {
+    std::vector<UI::RectTransform*> out;
+    for (const char* n : names)
+      out.push_back(rect(n));
+    return out;
+  };
+  fit.rows = {row({"ShapeLine", "ShapeTriangle", "ShapeSquare", "ShapeCircle"}),
+              row({"OpAdd", "OpSub", "OpRev", "OpZer"}),
+              row({"IfFei", "IfQuan", "IfYu", "IfHuo", "IfTong"}),
+              row({"LumStep", "SatStep", "UndoButton"})};
+  fit.conditions = fit.rows[2];
+  fit.lightness = rect("LumStep");
+  fit.saturation = rect("SatStep");
+  fit.panel = rect("Panel");
+  fit.back = rect("BackButton");
+  fit.rules = rect("RulesButton");
+  fit.guideNext = rect("Guide/GuideButtons/GuideNext");
+  fit.guideSkip = rect("Guide/GuideButtons/GuideSkip");
+  fit.boardBottom = kPanelTop + 16.0f;
+  fit.stepHalfSpan = 135.0f;
 }

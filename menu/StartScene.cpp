@@ -20,6 +20,7 @@
 #include "scenes/Services.h"
 #include "scenes/Theme.h"
 #include "scenes/TitleFloat.h"
+#include "scenes/TouchArea.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -131,6 +132,9 @@ void BuildStartScene(Scene& scene) {
                                   Float2(760, 100), kit::ButtonStyle{});
   hello.targetGraphic->color = Rgba(1, 1, 1, 0.0f);  // a plain line of text that takes taps
   hello.transform().Find("Shadow")->gameObject().SetActive(false);
+  // The greeting's touch area grows upward and the invitation's below it downward, so the two
+  // never meet.
+  hello.GetComponent<TouchArea>()->fixedPoint = Float2(0.5f, 0.0f);
   UI::Text& helloText =
       kit::Label(scene, hello.gameObject(), "HelloText", Greeting(settings.playerName), 48,
                  theme::kTextOnDarkSoft, UI::TextAnchor::MiddleCenter, Float2(0.5f), Float2(0),
@@ -142,6 +146,7 @@ void BuildStartScene(Scene& scene) {
   UI::Button& invite =
       kit::Button(scene, canvas, "InviteButton", "邀请朋友", kit::icon::kHeart, Float2(0.5f, 0.0f),
                   Float2(0, 190), Float2(460, 120), kit::FaceStyle(theme::kHoney, 46, 56));
+  invite.GetComponent<TouchArea>()->fixedPoint = Float2(0.5f, 1.0f);
   GameObject& inviteTip =
       kit::Rect(scene, canvas, "InviteTip", Float2(0.5f, 0.0f), Float2(0, 560), Float2(900, 110));
   kit::Image(scene, inviteTip, "InviteTipBack", art::kToast, theme::Hex(0x2A2140, 0.92f),

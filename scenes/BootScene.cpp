@@ -49,6 +49,7 @@ void BuildBootScene(Scene& scene) {
                                 Float2(0, -20), Float2(760, 140), true);
   UI::InputField& input = field.gameObject().AddComponent<UI::InputField>();
   input.targetGraphic = &field;
+  kit::GrowTouch(field.gameObject());
   input.characterLimit = 12;
   input.caretColor = theme::kInk;
   UI::Text& typed =

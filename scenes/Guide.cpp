@@ -162,9 +162,10 @@ Guide& MakeGuide(Scene& scene, GameObject& canvas, std::vector<GuideStep> steps,
   GameObject* row = &card;
   Float2 nextAt(365, 55), skipAt(365, -75);
   if (!buttons.inCard) {
-    row = &Rect(scene, root, "GuideButtons", buttons.anchor, buttons.pos, Float2(300, 100));
-    nextAt = Float2(75, 0);
-    skipAt = Float2(-75, 0);
+    row = &Rect(scene, root, "GuideButtons", buttons.anchor, buttons.pos,
+                buttons.stacked ? Float2(140, 320) : Float2(300, 100));
+    nextAt = buttons.stacked ? Float2(0, 110) : Float2(75, 0);
+    skipAt = -nextAt;
   }
   const Float2 size = buttons.inCard ? Float2(170, 100) : Float2(140, 100);
   UI::Button& next = Button(scene, *row, "GuideNext", "继续", 0, Float2(0.5f), nextAt, size,

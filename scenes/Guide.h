@@ -48,6 +48,10 @@ struct GuideButtons {
   bool inCard = true;
   Float2 anchor{0.5f, 1.0f};
   Float2 pos{0.0f, -100.0f};
+  // Outside the card the two stand side by side, or 继续 over 跳过 where the room beside them is
+  // narrow (beside the fill-in pad), far enough apart for each to keep a finger's whole target
+  // on every shape.
+  bool stacked = false;
 };
 
 class Guide : public Component {

@@ -26,6 +26,7 @@
 #include "scenes/Services.h"
 #include "scenes/SpacedText.h"
 #include "scenes/Theme.h"
+#include "scenes/TouchArea.h"
 #include "scenes/TouchTrail.h"
 
 namespace kit {
@@ -125,6 +126,8 @@ UI::Button& CardLine(Scene& scene, GameObject* parent, const std::string& name, 
   card.color = color;
   UI::Button& b = line.AddComponent<UI::Button>();
   b.targetGraphic = &card;
+  // A line shorter than a finger's target takes the taps in the gap beside it too.
+  GrowTouch(line);
   AudioSource& click = line.AddComponent<AudioSource>();
   click.clip = Resources::FindClip(sfx::kClick);
   click.volume = 0.6f;
@@ -226,6 +229,7 @@ UI::InputField& NameField(Scene& scene, GameObject& parent, const std::string& n
                            Float2(760, 140), true);
   UI::InputField& input = field.gameObject().AddComponent<UI::InputField>();
   input.targetGraphic = &field;
+  GrowTouch(field.gameObject());
   input.characterLimit = limit;
   input.caretColor = theme::kInk;
   UI::Text& typed =
@@ -238,6 +242,13 @@ UI::InputField& NameField(Scene& scene, GameObject& parent, const std::string& n
   input.placeholder = &hint;
   FitOneLine(typed, false);
   return input;
+}
+
+TouchArea& GrowTouch(GameObject& control, Float2 fixedPoint, Float2 mostGrowth) {
+  TouchArea& area = control.AddComponent<TouchArea>();
+  area.fixedPoint = fixedPoint;
+  area.mostGrowth = mostGrowth;
+  return area;
 }
 
 UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
@@ -255,6 +266,7 @@ UI::Button& Button(Scene& scene, GameObject& parent, const std::string& name,
   face.color = style.face;
   UI::Button& b = o.AddComponent<UI::Button>();
   b.targetGraphic = &face;
+  GrowTouch(o);
 
   const bool hasIcon = iconCodepoint != 0;
   const bool hasLabel = !label.empty();

@@ -17,6 +17,7 @@
 #include "scenes/Icons.h"
 
 class PicturePreview;
+class TouchArea;
 class QualitySet;
 
 namespace kit {
@@ -58,6 +59,13 @@ void FitOneLine(UI::Text& label, bool ellipsis = true);
 // The cream pill to type a name into, with its placeholder; `limit` characters at most.
 UI::InputField& NameField(Scene& scene, GameObject& parent, const std::string& name, Float2 pos,
                           const std::string& placeholder, int limit);
+
+// Gives `control` a touch area of at least the smallest finger target (scenes/TouchSize.h) on each
+// side, growing about `fixedPoint` of its rectangle and by at most `mostGrowth` CSS pixels on
+// each axis, without changing its look. Every button made here has one (a caller may set it
+// further); controls built by hand add theirs with this.
+TouchArea& GrowTouch(GameObject& control, Float2 fixedPoint = Float2(0.5f),
+                     Float2 mostGrowth = Float2(1e9f));
 
 struct ButtonStyle {
   Rgba face = Rgba(1.0f);

@@ -112,6 +112,12 @@ std::string Describe() {
       const OrderedJson b = PagePoint(Float2(w->x + w->width, w->y));
       j["rect"] = {a[0], a[1], b[0].get<float>() - a[0].get<float>(),
                    b[1].get<float>() - a[1].get<float>()};
+      if (w->touch) {
+        const OrderedJson ta = PagePoint(Float2(w->touch->x, w->touch->yMax()));
+        const OrderedJson tb = PagePoint(Float2(w->touch->xMax(), w->touch->y));
+        j["touch"] = {ta[0], ta[1], tb[0].get<float>() - ta[0].get<float>(),
+                      tb[1].get<float>() - ta[1].get<float>()};
+      }
       if (w->interactable) j["interactable"] = *w->interactable;
       if (w->text) j["text"] = *w->text;
       widgets.push_back(std::move(j));

@@ -1,6 +1,6 @@
 // The floor the game's start-up is measured against: a bare SDL program that opens the same
 // window with the same renderer as the game, presents one cleared frame and quits. Timed as a
-// whole process beside `tessera --frames 2` (see bench/README.md). With --idle it then stays open
+// whole process beside `tessera --frames 1` (see bench/README.md). With --idle it then stays open
 // and waits for events until it is closed: the floor for a screen left alone (bench/still-check).
 #include <SDL.h>
 

@@ -39,7 +39,7 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 bool Graphic::Raycast(Float2 screen, const DrawContext& ctx) const {
-  if (!ctx.rect.Contains(screen)) return false;
+  if (!TouchRect(ctx).Contains(screen)) return false;
   return !ctx.clipping || ctx.clipRect.Contains(screen);
 }
 

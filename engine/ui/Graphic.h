@@ -38,8 +38,11 @@ class Graphic : public Component {
   RectTransform* rectTransform() const;
   // Adds this graphic's quads. `ctx.rect` is its rectangle this frame.
   virtual void Populate(RenderList& out, const DrawContext& ctx) = 0;
-  // Whether a ray at a screen point hits it (inside the rectangle and its clipping).
-  virtual bool Raycast(Float2 screen, const DrawContext& ctx) const;
+  // Whether a ray at a screen point hits it (inside its touch rectangle and its clipping).
+  bool Raycast(Float2 screen, const DrawContext& ctx) const;
+  // The rectangle, in screen pixels, that takes the pointer's rays before the clipping: the drawn
+  // rectangle, unless a graphic that stands for a wider touch area says otherwise.
+  virtual Rect TouchRect(const DrawContext& ctx) const { return ctx.rect; }
 
   // A second colour multiplied in, owned by the button or field that uses this graphic as its
   // target, so the tint of a press never overwrites the colour the scene gave.

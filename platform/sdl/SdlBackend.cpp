@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -93,18 +94,22 @@ class QuietConsole {
 
 }  // namespace
 
+std::string SdlBackend::DataFolderFor(const std::string& override) {
+  std::string folder = override;
+  if (folder.empty()) folder = SdlString(SDL_GetPrefPath("Tessera", "Tessera"));
+  return folder.empty() ? folder : WithSeparator(folder);
+}
+
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
   fontFolder_ = options_.fontFolderOverride;
   if (fontFolder_.empty()) fontFolder_ = SdlString(SDL_GetBasePath()) + "fonts/";
   fontFolder_ = WithSeparator(fontFolder_);
 
-  dataFolder_ = options_.dataFolderOverride;
-  if (dataFolder_.empty()) dataFolder_ = SdlString(SDL_GetPrefPath("Tessera", "Tessera"));
+  dataFolder_ = DataFolderFor(options_.dataFolderOverride);
   if (dataFolder_.empty()) {
     LogSdlError("No preference folder, saving beside the game");
     dataFolder_ = "./";
   }
-  dataFolder_ = WithSeparator(dataFolder_);
 
   if (options_.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -180,9 +185,34 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
   }
 }
 
+namespace {
+
+int CloseAudioDevice(void* device) {
+  SDL_CloseAudioDevice(static_cast<SDL_AudioDeviceID>(reinterpret_cast<uintptr_t>(device)));
+  return 0;
+}
+
+}  // namespace
+
 SdlBackend::~SdlBackend() {
-  if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
-  if (initedSubsystems_ & SDL_INIT_AUDIO) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioDevice_ != 0) {
+    // Closing a device waits for its thread to finish the buffer it is playing (tens of
+    // milliseconds), which would hold the window on screen after the player quit. The device is
+    // silenced at once and closed on a thread of its own, or by the process's exit if that comes
+    // first. Nothing is lost: sound is all that is left to it, and saves are done, flushed, by
+    // the time the game quits. The audio subsystem stays up for that thread (quitting it would
+    // wait for the close again), and ends with the process.
+    SDL_PauseAudioDevice(audioDevice_, 1);
+    SDL_ClearQueuedAudio(audioDevice_);
+    void* device = reinterpret_cast<void*>(static_cast<uintptr_t>(audioDevice_));
+    if (SDL_Thread* closer = SDL_CreateThread(CloseAudioDevice, "audio close", device))
+      SDL_DetachThread(closer);
+    else
+      SDL_CloseAudioDevice(audioDevice_);
+    audioDevice_ = 0;
+  } else if (initedSubsystems_ & SDL_INIT_AUDIO) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   for (auto& [key, open] : fonts_)
     if (open.font) TTF_CloseFont(open.font);
   if (ttfInited_) TTF_Quit();
@@ -307,7 +337,6 @@ void SdlBackend::UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) 
   assert(atlas.rgba.size() == static_cast<size_t>(atlas.width) * atlas.height * 4 &&
          "Image pixels do not match its size");
   const Int2 size(atlas.width, atlas.height);
-  bool whole = false;
   if (!atlas_ || atlasSize_ != size) {
     if (atlas_) SDL_DestroyTexture(atlas_);
     atlasSize_ = Int2(0);
@@ -319,11 +348,13 @@ void SdlBackend::UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) 
       return;
     }
     atlasSize_ = size;
-    whole = true;
   }
-  // The bottom row is taken as included: one row too many costs nothing, one too few shows.
-  const int top = whole ? 0 : std::max(dirtyTop, 0);
-  const int bottom = whole ? size.y - 1 : std::min(dirtyBottom, size.y - 1);
+  // A new texture too takes only the rows named: the atlas names every row it has written
+  // (engine/Sprite.h), and rows never written are never sampled, so sending them would only
+  // cost time at start-up. The bottom row is taken as included: one row too many costs nothing,
+  // one too few shows.
+  const int top = std::max(dirtyTop, 0);
+  const int bottom = std::min(dirtyBottom, size.y - 1);
   if (top > bottom) return;
   const int pitch = size.x * 4;
   const SDL_Rect rect{0, top, size.x, bottom - top + 1};

@@ -76,6 +76,9 @@ class SdlBackend : public Backend {
 
   // Seconds on SDL's high-resolution clock.
   static double Now();
+  // The data folder a backend with this override uses, with a trailing separator, or nothing
+  // when the system has no preference folder; callable before any backend exists.
+  static std::string DataFolderFor(const std::string& override);
   // Sleeps out the rest of a frame that began at frameStartSeconds (from Now()) when the target
   // frame rate is set and presentation is not already paced by vsync, or when the frame was kept
   // rather than presented. Headless runs never wait.

@@ -47,6 +47,28 @@ TEST(Replay, FirstStartFromOutside) {
   EXPECT_EQ(run.Dump("first_start_back.json")["scene"], "Start");
 }
 
+// A control smaller than a finger's target is dumped with the touch area it really takes taps
+// over, so tools outside the game measure that; a large one carries only its rectangle.
+TEST(Replay, ADumpGivesASmallControlsTouchArea) {
+  ReplayRun run("dump menu.json\n", "Start");
+  ASSERT_EQ(run.code, 0) << run.errors;
+  const OrderedJson menu = run.Dump("menu.json");
+  const OrderedJson* hello = ReplayRun::Object(menu, "Hello");
+  ASSERT_NE(hello, nullptr);
+  ASSERT_TRUE(hello->contains("touch"));
+  const OrderedJson& rect = (*hello)["rect"];
+  const OrderedJson& touch = (*hello)["touch"];
+  // 1080 pixels wide: 44 CSS pixels are 132 screen pixels.
+  EXPECT_LT(rect[3].get<float>(), 132.0f);
+  EXPECT_NEAR(touch[3].get<float>(), 132.0f, 0.01f);
+  EXPECT_LE(touch[1].get<float>(), rect[1].get<float>());
+  EXPECT_GE(touch[1].get<float>() + touch[3].get<float>(),
+            rect[1].get<float>() + rect[3].get<float>());
+  const OrderedJson* draw = ReplayRun::Object(menu, "DrawButton");
+  ASSERT_NE(draw, nullptr);
+  EXPECT_FALSE(draw->contains("touch"));
+}
+
 TEST(Replay, AFailingLineStopsTheRunWithItsNumber) {
   // Blank lines and comments count, so the number is the line an editor shows.
   struct Case {

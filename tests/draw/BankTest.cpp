@@ -41,8 +41,11 @@ class BankTest : public EditorTest {
     return *line;
   }
   // A tap on a line, then the scene change.
+  // A tap on a drawing's line lands on its little picture, away from its two pills (whose touch
+  // areas reach up past the line's middle); the new-picture line has neither.
   void Open(GameObject& line) {
-    h.Tap(line);
+    Transform* preview = line.transform.Find("Preview");
+    h.Tap(preview ? preview->gameObject() : line);
     h.Step(1.2f);
   }
 };

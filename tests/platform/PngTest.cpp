@@ -24,7 +24,8 @@ TEST(PngTest, RoundTripsEveryChannel) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(w, 3);
   EXPECT_EQ(h, 2);
-  EXPECT_EQ(std::vector<uint8_t>(data, data + w * h * 4), img.rgba);
+  EXPECT_EQ(std::vector<uint8_t>(data, data + w * h * 4),
+            std::vector<uint8_t>(img.rgba.begin(), img.rgba.end()));
   stbi_image_free(data);
   std::remove(path.c_str());
 }

@@ -129,7 +129,7 @@ TEST_F(SdlBackendTest, DrawsTintedAndAdditiveBatches) {
 TEST_F(SdlBackendTest, UploadsOnlyTheDirtyRows) {
   Image atlas(16, 16);
   atlas.Fill(Rgba(1));
-  backend.UploadAtlas(atlas, 0, 0);  // a new texture takes the whole image anyway
+  backend.UploadAtlas(atlas, 0, 15);  // a new texture takes the rows named, like any upload
   // Rows 4..11 turn red but only 8..11 are declared: rows 4..7 must keep the old white.
   for (int y = 4; y < 12; ++y)
     for (int x = 0; x < 16; ++x)
