@@ -500,10 +500,14 @@
     leaseHeld = true;
     setInterval(() => { if (stillLeased()) writeLease(); }, 1000);
     window.addEventListener('storage', (e) => { if (e.key === LEASE) stillLeased(); });
+    // Given up for good: a tab the browser keeps to show again on "back" comes back read-only.
     window.addEventListener('pagehide', () => {
       const now = readLease();
       if (leaseHeld && now && now.tab === tabId) localStorage.removeItem(LEASE);
       leaseHeld = false;
+      leaseLost = true;
+      window.TesseraPage.openElsewhere = true;
+      if (Module._tessera_open_elsewhere) Module._tessera_open_elsewhere();
     });
     return true;
   }
