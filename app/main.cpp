@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "app/FrameReport.h"
 #include "app/Monkey.h"
 #include "app/PowerCut.h"
 #include "app/Registry.h"
@@ -28,7 +29,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: tessera [--scene NAME] [--data-dir DIR] [--frames N] [--link-base URL]\n"
-      "               [--open LINK] [--timings]\n"
+      "               [--open LINK] [--timings] [--frame-report]\n"
       "       tessera --headless --data-dir DIR --replay SCRIPT [--scene NAME] [--size WxH]\n"
       "       tessera --headless --monkey SECONDS [--seed N] [--data-dir DIR] [--no-faults]\n"
       "               [--busy] [--journal FILE] [--trace] [--power-log DIR]\n"
@@ -42,6 +43,7 @@ int Usage() {
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   bool headless = false, noFaults = false, busy = false, trace = false, timings = false;
+  bool frameReport = false;
   std::string dataDir, replay, scene, size, frames, monkey, seed, journal, checkSaves;
   std::string powerLog, powerCut;
   std::string linkBase, open;
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
     } else if (!std::strcmp(argv[i], "--open")) {
       // A link (or a key) a friend sent: the game leads to the library and imports it.
       if (!value(open)) return Usage();
+    } else if (!std::strcmp(argv[i], "--frame-report")) {
+      frameReport = true;
     } else if (!std::strcmp(argv[i], "--no-faults")) {
       noFaults = true;
     } else if (!std::strcmp(argv[i], "--busy")) {
@@ -193,9 +197,13 @@ int main(int argc, char** argv) {
     // Built now rather than at the end of the first frame, so that the first frame shown is the
     // scene and not an empty screen.
     SceneManager::Get().EndFrame();
+    FrameReport report;
     for (long n = 0; frameLimit == 0 || n < frameLimit; ++n) {
       const double start = SdlBackend::Now();
+      const int64_t kept = game.keptFrames();
+      if (frameReport) report.Begin();
       if (!game.Frame()) break;
+      if (frameReport) report.Worked(game.keptFrames() != kept);
       if (n == 0) firstFrame = since(started);
       // A still screen left alone sleeps until the player or a timer wakes it.
       if (game.RestSeconds() > 0.0)
@@ -204,6 +212,7 @@ int main(int argc, char** argv) {
         backend.LimitFrameRate(start);
     }
     quitting = std::chrono::steady_clock::now();
+    if (frameReport) report.Print(stdout);
     Game::ResetWorld();
   }
   if (timings)

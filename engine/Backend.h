@@ -53,6 +53,10 @@ class Backend {
   // capture is pending).
   virtual void KeepFrame() {}
   virtual bool NeedsRedraw() const { return false; }
+  // A frame that draws the same as the one on screen under another glow (a pulse rising over a
+  // still screen): a backend that kept the picture under the light shows it again with the new
+  // light and says true; false, and the frame is drawn in full.
+  virtual bool Reshow(const RenderList&) { return false; }
   // Copies the last drawn frame into `out` (RGBA, rows top to bottom); false when the backend
   // draws nothing.
   virtual bool ReadFrame(Image& out) = 0;

@@ -150,15 +150,23 @@ void Game::DrawNow() {
     atlasChanged = true;
   }
   // A still screen costs its layout and no drawing: the frame on screen is already this one.
-  if (hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
-      renderList_.SameDrawing(presented_)) {
+  const bool samePicture = hasPresented_ && !atlasChanged && !backend_.NeedsRedraw() &&
+                           renderList_.SameUnderTheGlow(presented_);
+  if (samePicture && renderList_.post.glow == presented_.post.glow) {
     ++keptFrames_;
     lastFrameKept_ = true;
     backend_.KeepFrame();
     return;
   }
-  backend_.Draw(renderList_);
   lastFrameKept_ = false;
+  // Only the glow's strength or colour changed: the backend may show its kept picture again
+  // under the new light instead of drawing it all.
+  if (samePicture && backend_.Reshow(renderList_)) {
+    ++reshownFrames_;
+    presented_.post = renderList_.post;
+    return;
+  }
+  backend_.Draw(renderList_);
   // Copied into kept room that grows as the frame's own lists do (not to each new size), so
   // after the first frames this allocates nothing.
   presented_.vertices.reserve(renderList_.vertices.capacity());

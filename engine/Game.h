@@ -47,6 +47,8 @@ class Game {
   const RenderList& lastFrame() const { return renderList_; }
   // Frames not drawn again because they were the same as the one on screen.
   int64_t keptFrames() const { return keptFrames_; }
+  // Frames whose picture was the one on screen under another glow, shown again by the backend.
+  int64_t reshownFrames() const { return reshownFrames_; }
   // How long the loop may wait for an event before it runs the next frame: 0 while anything
   // moves or sounds, otherwise until the first timed sequence is due, at most kLongestRest.
   double RestSeconds() const { return rest_; }
@@ -85,6 +87,7 @@ class Game {
   RenderList presented_;  // what the backend drew last
   bool hasPresented_ = false;
   int64_t keptFrames_ = 0;
+  int64_t reshownFrames_ = 0;
   bool lastFrameKept_ = false;
   double rest_ = 0.0;
   IdleClock idle_;

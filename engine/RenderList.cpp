@@ -3,8 +3,13 @@
 #include <cstring>
 
 bool RenderList::SameDrawing(const RenderList& o) const {
-  if (clearColor != o.clearColor || !(post == o.post) || vertices.size() != o.vertices.size() ||
-      indices.size() != o.indices.size() || batches.size() != o.batches.size())
+  return post.glow == o.post.glow && SameUnderTheGlow(o);
+}
+
+bool RenderList::SameUnderTheGlow(const RenderList& o) const {
+  if (clearColor != o.clearColor || !(post.printer == o.post.printer) ||
+      vertices.size() != o.vertices.size() || indices.size() != o.indices.size() ||
+      batches.size() != o.batches.size())
     return false;
   for (size_t i = 0; i < batches.size(); ++i) {
     const DrawBatch &a = batches[i], &b = o.batches[i];

@@ -97,6 +97,8 @@ class RenderList {
   // Whether two frames draw exactly the same: the same triangles through the same glow and
   // printer settings (a still drawing under a pulsing glow is a changing frame).
   bool SameDrawing(const RenderList& other) const;
+  // The same, but for the glow's strength and colour: the picture under the light is the same.
+  bool SameUnderTheGlow(const RenderList& other) const;
   // Four corners in order (top-left, top-right, bottom-right, bottom-left) with their UVs.
   void AddQuad(const Float2 pos[4], const Float2 uv[4], Rgba color, BlendMode blend);
   // Appends a quad whose six indices (two triangles) still follow the same batch rules; the

@@ -255,6 +255,12 @@ bool SdlBackend::PollEvents(InputState& input) {
             e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
           redrawNeeded_ = true;
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The kept pictures under the glow are gone with the targets: the next frame is drawn
+        // in full.
+        redrawNeeded_ = true;
+        break;
       case SDL_MOUSEMOTION:
         input.QueuePointerMove(ToScreen(e.motion.x, e.motion.y));
         break;
@@ -375,7 +381,7 @@ void SdlBackend::Draw(const RenderList& list) {
   if (!renderer_) return;
   redrawNeeded_ = false;
   keptFrame_ = false;
-  if (!post_) post_ = std::make_unique<SdlPost>(renderer_);
+  if (!post_) post_ = std::make_unique<SdlPost>(renderer_, options_.printerStepsOnCpu);
   const bool post = post_->Begin(list.post, ScreenSize());
   SDL_SetRenderDrawColor(renderer_, ColorByte(list.clearColor.r), ColorByte(list.clearColor.g),
                          ColorByte(list.clearColor.b), ColorByte(list.clearColor.a));
@@ -421,7 +427,19 @@ void SdlBackend::Draw(const RenderList& list) {
   }
 
   if (post) post_->Finish(list.post);
+  Present();
+}
 
+bool SdlBackend::Reshow(const RenderList& list) {
+  if (!renderer_ || !post_ || !post_->CanReshow(list.post, ScreenSize())) return false;
+  redrawNeeded_ = false;
+  keptFrame_ = false;
+  post_->Reshow(list.post);
+  Present();
+  return true;
+}
+
+void SdlBackend::Present() {
   // A window's pixels can only be read back before the present, which may discard the back
   // buffer. Headless, the surface keeps the frame, so it is read only when someone asks.
   if (options_.headless) {

@@ -28,6 +28,9 @@ struct SdlBackendOptions {
   // Where the three font files are; empty means "fonts/" beside the binary.
   std::string fontFolderOverride;
   bool vsync = true;
+  // The printer's colour steps taken on the CPU from the tiles read back, instead of on the
+  // renderer: the reference the renderer's own steps are compared with.
+  bool printerStepsOnCpu = false;
 };
 
 class SdlBackend : public Backend {
@@ -47,6 +50,7 @@ class SdlBackend : public Backend {
   void UploadAtlas(const Image& atlas, int dirtyTop, int dirtyBottom) override;
   void Draw(const RenderList& list) override;
   void KeepFrame() override;
+  bool Reshow(const RenderList& list) override;
   bool NeedsRedraw() const override;
   // The frame captured by the last Draw: every frame when headless, otherwise the first frame
   // drawn after RequestCapture().
@@ -99,6 +103,8 @@ class SdlBackend : public Backend {
   void OpenAudio();
   bool OpenAudioDevice();
   bool Capture(Image& into);
+  // The capture and the present that end every drawn frame.
+  void Present();
   Float2 ToScreen(int windowX, int windowY) const;
 
   SdlBackendOptions options_;

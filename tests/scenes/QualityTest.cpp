@@ -176,7 +176,14 @@ struct MenuFrame {
   UI::Rect card;  // the drawing bank's card
 };
 
-MenuFrame DrawMenuAt(int quality) {
+// How the printer is set for a frame of the menu, and where its colour steps are taken.
+struct PrinterSetting {
+  int tileSize = 10, displayMode = 0, colorLevel = 6;
+  float cover = 1.0f;
+  bool stepsOnCpu = false;
+};
+
+MenuFrame DrawMenuAt(int quality, const PrinterSetting* printer = nullptr) {
   Game::ResetWorld();
   Log::SetEcho(false);
   // The title's bob starts at a random phase: the same seed puts it in the same place.
@@ -194,6 +201,7 @@ MenuFrame DrawMenuAt(int quality) {
   o.windowSize = Int2(540, 1080);
   o.fontFolderOverride = std::string(TESSERA_BINARY_DIR) + "/fonts/";
   o.dataFolderOverride = data;
+  o.printerStepsOnCpu = printer && printer->stepsOnCpu;
   SdlBackend backend(o);
   EXPECT_TRUE(backend.Ready());
   RegisterGame();
@@ -205,6 +213,13 @@ MenuFrame DrawMenuAt(int quality) {
     // The glow pulse is random; holding it off leaves the steady glow of the level alone.
     game.Frame();
     if (auto* pulse = Camera::main()->GetComponent<GlowPulse>()) pulse->Close();
+    if (printer) {
+      PrinterEffect& effect = *Camera::main()->GetComponent<PrinterEffect>();
+      effect.tileSize = printer->tileSize;
+      effect.displayModeID = printer->displayMode;
+      effect.colorLevel = printer->colorLevel;
+      effect.cover = printer->cover;
+    }
     for (int i = 0; i < 3; ++i)
       game.Frame();
     Image frame;
@@ -283,6 +298,107 @@ TEST(Quality, TheHighestLevelKeepsTheMenuCardsTextSharpAndTilesTheBackdrop) {
     tiled += e;
   EXPECT_LT(smooth, 20);
   EXPECT_GT(tiled, 200);
+}
+
+// The colour steps are cut on the renderer, with tinted copies added up, instead of reading the
+// tiles back to the CPU: the frame comes out as the CPU's cut makes it, for every pattern, tile
+// size, number of steps (of those that divide the channel's 255 evenly, as the game's 6 does)
+// and cover.
+TEST(Quality, ThePrintersColourStepsOnTheRendererMatchTheCutReadBackToTheCpu) {
+  const PrinterSetting settings[] = {
+      {10, 0, 6, 1.0f}, {7, 1, 4, 1.0f}, {12, 2, 16, 1.0f}, {10, 0, 2, 1.0f}, {9, 1, 6, 0.6f},
+  };
+  for (const PrinterSetting& setting : settings) {
+    SCOPED_TRACE(testing::Message()
+                 << "tile " << setting.tileSize << ", mode " << setting.displayMode << ", "
+                 << setting.colorLevel << " steps, cover " << setting.cover);
+    PrinterSetting onCpu = setting;
+    onCpu.stepsOnCpu = true;
+    const MenuFrame reference = DrawMenuAt(2, &onCpu);
+    const MenuFrame stepped = DrawMenuAt(2, &setting);
+    ASSERT_EQ(reference.frame.rgba.size(), stepped.frame.rgba.size());
+    long off = 0;
+    int worst = 0;
+    for (size_t i = 0; i < reference.frame.rgba.size(); ++i) {
+      const int d = std::abs(reference.frame.rgba[i] - stepped.frame.rgba[i]);
+      off += d > 1;
+      worst = std::max(worst, d);
+    }
+    // A value apart at most (the glow over the whole adds its own rounding), nowhere a step.
+    EXPECT_LE(worst, 1);
+    EXPECT_EQ(off, 0);
+  }
+}
+
+// A still screen under a glow that changes strength (the pulse over the editor) shows its kept
+// picture again under the new light instead of drawing it all: every such frame is the frame a
+// full draw makes. A pending capture makes every headless frame a full draw, which is the
+// reference.
+TEST(Quality, AStillScreenUnderAChangingGlowLooksAsIfDrawnAnew) {
+  auto editorUnderGlow = [](bool alwaysDrawn, int64_t& reshown) {
+    Game::ResetWorld();
+    Log::SetEcho(false);
+    Random::Seed(7);
+    const std::string data = testing::TempDir() + "tessera-quality-reshow/";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    {
+      std::FILE* f = std::fopen((data + "DrawQualityData0.json").c_str(), "w");
+      std::fprintf(f, "{\"Quality\":1,\"lovename\":\"\"}");
+      std::fclose(f);
+    }
+    std::vector<Image> frames;
+    SdlBackendOptions o;
+    o.headless = true;
+    o.windowSize = Int2(540, 1080);
+    o.fontFolderOverride = std::string(TESSERA_BINARY_DIR) + "/fonts/";
+    o.dataFolderOverride = data;
+    SdlBackend backend(o);
+    EXPECT_TRUE(backend.Ready());
+    RegisterGame();
+    {
+      Game game(backend);
+      game.SetFixedStep(1.0 / 60.0);
+      SceneManager::Get().LoadScene("Draw");
+      game.Frame();
+      if (auto* pulse = Camera::main()->GetComponent<GlowPulse>()) pulse->Close();
+      // The backdrop's colours settle a few seconds after the last touch (long steps get there
+      // in fewer frames).
+      game.SetFixedStep(1.0 / 15.0);
+      for (int i = 0; i < 300 && game.keptFrames() == 0; ++i)
+        game.Frame();
+      game.SetFixedStep(1.0 / 60.0);
+      EXPECT_GT(game.keptFrames(), 0) << "the editor never came to rest";
+      if (alwaysDrawn) backend.RequestCapture();
+      BloomSettings& bloom = Camera::main()->GetComponent<PostProcessVolume>()->bloom;
+      bloom.active = true;
+      bloom.colorOverride = false;
+      const int64_t reshownBefore = game.reshownFrames();
+      for (float intensity : {0.2f, 0.5f, 1.0f, 1.7f, 0.0f}) {
+        bloom.intensity = intensity;
+        game.Frame();
+        Image frame;
+        EXPECT_TRUE(backend.ReadFrame(frame));
+        frames.push_back(frame);
+      }
+      reshown = game.reshownFrames() - reshownBefore;
+    }
+    Game::ResetWorld();
+    return frames;
+  };
+  int64_t reshown = 0, reshownWhenDrawn = 0;
+  const std::vector<Image> shownAgain = editorUnderGlow(false, reshown);
+  const std::vector<Image> drawn = editorUnderGlow(true, reshownWhenDrawn);
+  EXPECT_EQ(reshown, 5);
+  EXPECT_EQ(reshownWhenDrawn, 0);
+  ASSERT_EQ(shownAgain.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(shownAgain[i].rgba == drawn[i].rgba);
+    if (i > 0) {
+      EXPECT_FALSE(drawn[i].rgba == drawn[i - 1].rgba) << "the glow did not change";
+    }
+  }
 }
 
 }  // namespace
