@@ -21,7 +21,7 @@ target_link_options(tessera PRIVATE
   -sINITIAL_MEMORY=67108864
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tessera_press_kind,_tessera_fonts_arrived,_tessera_describe,_tessera_world_to_page
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tessera_press_kind,_tessera_fonts_arrived,_tessera_open_elsewhere,_tessera_describe,_tessera_world_to_page
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,UTF8ToString
   -sINVOKE_RUN=1)
 set_property(TARGET tessera APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/web-link.rsp)

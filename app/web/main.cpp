@@ -157,6 +157,12 @@ EMSCRIPTEN_KEEPALIVE int tessera_press_kind(float x, float y) {
   return PressKind(backend->PageToScreen(x, y));
 }
 
+// Called by the page when another tab took over the saves while this one slept in the
+// background (a browser without locks): from now on this tab writes nothing.
+EMSCRIPTEN_KEEPALIVE void tessera_open_elsewhere() {
+  Storage::SetOpenElsewhere(true);
+}
+
 // Called by the page once the full font files are in the file system.
 EMSCRIPTEN_KEEPALIVE void tessera_fonts_arrived() {
   if (backend) backend->FullFontsArrived();

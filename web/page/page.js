@@ -18,7 +18,7 @@
   const notice = document.getElementById('notice');
   const stats = { startedAt: performance.now(), firstFrameMs: null, saves: 0, syncErrors: 0,
     fullFontsMs: null, clipboardRefused: 0, downloads: 0, missingGlyphs: [],
-    offlineBuild: null, newBuildWaiting: false };
+    offlineBuild: null, newBuildWaiting: false, oldSavesBrought: 0 };
 
   // A link to a picture carries it after "#", which never reaches the server. It is taken
   // before anything else and cleaned from the address bar, so that a reload or a bookmark does
@@ -338,6 +338,10 @@
   function carry(path) {
     if (!path.startsWith(SAVES)) return true;
     const key = STORE + path;
+    if (leaseLost || (leaseHeld && !stillLeased())) {
+      putBack(path, key);
+      return false;
+    }
     let text = null;
     try {
       text = Module.FS.readFile(path, { encoding: 'utf8' });
@@ -410,23 +414,30 @@
       return false;
     }
   }
+  // The old build mounted that database at /data, and its name is the folder it was mounted
+  // at: it is mounted there once more, its files read out, and the folder given back to the
+  // page's memory, where they are written and carried like any save.
   function bringOldSaves(done) {
     const FS = Module.FS;
-    FS.mkdirTree('/old-saves');
-    FS.mount(FS.filesystems.IDBFS, {}, '/old-saves');
+    FS.mount(FS.filesystems.IDBFS, {}, '/data');
     FS.syncfs(true, (err) => {
       if (err) console.warn('tessera: the old saves could not be read', err);
+      const found = [];
       const walk = (dir) => {
         for (const name of FS.readdir(dir)) {
           if (name === '.' || name === '..') continue;
           const from = dir + '/' + name;
-          if (FS.isDir(FS.stat(from).mode)) { walk(from); continue; }
-          const path = SAVES + from.slice('/old-saves/'.length);
-          writeSave(path, FS.readFile(from, { encoding: 'utf8' }));
-          carry(path);
+          if (FS.isDir(FS.stat(from).mode)) walk(from);
+          else found.push([from, FS.readFile(from, { encoding: 'utf8' })]);
         }
       };
-      try { walk('/old-saves'); } catch (e) { console.warn('tessera: old saves', e); }
+      try { walk('/data'); } catch (e) { console.warn('tessera: old saves', e); }
+      FS.unmount('/data');
+      for (const [path, text] of found) {
+        writeSave(path, text);
+        carry(path);
+      }
+      stats.oldSavesBrought = found.length;
       done();
     });
   }
@@ -439,6 +450,79 @@
       bringOldSaves(() => Module.removeRunDependency('tessera-old-saves'));
     }
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  }
+
+  // ---- One writer ----
+  // The first tab takes the browser's lock on the saves and holds it while it is open. A
+  // browser without locks gets a lease in local storage instead: the holder renews it every
+  // second and gives it up when the tab goes away; a tab that crashed loses it once it runs
+  // out, a few seconds later. Two tabs starting together both write their claim and then read
+  // it back: the claim written last is the one that stands.
+  const LEASE = 'tessera-lease';
+  const LEASE_MS = 4000;
+  const tabId = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  let leaseHeld = false;
+  let leaseLost = false;
+  function readLease() {
+    try {
+      const lease = JSON.parse(localStorage.getItem(LEASE) || 'null');
+      return lease && typeof lease.tab === 'string' && typeof lease.until === 'number' ? lease : null;
+    } catch (err) {
+      return null;
+    }
+  }
+  function writeLease() {
+    try {
+      localStorage.setItem(LEASE, JSON.stringify({ tab: tabId, until: Date.now() + LEASE_MS }));
+      return true;
+    } catch (err) {
+      return false;
+    }
+  }
+  // Whether this tab still holds the lease; one that lost it (asleep in the background past its
+  // end while another tab took over) stops writing for good.
+  function stillLeased() {
+    if (!leaseHeld) return false;
+    const lease = readLease();
+    if (lease && lease.tab !== tabId && lease.until > Date.now()) {
+      leaseHeld = false;
+      leaseLost = true;
+      window.TesseraPage.openElsewhere = true;
+      if (Module._tessera_open_elsewhere) Module._tessera_open_elsewhere();
+      return false;
+    }
+    return true;
+  }
+  async function takeLease() {
+    const lease = readLease();
+    if (lease && lease.tab !== tabId && lease.until > Date.now()) return false;
+    if (!writeLease()) return true;  // no local storage: nothing a second tab could share
+    await new Promise((resolve) => setTimeout(resolve, 150));
+    const after = readLease();
+    if (!after || after.tab !== tabId) return false;
+    leaseHeld = true;
+    setInterval(() => { if (stillLeased()) writeLease(); }, 1000);
+    window.addEventListener('storage', (e) => { if (e.key === LEASE) stillLeased(); });
+    // Given up for good: a tab the browser keeps to show again on "back" comes back read-only.
+    window.addEventListener('pagehide', () => {
+      const now = readLease();
+      if (leaseHeld && now && now.tab === tabId) localStorage.removeItem(LEASE);
+      leaseHeld = false;
+      leaseLost = true;
+      window.TesseraPage.openElsewhere = true;
+      if (Module._tessera_open_elsewhere) Module._tessera_open_elsewhere();
+    });
+    return true;
+  }
+  // Resolves to whether this tab writes the saves.
+  function holdSaves() {
+    if (!navigator.locks || !navigator.locks.request) return takeLease();
+    return new Promise((resolve) => {
+      navigator.locks.request('tessera-saves', { ifAvailable: true }, (lock) => {
+        resolve(!!lock);
+        return lock ? new Promise(() => {}) : null;
+      }).catch(() => resolve(takeLease()));
+    });
   }
 
   // ---- Loading ----
@@ -527,11 +611,17 @@
     let reg;
     try { reg = await navigator.serviceWorker.getRegistration(); } catch (err) { return false; }
     if (!reg || !reg.waiting) return false;
-    await new Promise((resolve) => {
-      navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+    const took = await new Promise((resolve) => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), { once: true });
       reg.waiting.postMessage('take');
-      setTimeout(resolve, 5000);
+      setTimeout(() => resolve(false), 3000);
     });
+    // A new build that did not take over in time is left for a later start: this one runs the
+    // build the browser holds rather than reload into a page that may wait on it.
+    if (!took) {
+      console.warn('tessera: the new build did not take over; it waits for a later start');
+      return false;
+    }
     try { sessionStorage.setItem('tessera-new-build', '1'); } catch (err) { /* told or not */ }
     location.reload();
     return true;
@@ -558,8 +648,11 @@
     // for the full faces behind the loading screen, and so does the one start that brings the
     // saves over from an earlier build (their names are read only then). WebBackend also holds
     // its first frame back while any letter on it is drawn blank.
+    // One tab writes the saves: a second finds them held, runs without saving (the game says
+    // so at start and at each save) and leaves the old saves of an earlier build alone.
+    window.TesseraPage.openElsewhere = !(await holdSaves());
     const stored = storedSaves();
-    const oldSaves = stored.length === 0 && await hasOldSaves();
+    const oldSaves = !window.TesseraPage.openElsewhere && stored.length === 0 && await hasOldSaves();
     const firstText = new Set(files.text || '');
     const needsFull = oldSaves || [...shownNames(stored)].some((ch) => !firstText.has(ch));
     let total = files.wasm.size + files.script.size +
@@ -601,17 +694,6 @@
         FS.mkdirTree('/fonts');
         files.firstFonts.forEach((f, i) => FS.writeFile('/fonts/' + f.as, fonts[i]));
         mountSaves(stored, oldSaves);
-        // One tab writes the saves: the first takes the lock and holds it while it is open; a
-        // second tab finds it taken and runs without saving (the game says so at start and at
-        // each save).
-        if (navigator.locks) {
-          Module.addRunDependency('tessera-lock');
-          navigator.locks.request('tessera-saves', { ifAvailable: true }, (lock) => {
-            window.TesseraPage.openElsewhere = !lock;
-            Module.removeRunDependency('tessera-lock');
-            return lock ? new Promise(() => {}) : null;
-          });
-        }
       }],
     };
     window.TesseraPage.files = files;

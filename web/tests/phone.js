@@ -32,10 +32,13 @@ class Phone {
     this.errors = [];
     page.on('console', (m) => this.logs.push(m.text()));
     page.on('pageerror', (e) => this.errors.push(e.stack || e.message));
+    page.on('crash', () => this.errors.push('the page crashed'));
   }
 
-  static async open(browser, url, { clipboard = true } = {}) {
+  // `init` runs in each of the context's pages before the page's own scripts.
+  static async open(browser, url, { clipboard = true, init = null } = {}) {
     const context = await browser.newContext(PHONE);
+    if (init) await context.addInitScript(init);
     if (clipboard) {
       await context.grantPermissions(['clipboard-read', 'clipboard-write'],
         { origin: new URL(url).origin });
@@ -43,6 +46,14 @@ class Phone {
     const page = await context.newPage();
     const phone = new Phone(context, page, url);
     phone.cdp = await context.newCDPSession(page);
+    return phone;
+  }
+
+  // A second tab of the same browser on the same site (its storage shared with this one).
+  async newTab() {
+    const page = await this.context.newPage();
+    const phone = new Phone(this.context, page, this.url);
+    phone.cdp = await this.context.newCDPSession(page);
     return phone;
   }
 
@@ -207,6 +218,7 @@ class Phone {
   setClipboard(text) { return this.page.evaluate((t) => navigator.clipboard.writeText(t), text); }
 
   async close() { await this.context.close(); }
+  async closeTab() { await this.page.close(); }
 }
 
 module.exports = { openBrowser, Phone, ROOT, SITE, SHOTS };

@@ -13,6 +13,7 @@ const TYPES = {
 
 // Serves a file's Brotli or gzip copy (written beside it by pack.py) to a browser that accepts
 // it, as a host set up the way the README says would; `stats` counts the bytes sent.
+// `setRoot` swaps the served folder, as a host does when a new build goes up.
 function serve(root) {
   const stats = { bytes: 0, requests: 0 };
   const server = http.createServer((req, res) => {
@@ -41,8 +42,9 @@ function serve(root) {
       res.end(data);
     });
   });
+  const setRoot = (folder) => { root = folder; };
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ server, stats, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(0, '127.0.0.1', () => resolve({ server, stats, setRoot, url: `http://127.0.0.1:${server.address().port}/` }));
   });
 }
 
