@@ -8,8 +8,10 @@
 #include "engine/Resources.h"
 
 void MakeContent(SpriteAtlas& atlas, std::vector<AudioClip>& clips) {
-  DrawContentArt(atlas);
+  // The colour puzzle's pictures are among the tallest, so they go in first: the skyline then
+  // packs the rest, tallest first, around them.
   DrawColourPuzzleArt(atlas);
+  DrawContentArt(atlas);
   for (AudioClip& clip : SynthesiseContentSounds())
     clips.push_back(std::move(clip));
   for (AudioClip& clip : SynthesiseColourPuzzleSounds())

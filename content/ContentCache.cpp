@@ -4,11 +4,12 @@
 //   "TSRCACHE" | format u32 | byte-order marker u32 | stamp length u32 | stamp
 //   | record bytes u64 | pixel bytes u64 | hash u64 | records | pixels
 //
-// The records are the atlas's width and shelf and every sprite and clip; the pixels are the
-// atlas's sprite rows as they lie in memory, last, so they are read straight into the atlas. The
-// hash covers records and pixels.
+// The records are the atlas's width and packing skyline and every sprite and clip; the pixels are
+// the atlas's sprite rows as they lie in memory, last, so they are read straight into the atlas.
+// The hash covers records and pixels.
 #include "content/ContentCache.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +24,7 @@ namespace {
 #include "ContentStamp.inc"  // kSourceStamp: the hash of the sources and the flags
 
 constexpr char kMagic[8] = {'T', 'S', 'R', 'C', 'A', 'C', 'H', 'E'};
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;  // 2: the packing is a skyline, no longer one shelf
 constexpr uint32_t kByteOrder = 0x01020304u;
 // Bounds that no real content comes near; a record beyond them is damage.
 constexpr uint32_t kMaxName = 256;
@@ -112,11 +113,11 @@ bool ReadExactly(std::FILE* f, void* into, size_t n) {
 
 std::string Records(const SpriteAtlas& atlas, const std::vector<AudioClip>& clips) {
   Writer w;
-  const SpriteAtlas::Shelf shelf = atlas.shelf();
   w.Put(static_cast<int32_t>(atlas.image().width));
-  w.Put(static_cast<int32_t>(shelf.x));
-  w.Put(static_cast<int32_t>(shelf.y));
-  w.Put(static_cast<int32_t>(shelf.height));
+  w.Put(static_cast<uint32_t>(atlas.skyline().size()));
+  for (const SpriteAtlas::Span& span : atlas.skyline())
+    for (int v : {span.x, span.y, span.width})
+      w.Put(static_cast<int32_t>(v));
   w.Put(static_cast<uint32_t>(atlas.sprites().size()));
   for (const auto& s : atlas.sprites()) {
     w.PutString(s->name);
@@ -138,17 +139,29 @@ std::string Records(const SpriteAtlas& atlas, const std::vector<AudioClip>& clip
 }
 
 // Parses the records; false on anything out of bounds or left over.
-bool ParseRecords(const std::string& bytes, int atlasWidth, SpriteAtlas::Shelf& shelf,
-                  std::vector<Sprite>& sprites, std::vector<AudioClip>& clips) {
+bool ParseRecords(const std::string& bytes, int atlasWidth, std::vector<SpriteAtlas::Span>& skyline,
+                  int& rows, std::vector<Sprite>& sprites, std::vector<AudioClip>& clips) {
   Reader r(bytes);
-  int32_t width = 0, sx = 0, sy = 0, sh = 0;
+  int32_t width = 0;
   uint32_t count = 0;
-  if (!r.Get(width) || !r.Get(sx) || !r.Get(sy) || !r.Get(sh) || !r.Get(count)) return false;
-  if (width != atlasWidth || sx < 1 || sx > width || sy < 1 || sh < 0 ||
-      sy + sh > SpriteAtlas::kGlyphRegionTop || count > kMaxCount)
+  if (!r.Get(width) || !r.Get(count) || width != atlasWidth || count < 1 ||
+      count > static_cast<uint32_t>(width))
     return false;
-  shelf = {sx, sy, sh};
-  const int rows = sy + sh;
+  // The spans cover the columns from 1 to the width, left to right, inside the sprite region.
+  rows = 1;
+  int next = 1;
+  for (uint32_t i = 0; i < count; ++i) {
+    int32_t span[3];
+    for (int32_t& v : span)
+      if (!r.Get(v)) return false;
+    if (span[0] != next || span[2] < 1 || span[2] > width - next || span[1] < 1 ||
+        span[1] > SpriteAtlas::kGlyphRegionTop)
+      return false;
+    skyline.push_back({span[0], span[1], span[2]});
+    rows = std::max(rows, static_cast<int>(span[1]));
+    next += span[2];
+  }
+  if (next != width || !r.Get(count) || count > kMaxCount) return false;
   for (uint32_t i = 0; i < count; ++i) {
     Sprite s;
     int32_t rect[4];
@@ -237,15 +250,15 @@ Outcome Restore(const std::string& path, SpriteAtlas& atlas, std::vector<AudioCl
   std::string records(recordBytes, '\0');
   if (!ReadExactly(f.get(), records.data(), records.size())) return Outcome::Damaged;
 
-  SpriteAtlas::Shelf shelf;
+  std::vector<SpriteAtlas::Span> skyline;
+  int rows = 0;
   std::vector<Sprite> sprites;
   std::vector<AudioClip> restoredClips;
-  if (!ParseRecords(records, atlas.image().width, shelf, sprites, restoredClips) ||
-      pixelBytes != static_cast<uint64_t>(shelf.y + shelf.height) * rowBytes)
+  if (!ParseRecords(records, atlas.image().width, skyline, rows, sprites, restoredClips) ||
+      pixelBytes != static_cast<uint64_t>(rows) * rowBytes)
     return Outcome::Damaged;
 
   // The pixels go straight into the atlas; if they fail the check the rows are cleared again.
-  const int rows = shelf.y + shelf.height;
   uint8_t* pixels = atlas.spritePixels();
   const bool read = ReadExactly(f.get(), pixels, pixelBytes) && std::fgetc(f.get()) == EOF;
   Hasher h;
@@ -255,7 +268,7 @@ Outcome Restore(const std::string& path, SpriteAtlas& atlas, std::vector<AudioCl
     atlas.ClearSprites(rows);
     return Outcome::Damaged;
   }
-  atlas.Restore(std::move(sprites), shelf);
+  atlas.Restore(std::move(sprites), std::move(skyline));
   for (AudioClip& c : restoredClips)
     clips.push_back(std::move(c));
   return Outcome::Restored;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 SpriteAtlas::SpriteAtlas(int size) : image_(size, size) {
+  ResetSkyline();
   AddWhite();
 }
 
@@ -15,15 +16,23 @@ void SpriteAtlas::AddWhite() {
   Add("white", white, 4.0f);
 }
 
-void SpriteAtlas::Restore(std::vector<Sprite> sprites, Shelf shelf) {
+void SpriteAtlas::ResetSkyline() {
+  // Row 0 and column 0 stay empty, as they always have.
+  skyline_.assign(1, Span{1, 1, image_.width - 1});
+  spriteRows_ = 1;
+}
+
+void SpriteAtlas::Restore(std::vector<Sprite> sprites, std::vector<Span> skyline) {
   assert(sprites_.size() == 1 && "SpriteAtlas::Restore: only a fresh atlas takes packed pictures");
-  assert(shelf.y + shelf.height <= kGlyphRegionTop && "SpriteAtlas::Restore: shelf out of range");
+  assert(!skyline.empty() && "SpriteAtlas::Restore: no skyline");
   sprites_.clear();
   for (Sprite& s : sprites)
     sprites_.push_back(std::make_unique<Sprite>(std::move(s)));
-  shelfX_ = shelf.x;
-  shelfY_ = shelf.y;
-  shelfH_ = shelf.height;
+  skyline_ = std::move(skyline);
+  spriteRows_ = 1;
+  for (const Span& span : skyline_)
+    spriteRows_ = std::max(spriteRows_, span.y);
+  assert(spriteRows_ <= kGlyphRegionTop && "SpriteAtlas::Restore: skyline out of range");
   MarkDirty(0, spriteRows() - 1);
 }
 
@@ -31,23 +40,63 @@ void SpriteAtlas::ClearSprites(int rows) {
   rows = std::clamp(rows, 0, kGlyphRegionTop);
   std::memset(image_.rgba.data(), 0, static_cast<size_t>(rows) * image_.width * 4);
   sprites_.clear();
-  shelfX_ = shelfY_ = 1;
-  shelfH_ = 0;
+  ResetSkyline();
   AddWhite();
   MarkDirty(0, rows - 1);
+}
+
+bool SpriteAtlas::Place(int w, int h, int& x, int& y) const {
+  int bestBottom = kGlyphRegionTop + 1;
+  const int right = image_.width;
+  for (size_t i = 0; i < skyline_.size(); ++i) {
+    const int left = skyline_[i].x;
+    if (left + w > right) break;
+    // The block rests on the highest span under it.
+    int top = 0;
+    for (size_t j = i; j < skyline_.size() && skyline_[j].x < left + w; ++j)
+      top = std::max(top, skyline_[j].y);
+    if (top + h < bestBottom) {
+      bestBottom = top + h;
+      x = left;
+      y = top;
+    }
+  }
+  return bestBottom <= kGlyphRegionTop;
+}
+
+void SpriteAtlas::Raise(int x, int y, int w) {
+  // The spans under [x, x + w) give way to one span at y; a span cut by the right edge keeps
+  // its rest, and neighbours at the same row merge.
+  std::vector<Span> next;
+  next.reserve(skyline_.size() + 2);
+  for (const Span& s : skyline_) {
+    const int end = s.x + s.width;
+    if (end <= x || s.x >= x + w) {
+      next.push_back(s);
+      continue;
+    }
+    if (s.x < x) next.push_back({s.x, s.y, x - s.x});
+    if (s.x <= x) next.push_back({x, y, w});
+    if (end > x + w) next.push_back({x + w, s.y, end - (x + w)});
+  }
+  skyline_.clear();
+  for (const Span& s : next) {
+    if (!skyline_.empty() && skyline_.back().y == s.y)
+      skyline_.back().width += s.width;
+    else
+      skyline_.push_back(s);
+  }
+  spriteRows_ = std::max(spriteRows_, y);
 }
 
 Sprite& SpriteAtlas::Add(std::string_view name, const Image& picture, float pixelsPerUnit,
                          Float2 pivot) {
   assert(!Find(name) && "SpriteAtlas::Add: sprite names must be unique");
   const int gw = picture.width + 2, gh = picture.height + 2;
-  if (shelfX_ + gw > image_.width) {
-    shelfX_ = 1;
-    shelfY_ += shelfH_;
-    shelfH_ = 0;
-  }
-  assert(shelfY_ + gh <= kGlyphRegionTop && "SpriteAtlas is full: make it larger");
-  const int ox = shelfX_ + 1, oy = shelfY_ + 1;
+  int px = 1, py = 1;
+  [[maybe_unused]] const bool fits = Place(gw, gh, px, py);
+  assert(fits && "SpriteAtlas is full: make it larger");
+  const int ox = px + 1, oy = py + 1;
   // Whole rows at a time, with the gutter repeating the edge pixels around them.
   const size_t rowBytes = static_cast<size_t>(picture.width) * 4;
   for (int y = -1; y <= picture.height; ++y) {
@@ -58,8 +107,7 @@ Sprite& SpriteAtlas::Add(std::string_view name, const Image& picture, float pixe
     std::memcpy(dst - 4, src, 4);
     std::memcpy(dst + rowBytes, src + rowBytes - 4, 4);
   }
-  shelfX_ += gw;
-  shelfH_ = std::max(shelfH_, gh);
+  Raise(px, py + gh, gw);
 
   auto s = std::make_unique<Sprite>();
   s->name = std::string(name);

@@ -27,8 +27,10 @@ class SpriteAtlas {
  public:
   explicit SpriteAtlas(int size = 2048);
 
-  // Packs the picture into the atlas (shelf packing with a one-pixel gutter that repeats the
-  // edge, so filtered edges never bleed). Names must be unique.
+  // Packs the picture into the atlas with a one-pixel gutter that repeats the edge, so filtered
+  // edges never bleed: at the place along the skyline where its bottom comes highest (leftmost
+  // among equals), so pictures added tallest first fill the rows tightly and fewer rows are sent
+  // to the texture. Names must be unique.
   Sprite& Add(std::string_view name, const Image& picture, float pixelsPerUnit = 100.0f,
               Float2 pivot = Float2(0.5f));
   const Sprite* Find(std::string_view name) const;
@@ -48,26 +50,33 @@ class SpriteAtlas {
   // Both regions' rows in use, marked to be sent again (a new backend's texture starts empty).
   void MarkUsedDirty();
 
-  // Where the next picture goes. The rows above `y + height` hold every picture packed so far;
-  // the rest of the sprite region has never been written.
-  struct Shelf {
-    int x = 1, y = 1, height = 0;
+  // Where the next pictures go: a skyline over the sprite region's columns, each span the first
+  // row below every picture packed over its columns (x from 1 to the width, left to right). The
+  // rows below the lowest span have never been written.
+  struct Span {
+    int x = 1, y = 1, width = 0;
+    bool operator==(const Span&) const = default;
   };
-  Shelf shelf() const { return {shelfX_, shelfY_, shelfH_}; }
-  int spriteRows() const { return shelfY_ + shelfH_; }
+  const std::vector<Span>& skyline() const { return skyline_; }
+  int spriteRows() const { return spriteRows_; }
   // The sprite region's pixels, for a caller that restores packed pictures (content's cache).
   uint8_t* spritePixels() { return image_.rgba.data(); }
-  // Takes pictures packed before (their pixels already written into the rows above
-  // shelf.y + shelf.height through spritePixels()) in place of the engine's white block alone.
-  void Restore(std::vector<Sprite> sprites, Shelf shelf);
+  // Takes pictures packed before (their pixels already written into the rows above the
+  // skyline's lowest span through spritePixels()) in place of the engine's white block alone.
+  void Restore(std::vector<Sprite> sprites, std::vector<Span> skyline);
   // Back to the engine's white block alone, with the first `rows` rows cleared.
   void ClearSprites(int rows);
 
  private:
   void AddWhite();
+  void ResetSkyline();
+  // Where a w x h block (gutter included) goes; false when it fits nowhere above the glyphs.
+  bool Place(int w, int h, int& x, int& y) const;
+  void Raise(int x, int y, int w);
   Image image_;
   std::vector<std::unique_ptr<Sprite>> sprites_;
-  int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
+  std::vector<Span> skyline_;
+  int spriteRows_ = 1;
   int version_ = 0;
   // One dirty row range for each region.
   int dirtyTop_[2] = {0, 0}, dirtyBottom_[2] = {-1, -1};

@@ -61,7 +61,7 @@ void ExpectSameContent(const Made& expected, const Made& actual) {
                 s.uv0 == t.uv0 && s.uv1 == t.uv1)
         << s.name;
   }
-  EXPECT_EQ(a.shelf().x, b.shelf().x);
+  EXPECT_EQ(a.skyline(), b.skyline());
   ASSERT_EQ(a.spriteRows(), b.spriteRows());
   const size_t bytes = static_cast<size_t>(a.spriteRows()) * a.image().width * 4;
   EXPECT_EQ(std::memcmp(a.image().rgba.data(), b.image().rgba.data(), bytes), 0)
