@@ -21,11 +21,17 @@ void OverlayDrawable::OnDisable() {
   Renderer::Get().Remove(this);
 }
 
+namespace {
+// Stamps each drawable as it is enabled, so that equal keys draw in the order of enabling.
+uint64_t nextDrawOrder = 0;
+}  // namespace
+
 Renderer& Renderer::Get() {
   return Game::World().renderer;
 }
 
 void Renderer::Add(WorldDrawable* d) {
+  d->drawOrder_ = ++nextDrawOrder;
   world_.push_back(d);
 }
 void Renderer::Remove(WorldDrawable* d) {
@@ -33,6 +39,7 @@ void Renderer::Remove(WorldDrawable* d) {
   if (it != world_.end()) world_.erase(it);
 }
 void Renderer::Add(OverlayDrawable* d) {
+  d->drawOrder_ = ++nextDrawOrder;
   overlays_.push_back(d);
 }
 void Renderer::Remove(OverlayDrawable* d) {

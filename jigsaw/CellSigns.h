@@ -2,11 +2,11 @@
 // its saturation.
 #pragma once
 
-#include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "jigsaw/ColourRules.h"
 
 struct Sprite;
-class DepthSprite;
+struct DepthQuad;
 
 // The icons of a positive and a negative lightness and saturation.
 struct SignIcons {
@@ -16,10 +16,11 @@ struct SignIcons {
   const Sprite* saturationMinus = nullptr;
 };
 
-class CellSigns : public Component {
+// The icons are quads in the plate of the piece over the cell (or put away with the sign layer).
+class CellSigns {
  public:
-  DepthSprite* lightnessIcon = nullptr;
-  DepthSprite* saturationIcon = nullptr;
+  DepthQuad* lightnessIcon = nullptr;
+  DepthQuad* saturationIcon = nullptr;
 
   // The cell's values went from `from` to `to`: an icon is renewed when its value leaves zero,
   // changes sign or becomes zero.

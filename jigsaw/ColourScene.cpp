@@ -17,7 +17,6 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "jigsaw/CellSigns.h"
 #include "jigsaw/ColourFit.h"
 #include "jigsaw/ColourPuzzle.h"
 #include "jigsaw/ColourTeaching.h"
@@ -75,28 +74,6 @@ void BoardFrame(Scene& scene, GameObject& board) {
                    -30);
   kit::WorldSprite(scene, &board, "FrameInner", art::kWhite, theme::Hex(0x3A2F52), c,
                    Float2(16.35f), -29);
-}
-
-GameObject& BlockTemplate(Scene& scene, GameObject* parent) {
-  GameObject& o = scene.CreateObject("Block", parent);
-  DepthSprite& s = o.AddComponent<DepthSprite>();
-  s.sprite = &Resources::GetSprite(art::kCellPainted);
-  s.color = kNeutral;
-  // A hair over one unit, so no seam shows between neighbouring cells.
-  s.size = Float2(1.0f + 1.0f / 64.0f);
-  return o;
-}
-
-GameObject& ChangeTemplate(Scene& scene, GameObject* parent) {
-  GameObject& o = scene.CreateObject("ChangeBlock", parent);
-  CellSigns& c = o.AddComponent<CellSigns>();
-  for (const char* name : {"Lum", "Sat"}) {
-    GameObject& icon = scene.CreateObject(name, &o);
-    DepthSprite& s = icon.AddComponent<DepthSprite>();
-    s.sortingOrder = 1;
-    (name[0] == 'L' ? c.lightnessIcon : c.saturationIcon) = &s;
-  }
-  return o;
 }
 
 GameObject& PieceTemplate(Scene& scene, GameObject* parent) {
@@ -300,11 +277,13 @@ void BuildColourScene(Scene& scene) {
   for (int i = 0; i < 5; ++i)
     pieceLayer.tints[i] = kClassTint[i];
   PictureBoard& picture = game.AddComponent<PictureBoard>();
-  picture.cellTemplate = BlockTemplate;
+  picture.cellLook.sprite = &Resources::GetSprite(art::kCellPainted);
+  picture.cellLook.color = kNeutral;
+  // A hair over one unit, so no seam shows between neighbouring cells.
+  picture.cellLook.size = Float2(1.0f + 1.0f / 64.0f);
   picture.neutral = kNeutral;
   picture.looseParent = &blocks;
   SignLayer& signs = game.AddComponent<SignLayer>();
-  signs.cellTemplate = ChangeTemplate;
   signs.icons = {&Resources::GetSprite(art::kLumPlus), &Resources::GetSprite(art::kLumMinus),
                  &Resources::GetSprite(art::kSatPlus), &Resources::GetSprite(art::kSatMinus)};
 

@@ -2,16 +2,26 @@
 // perspective from in front of `pivot`, so a piece tilting about a board axis shows one edge
 // coming nearer and growing and the other going away and shrinking, not merely squashing.
 //
-// The cells a piece carries are drawn by the piece, as one plate: a sprite hung under another
-// (HangUnder) leaves the frame's drawing order and is drawn by its host, before the host
-// itself, in the order it was hung. A tilted piece thus never sinks under the flat cells
-// around it nor splits by depth across its own cells.
+// The cells a piece carries are drawn by the piece, as one plate: they are quads in an array of
+// the piece's own sprite (`plate`), not objects, each placed at its offset in the piece's space
+// and drawn before the piece itself, in the order they were carried, seen from the same eye. A
+// tilted piece thus never sinks under the flat cells around it nor splits by depth across its
+// own cells, and a frame walks the pieces, not their cells.
 #pragma once
 
 #include <vector>
 
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+
+// One quad of a plate: a picture cell or a sign icon, at `offset` in its host's own space.
+// Nothing is drawn while it has no sprite or is clear.
+struct DepthQuad {
+  const Sprite* sprite = nullptr;
+  Rgba color{1.0f};
+  Float2 size{1.0f};
+  Float3 offset{0.0f};
+};
 
 class DepthSprite : public WorldDrawable {
  public:
@@ -32,18 +42,17 @@ class DepthSprite : public WorldDrawable {
   // Distance of the eye from the board, in world units: nearer gives a stronger depth.
   static constexpr float kEyeDistance = 5.0f;
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  // Makes room for `n` carried quads. The board and the signs hold on to the quads they carry,
+  // so the plate never grows past the room made for it: Carry refuses a quad once it is full.
+  void ReservePlate(size_t n);
+  // Adds `q` to the plate; answers where it now lives, or none when the plate is full.
+  DepthQuad* Carry(const DepthQuad& q);
+  const std::vector<DepthQuad>& plate() const { return plate_; }
+
   void Draw(RenderList& out, const WorldView& view) override;
-  // Hands this sprite's drawing to `host`.
-  void HangUnder(DepthSprite& host);
-  DepthSprite* host() const { return host_; }
 
  private:
-  void DrawSelf(RenderList& out, const WorldView& view) const;
-  void DrawQuad(RenderList& out, const WorldView& view, const glm::mat4& m, const Sprite& s,
-                Float2 lo, Float2 hi, Rgba tint) const;
-  DepthSprite* host_ = nullptr;
-  std::vector<DepthSprite*> guests_;
+  void DrawQuad(RenderList& out, const WorldView& view, const glm::mat4& m, Float3 eye,
+                const Sprite& s, Float2 lo, Float2 hi, Rgba tint) const;
+  std::vector<DepthQuad> plate_;
 };

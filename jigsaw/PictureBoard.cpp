@@ -1,6 +1,5 @@
 #include "jigsaw/PictureBoard.h"
 
-#include "jigsaw/DepthSprite.h"
 #include "jigsaw/PieceLayer.h"
 #include "jigsaw/PieceView.h"
 
@@ -14,25 +13,29 @@ void PictureBoard::SetPicture(const Grid2<int>& picture, const std::vector<Rgba>
 }
 
 void PictureBoard::Build(const colour::Game& game, const PieceLayer& pieces) {
+  DepthSprite* loose = nullptr;
+  if (looseParent) {
+    loose = looseParent->GetComponent<DepthSprite>();
+    if (!loose) loose = &looseParent->AddComponent<DepthSprite>();
+    loose->ReservePlate(colour::kSize * colour::kSize);
+  }
   for (int x = 0; x < colour::kSize; ++x)
     for (int y = 0; y < colour::kSize; ++y) {
       PieceView* piece = pieces.Covering(game, x, y);
-      GameObject* parent = piece ? &piece->gameObject() : looseParent;
-      GameObject& o = Instantiate(cellTemplate, gameObject().scene(), parent);
-      o.transform.SetPosition(Float3(x, y, 0.0f));
-      o.transform.localEulerAngles = Float3(0.0f);
-      DepthSprite* sprite = o.GetComponent<DepthSprite>();
-      if (sprite && piece) {
-        // The piece draws the cells it carries, over the flat cells around it.
-        sprite->pivot = &piece->transform();
-        if (piece->sprite) sprite->HangUnder(*piece->sprite);
+      // The piece draws the cells it carries, over the flat cells around it.
+      DepthSprite* host = piece ? piece->sprite : loose;
+      DepthQuad* cell = nullptr;
+      if (host) {
+        DepthQuad q = cellLook;
+        q.offset = host->transform().InverseTransformPoint(Float3(x, y, 0.0f));
+        cell = host->Carry(q);
       }
-      cells_(x, y) = sprite;
+      cells_(x, y) = cell;
     }
 }
 
 Rgba PictureBoard::Show(int x, int y, bool lit, colour::CellValues v) {
   const Rgba tinted = colour::TintedColour(picture_(x, y), v.lightness, v.saturation);
-  if (DepthSprite* s = cells_(x, y)) s->color = lit ? tinted : neutral;
+  if (DepthQuad* s = cells_(x, y)) s->color = lit ? tinted : neutral;
   return tinted;
 }

@@ -12,6 +12,8 @@ void PieceView::Build(const colour::Piece& piece, const PieceShape& shape) {
   if (!sprite) return;
   sprite->sprite = &shape.Picture();
   sprite->size = sprite->sprite->WorldSize();
+  // Room for what the piece carries: each of its picture cells and that cell's two sign icons.
+  sprite->ReservePlate(3 * piece.points.size());
   // The outline: a bar along every edge of a cell that does not touch another cell of the
   // piece, each a little longer than its edge so the corners close.
   sprite->rims.clear();

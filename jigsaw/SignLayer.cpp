@@ -1,6 +1,5 @@
 #include "jigsaw/SignLayer.h"
 
-#include "jigsaw/DepthSprite.h"
 #include "jigsaw/PictureBoard.h"
 #include "jigsaw/PieceLayer.h"
 #include "jigsaw/PieceView.h"
@@ -9,30 +8,27 @@ void SignLayer::Build(const colour::Game& game, const PictureBoard& board,
                       const PieceLayer& pieces) {
   for (int x = 0; x < colour::kSize; ++x)
     for (int y = 0; y < colour::kSize; ++y) {
-      DepthSprite* cell = board.cell(x, y);
-      GameObject& o =
-          Instantiate(cellTemplate, gameObject().scene(), cell ? &cell->gameObject() : nullptr);
-      o.transform.SetPosition(Float3(x, y, 0.0f));
-      CellSigns* signs = o.GetComponent<CellSigns>();
-      if (!signs) signs = &o.AddComponent<CellSigns>();
-      cells_(x, y) = signs;
+      CellSigns& signs = cells_(x, y);
+      std::array<DepthQuad, 2>& away = putAway_(x, y);
+      away = {iconLook, iconLook};
+      signs.lightnessIcon = &away[0];
+      signs.saturationIcon = &away[1];
       PieceView* piece = pieces.Covering(game, x, y);
-      if (!piece) {
-        // Put away rather than moved off the board: nothing to draw, and nothing lost.
-        o.SetActive(false);
-        continue;
-      }
-      for (DepthSprite* s : {signs->lightnessIcon, signs->saturationIcon})
-        if (s) {
-          s->pivot = &piece->transform();
-          if (piece->sprite) s->HangUnder(*piece->sprite);
-        }
+      // Put away rather than moved off the board: nothing to draw, and nothing lost.
+      if (!piece || !piece->sprite) continue;
+      const DepthQuad* cell = board.cell(x, y);
+      DepthQuad q = iconLook;
+      // Over its picture cell, at the same place in the piece.
+      q.offset = cell ? cell->offset : piece->transform().InverseTransformPoint(Float3(x, y, 0.0f));
+      DepthQuad* lightness = piece->sprite->Carry(q);
+      DepthQuad* saturation = piece->sprite->Carry(q);
+      if (lightness) signs.lightnessIcon = lightness;
+      if (saturation) signs.saturationIcon = saturation;
     }
 }
 
 void SignLayer::Show(int x, int y, colour::CellValues from, colour::CellValues to, Rgba tint) {
-  CellSigns* signs = cells_(x, y);
-  if (!signs) return;
-  signs->Show(from, to, icons);
-  signs->Tint(tint);
+  CellSigns& signs = cells_(x, y);
+  signs.Show(from, to, icons);
+  signs.Tint(tint);
 }
