@@ -60,9 +60,11 @@ TEST(ColourFrame, AWobblingBoardDrawsTheSameQuadsAsWhenEveryCellWasAnObject) {
   ASSERT_EQ(Board().releases, 2) << "both squares were laid";
   RenderList frame;
   Renderer::Get().BuildFrame(frame);
-  // Recorded from the board built of one object per cell, on this seed and this screen.
+  // Recorded from the board built of one object per cell, on this seed and this screen. The
+  // digest takes in the texture coordinates, so it was recorded again when the atlas's packing
+  // moved the sprites (the counts and the batch stayed as they were).
   EXPECT_EQ(frame.vertices.size(), 4264u);
   EXPECT_EQ(frame.indices.size(), 6396u);
   EXPECT_EQ(frame.batches.size(), 1u);
-  EXPECT_EQ(FrameDigest(frame), 12561049216332782123u);
+  EXPECT_EQ(FrameDigest(frame), 18285721143620486427u);
 }
