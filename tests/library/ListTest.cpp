@@ -13,6 +13,7 @@
 #include "scenes/LoadScene.h"
 #include "scenes/PicturePreview.h"
 #include "tests/library/LibraryTestSupport.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -314,7 +315,7 @@ TEST(LibraryList, ALineCutByTheListsTopEdgeDrawsWithoutAGap) {
   o.headless = true;
   o.windowSize = kScreen;
   o.fontFolderOverride = std::string(TESSERA_BINARY_DIR) + "/fonts/";
-  o.dataFolderOverride = testing::TempDir() + "tessera-list-cut-data";
+  o.dataFolderOverride = ScratchName("tessera-list-cut-data");
   SdlBackend renderer(o);
   ASSERT_TRUE(renderer.Ready());
   const Image& atlas = Resources::Atlas().image();

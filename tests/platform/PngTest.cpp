@@ -8,6 +8,7 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+#include "tests/support/Scratch.h"
 
 TEST(PngTest, RoundTripsEveryChannel) {
   Image img(3, 2);
@@ -16,7 +17,7 @@ TEST(PngTest, RoundTripsEveryChannel) {
   img.Set(2, 0, Rgba(0, 0, 1, 0));
   img.Set(0, 1, Rgba(0.2f, 0.4f, 0.6f, 0.8f));
   img.Set(2, 1, Rgba(1));
-  const std::string path = testing::TempDir() + "tessera_png_round_trip.png";
+  const std::string path = ScratchName("tessera_png_round_trip") + ".png";
   ASSERT_TRUE(WritePng(img, path));
 
   int w = 0, h = 0, channels = 0;
@@ -33,7 +34,7 @@ TEST(PngTest, RoundTripsEveryChannel) {
 TEST(PngTest, RefusesWhatCannotBeWritten) {
   Image malformed(2, 2);
   malformed.rgba.pop_back();
-  const std::string ok = testing::TempDir() + "tessera_png_refused.png";
+  const std::string ok = ScratchName("tessera_png_refused") + ".png";
   EXPECT_FALSE(WritePng(Image(), ok));
   EXPECT_FALSE(WritePng(malformed, ok));
   EXPECT_FALSE(WritePng(Image(2, 2), testing::TempDir() + "no-such-folder/shot.png"));

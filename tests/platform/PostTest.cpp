@@ -7,6 +7,7 @@
 
 #include "engine/RenderList.h"
 #include "platform/sdl/SdlBackend.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ SdlBackendOptions Headless() {
   o.headless = true;
   o.windowSize = Int2(kSize, kSize);
   o.fontFolderOverride = std::string(TESSERA_BINARY_DIR) + "/fonts/";
-  o.dataFolderOverride = testing::TempDir() + "tessera-post-data";
+  o.dataFolderOverride = ScratchName("tessera-post-data");
   return o;
 }
 

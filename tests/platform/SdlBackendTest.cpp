@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RenderList.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ SdlBackendOptions Headless(Int2 size) {
   o.headless = true;
   o.windowSize = size;
   o.fontFolderOverride = kFontFolder;
-  o.dataFolderOverride = testing::TempDir() + "tessera-sdl-data";
+  o.dataFolderOverride = ScratchName("tessera-sdl-data");
   return o;
 }
 
@@ -309,7 +310,7 @@ TEST_F(SdlBackendTest, ReadsTextCompositionAndQuit) {
 
 TEST_F(SdlBackendTest, ServicesWorkHeadless) {
   EXPECT_EQ(backend.ScreenSize(), Int2(64, 32));
-  EXPECT_EQ(backend.DataFolder(), testing::TempDir() + "tessera-sdl-data/");
+  EXPECT_EQ(backend.DataFolder(), ScratchName("tessera-sdl-data") + "/");
   EXPECT_FALSE(backend.AudioActive());
   backend.SetClipboardText(std::string_view("保存 key\0rest", 15));
   EXPECT_EQ(backend.GetClipboardText(), "保存 key");

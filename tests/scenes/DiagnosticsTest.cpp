@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "platform/sdl/SdlBackend.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ bool InRedSpan(uint32_t codepoint) {
 TEST(Diagnostics, RichTextLinesDrawRedSpanAndEveryCharacter) {
   Game::ResetWorld();
   Log::SetEcho(false);
-  const std::string data = testing::TempDir() + "tessera-diagnostics-data/";
+  const std::string data = ScratchName("tessera-diagnostics-data") + "/";
   std::filesystem::create_directories(data);
   SdlBackendOptions o;
   o.headless = true;

@@ -26,6 +26,7 @@
 #include "scenes/PrinterEffect.h"
 #include "scenes/QualitySet.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ MenuFrame DrawMenuAt(int quality, const PrinterSetting* printer = nullptr) {
   Log::SetEcho(false);
   // The title's bob starts at a random phase: the same seed puts it in the same place.
   Random::Seed(7);
-  const std::string data = testing::TempDir() + "tessera-quality-" + std::to_string(quality) + "/";
+  const std::string data = ScratchName("tessera-quality-" + std::to_string(quality)) + "/";
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   {
@@ -339,7 +340,7 @@ TEST(Quality, AStillScreenUnderAChangingGlowLooksAsIfDrawnAnew) {
     Game::ResetWorld();
     Log::SetEcho(false);
     Random::Seed(7);
-    const std::string data = testing::TempDir() + "tessera-quality-reshow/";
+    const std::string data = ScratchName("tessera-quality-reshow") + "/";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     {
