@@ -604,6 +604,25 @@
       stats.offlineBuild = files.build;
     }).catch((err) => console.warn('tessera: no offline copy', err));
   }
+  // The home-screen manifest and the icons, linked only once the page knows which build it runs.
+  // The browser fetches them as soon as they are linked, and a fetch that reaches the build
+  // being replaced while it is shutting down wakes it up again: it then stays in charge until it
+  // has been idle for a good while (half a minute in Chromium), and the new build cannot take
+  // over at this start. So the page asks for nothing from the moment it finds a new build
+  // waiting until that build has taken over.
+  // (Without an icon linked the browser asks for one of its own choosing, so index.html links an
+  // empty one, which this replaces.)
+  function linkPageFiles() {
+    document.getElementById('icon').remove();
+    for (const attributes of [{ rel: 'manifest', href: 'manifest.webmanifest' },
+      { rel: 'icon', type: 'image/png', sizes: '192x192', href: 'icon-192.png' },
+      { rel: 'apple-touch-icon', href: 'icon-192.png' }]) {
+      const link = document.createElement('link');
+      for (const [name, value] of Object.entries(attributes)) link.setAttribute(name, value);
+      document.head.appendChild(link);
+    }
+  }
+
   // A build fetched during an earlier visit takes over now, before the game runs: the page
   // starts again on it and says so.
   async function takeWaitingBuild() {
@@ -629,6 +648,7 @@
 
   async function start() {
     if (await takeWaitingBuild()) return;
+    linkPageFiles();
     try {
       if (sessionStorage.getItem('tessera-new-build')) {
         sessionStorage.removeItem('tessera-new-build');

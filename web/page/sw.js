@@ -39,10 +39,11 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
+    // The page waiting for this build to take over hears it before the old copy is dropped.
+    await self.clients.claim();
     for (const name of await caches.keys()) {
       if (name.startsWith('tessera-') && name !== CACHE) await caches.delete(name);
     }
-    await self.clients.claim();
   })());
 });
 

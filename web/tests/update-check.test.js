@@ -2,10 +2,8 @@
 // while the new one downloads, the game is never swapped while it runs, and the next start runs
 // the new build, says so, and drops the old copy.
 //
-// Not in the suite's run (web/tests/) yet: in headless Chromium the waiting build, asked to take
-// over, sometimes never finishes activating (about one start in two here), so the last start
-// stays on the old build; the page then runs the old build instead of reloading into a page
-// that waits. Run it alone: `cd web && node --test update-check.test.js`.
+// The start that finds the new build waiting makes no request until it has taken over: a request
+// that reaches the old build as it shuts down keeps it in charge (see linkPageFiles in page.js).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -13,7 +11,7 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { openBrowser, Phone, SITE } = require('./tests/phone.js');
+const { openBrowser, Phone, SITE } = require('./phone.js');
 
 let browser;
 let site;
