@@ -33,17 +33,13 @@ void Refuse(const std::string& path, const char* reason, const std::string& why)
   if (ShowTip::Instance) ShowTip::Instance->Show(reason);
 }
 
-std::string FileNameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool OnlyWhitespace(const std::string& text) {
   return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// A free name beside the damaged file: the time of the start, and a number when that is taken.
-std::string AsideName(const std::string& path) {
+}  // namespace
+
+std::string JsonSerialization::AsideName(const std::string& path) {
   const std::string stem =
       path + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string aside = stem;
@@ -52,7 +48,10 @@ std::string AsideName(const std::string& path) {
   return aside;
 }
 
-}  // namespace
+std::string JsonSerialization::FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::string JsonSerialization::Path(const std::string& name) {
   std::string folder = Storage::Folder();

@@ -11,6 +11,10 @@ class JsonSerialization {
  public:
   // The folder's full path, "/", the name, "0.json" (the names the save files have always had).
   static std::string Path(const std::string& name);
+  // A free name beside a damaged file: the time of the start, and a number when that is taken.
+  static std::string AsideName(const std::string& path);
+  // The file's own name, without its folder: what the player is told.
+  static std::string FileNameOf(const std::string& path);
   // Writes the record to its file and says whether the file now holds it. A failed write leaves
   // the previous file whole (when there was one) and is logged. Whoever changed the record must
   // check the answer: on false, put the change back in memory and tell the player, so that the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ctime>
 
 #include "core/JsonSerialization.h"
 #include "core/ShowTip.h"
@@ -72,20 +71,6 @@ void TakeBestPart(PuzzleBest& to, const PuzzleBest& from, PuzzleKind which) {
     to.colourClassReleases = from.colourClassReleases;
     to.releasesSoFar = from.releasesSoFar;
   }
-}
-
-std::string AsideName(const std::string& path) {
-  const std::string stem =
-      path + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-  std::string aside = stem;
-  for (int n = 1; Storage::Occupied(aside); ++n)
-    aside = stem + "-" + std::to_string(n);
-  return aside;
-}
-
-std::string FileNameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void Tell(const std::string& message) {
@@ -215,21 +200,24 @@ const std::string& State(LibraryRecord& record, int index, PuzzleKind which) {
     Log::Error(path + " cannot be read (" + Storage::LastError() +
                "); it is left as it is and nothing is saved over it");
     JsonSerialization::MarkUnreadable(path);
-    Tell(std::string(JsonSerialization::kUnreadableText) + "\n" + FileNameOf(path));
+    Tell(std::string(JsonSerialization::kUnreadableText) + "\n" +
+         JsonSerialization::FileNameOf(path));
     return p.state;
   }
   if (ReadStateText(*text, record.generation, *entry, which)) return p.state;
   // A damaged board costs that board only: the puzzle starts afresh, the file is kept aside.
-  const std::string aside = AsideName(path);
+  const std::string aside = JsonSerialization::AsideName(path);
   if (!Storage::Move(path, aside)) {
     Log::Error(path + " was damaged and could not be moved aside (" + Storage::LastError() +
                "); it is left as it is");
     JsonSerialization::MarkUnreadable(path);
-    Tell(std::string(JsonSerialization::kUnreadableText) + "\n" + FileNameOf(path));
+    Tell(std::string(JsonSerialization::kUnreadableText) + "\n" +
+         JsonSerialization::FileNameOf(path));
     return p.state;
   }
   Log::Error(path + " was damaged; it was moved to " + aside + " and the puzzle starts afresh");
-  Tell("存档有一部分损坏，这个拼图的进度重来，原文件已另存为\n" + FileNameOf(aside));
+  Tell("存档有一部分损坏，这个拼图的进度重来，原文件已另存为\n" +
+       JsonSerialization::FileNameOf(aside));
   return p.state;
 }
 
@@ -373,7 +361,7 @@ void AfterLoad(LibraryRecord& record) {
     return;
   }
   if (LayChanges(record, *text)) return;
-  const std::string aside = AsideName(path);
+  const std::string aside = JsonSerialization::AsideName(path);
   if (!Storage::Move(path, aside)) {
     Log::Error(path + " was damaged and could not be moved aside; it is left as it is");
     JsonSerialization::MarkUnreadable(path);
@@ -381,7 +369,7 @@ void AfterLoad(LibraryRecord& record) {
   }
   Log::Error(path + " was damaged; it was moved to " + aside +
              " and the library shows the progress of its record");
-  JsonSerialization::NoteKeptAside(FileNameOf(aside), "最近几步的进度没读回");
+  JsonSerialization::NoteKeptAside(JsonSerialization::FileNameOf(aside), "最近几步的进度没读回");
 }
 
 void RemoveDropped(const LibraryRecord& before, const LibraryRecord& after) {
